@@ -1,0 +1,35 @@
+# Quick start: `make play` starts the game, `make test` runs every test.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BUILD_DIR := build/$(PRESET)
+
+.PHONY: deps configure build play test test-asan bench clean
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake --preset $(PRESET) > /dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+play: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
+	  echo "No display found: starting headless (--headless)"; \
+	  $(BUILD_DIR)/button-rush --headless $(ARGS); \
+	else \
+	  $(BUILD_DIR)/button-rush $(ARGS); \
+	fi
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+
+test-asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+bench: build
+	@$(BUILD_DIR)/bench/bench_core
+
+clean:
+	rm -rf build

@@ -1,0 +1,20 @@
+#include "platform/core/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+std::string demangledTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+std::string shortTypeName(const std::type_info& type) {
+    std::string full = demangledTypeName(type);
+    // Cut template arguments off before looking for the last scope.
+    std::string base = full.substr(0, full.find('<'));
+    auto pos = base.rfind("::");
+    return pos == std::string::npos ? full : full.substr(pos + 2);
+}
