@@ -94,7 +94,7 @@ void FieldCodec<Quat>::read(Quat& out, const Json& v, LoadContext& ctx, const st
 
 Json FieldCodec<Quat>::write(const Quat& v, SaveContext&) {
     Vec3 e = math::toEuler(v);
-    auto tidy = [](float a) { return std::round(a * 1000.0f) / 1000.0f; };
+    auto tidy = [](float a) { return std::round(a * 1000.0f) / 1000.0f + 0.0f; };
     return Json::array({tidy(e.x), tidy(e.y), tidy(e.z)});
 }
 

@@ -175,5 +175,4 @@ void Engine::runFrame(float realDelta) {
     activeScene_->processDestroyQueue(time_.time());
     persistentScene_->processDestroyQueue(time_.time());
     for (EngineSystem* s : systems_) s->frameEnd(*this);
-    time_.endFrame();
 }

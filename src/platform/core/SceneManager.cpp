@@ -49,7 +49,9 @@ bool SceneManager::activate(const std::string& name, const std::shared_ptr<const
     try {
         builder_->build(scene, prepared);
     } catch (const std::exception& e) {
+        scene.endConstruction();
         logError(fmt::format("Scene '{}' failed to load: {}", name, e.what()));
+        return false;
     }
     scene.endConstruction();
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 void Time::beginFrame(float realDelta) {
+    ++frameCount_;
     realDelta = std::max(realDelta, 0.0f);
     unscaledDeltaTime_ = realDelta;
     unscaledTime_ += realDelta;

@@ -21,6 +21,7 @@ public:
     // Game time of the physics step in progress (or the last one).
     double fixedTime() const { return fixedTime_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // The number of the frame in progress (1 in the first frame); 0 before any frame.
     uint64_t frameCount() const { return frameCount_; }
     // The audio clock, in seconds; real time while no sound device runs.
     double dspTime() const { return dspTime_; }
@@ -35,7 +36,6 @@ public:
     int takeFixedSteps();
     void beginFixedStep();
     void endFixedStep() { inFixedStep_ = false; }
-    void endFrame() { ++frameCount_; }
     void setDspTime(double t) { dspTime_ = t; }
 
 private:

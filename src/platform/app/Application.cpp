@@ -1,0 +1,119 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/CommandLine.h"
+#include "platform/app/EngineSetup.h"
+#include "platform/app/GameDefinition.h"
+#include "platform/app/InputScript.h"
+#include "platform/app/ScriptedInput.h"
+#include "platform/app/Window.h"
+#include "platform/assets/FileSceneBuilder.h"
+#include "platform/assets/SceneWriter.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Keyboard.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+int checkScene(const CommandLine& options, const GameDefinition& game) {
+    Engine engine(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
+    setUpEngine(engine, options, game);
+    auto faults = checkSceneFile(engine, options.checkScene);
+    for (auto& f : faults) std::printf("%s\n", f.text().c_str());
+    if (faults.empty()) std::printf("%s: no faults\n", options.checkScene.c_str());
+    return faults.empty() ? 0 : 1;
+}
+
+bool writeSnapshot(Engine& engine, const std::string& file) {
+    std::ofstream out(file);
+    if (!out) {
+        logError(fmt::format("The snapshot couldn't be written to '{}'", file));
+        return false;
+    }
+    out << snapshotScene(engine).dump(2) << "\n";
+    logInfo(fmt::format("Snapshot of frame {} written to '{}'", engine.time().frameCount(), file));
+    return true;
+}
+
+}  // namespace
+
+int runApplication(int argc, char** argv, const GameDefinition& game) {
+    CommandLine options;
+    if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    if (!options.checkScene.empty()) return checkScene(options, game);
+
+    std::vector<InputEvent> script;
+    if (!options.inputScript.empty()) {
+        try {
+            script = loadInputScript(options.inputScript);
+        } catch (const InputScriptError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
+    }
+
+    Engine engine(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
+    std::string dataFolder = resolveDataFolder(options.dataDir);
+    if (dataFolder.empty()) logError("No data folder could be made: progress will not be saved");
+    else if (!engine.log().openFile(dataFolder + "/button-rush.log"))
+        logWarning(fmt::format("The log file couldn't be opened in '{}'", dataFolder));
+    CommandLine resolved = options;
+    resolved.dataDir = dataFolder;
+
+    std::unique_ptr<Window> window;
+    if (!options.headless) {
+        window = openSdlWindow("Button Rush", options.width, options.height, options.fullscreen);
+        if (!window) {
+            logError("Starting without a window; run with --headless on machines without a display");
+            return 1;
+        }
+    }
+    setUpEngine(engine, resolved, game);
+
+    std::string first = options.scene;
+    if (first.empty()) {
+        auto names = engine.scenes().sceneNames();
+        if (names.empty()) {
+            logError("The build has no scenes (assets/scenes/build.json)");
+            return 1;
+        }
+        first = names.front();
+    }
+    if (!engine.scenes().loadSceneNow(first)) return 1;
+
+    InputScriptPlayer player(std::move(script));
+    Keyboard& keyboard = engine.services().get<Keyboard>();
+    auto last = std::chrono::steady_clock::now();
+    int status = 0;
+    while (!engine.quitRequested()) {
+        keyboard.newFrame();
+        if (window && !window->pollEvents(keyboard)) break;
+        float dt = kHeadlessFrame;
+        if (window) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        // Script times count from the start of the run on the unscaled clock.
+        double now = engine.time().unscaledTime() + dt;
+        bool quit = false;
+        for (const InputEvent& e : player.due(now))
+            if (!applyInputEvent(engine, e)) quit = true;
+        if (quit) break;
+        engine.runFrame(dt);
+        if (window) window->present();
+        uint64_t frame = engine.time().frameCount();
+        for (auto& [at, file] : options.snapshots)
+            if (at == frame && !writeSnapshot(engine, file)) status = 1;
+        if (options.frames && frame >= *options.frames) break;
+    }
+    logInfo(fmt::format("Button Rush stopped after {} frames", engine.time().frameCount()));
+    return status;
+}

@@ -1,0 +1,27 @@
+// The command line of button-rush.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    std::string scene;             // start here instead of the first scene of the build
+    std::optional<uint64_t> frames;  // quit with status 0 after this many frames
+    std::string dataDir;
+    std::string assetDir;
+    std::string checkScene;        // validate one scene or template file and exit
+    std::string inputScript;
+    std::vector<std::pair<uint64_t, std::string>> snapshots;  // frame, file
+    std::string lang;              // language override ("es", "fr", ...)
+    uint64_t seed = 12345;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+};
+
+// Parses argv. Returns the exit code to stop with (help, bad arguments), or nothing to go on.
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out);

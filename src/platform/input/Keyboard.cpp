@@ -1,0 +1,42 @@
+#include "platform/input/Keyboard.h"
+
+void Keyboard::press(Key k) {
+    if (!valid(k)) return;
+    if (!held_[index(k)]) down_[index(k)] = true;
+    held_[index(k)] = true;
+}
+
+void Keyboard::release(Key k) {
+    if (!valid(k)) return;
+    if (held_[index(k)]) up_[index(k)] = true;
+    held_[index(k)] = false;
+}
+
+void Keyboard::pressMouse(MouseButton b, Vec2 pos) {
+    auto i = static_cast<size_t>(b);
+    mousePos_ = pos;
+    if (!mouseHeld_[i]) mouseDown_[i] = true;
+    mouseHeld_[i] = true;
+}
+
+void Keyboard::releaseMouse(MouseButton b, Vec2 pos) {
+    auto i = static_cast<size_t>(b);
+    mousePos_ = pos;
+    if (mouseHeld_[i]) mouseUp_[i] = true;
+    mouseHeld_[i] = false;
+}
+
+void Keyboard::newFrame() {
+    down_.reset();
+    up_.reset();
+    mouseDown_.reset();
+    mouseUp_.reset();
+}
+
+void Keyboard::releaseAll() {
+    for (size_t i = 0; i < kKeys; ++i)
+        if (held_[i]) up_[i] = true;
+    held_.reset();
+    mouseUp_ |= mouseHeld_;
+    mouseHeld_.reset();
+}

@@ -1,0 +1,13 @@
+# Runs button-rush --check-scene on every scene and template the game ships.
+file(GLOB files "${DIR}/scenes/*.scene.json" "${DIR}/templates/*.json")
+set(failed 0)
+foreach(f IN LISTS files)
+  execute_process(COMMAND "${EXE}" --assets "${DIR}" --check-scene "${f}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message("${out}${err}")
+    set(failed 1)
+  endif()
+endforeach()
+if(failed)
+  message(FATAL_ERROR "some shipped scene or template has faults")
+endif()
