@@ -34,7 +34,8 @@ function(br_add_test name)
     BR_ASSET_DIR="${BR_ASSET_DIR}"
     BR_TEST_FIXTURES="${BR_TEST_ROOT}/fixtures"
     BR_SHARED_FIXTURES="${CMAKE_SOURCE_DIR}/../shared/fixtures")
-  gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" DISCOVERY_TIMEOUT 60
+                       TEST_PREFIX "${name}.")
 endfunction()
 
 # Adds every subfolder of the calling folder that has a CMakeLists.txt.
