@@ -29,7 +29,7 @@ test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
 bench: build
-	@$(BUILD_DIR)/bench/bench_core
+	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
 	rm -rf build
