@@ -29,8 +29,15 @@ inline Journal& journal() {
     return j;
 }
 
+enum class Mood { Calm, Busy, Asleep };
+template <>
+struct EnumNames<Mood> {
+    static constexpr std::pair<Mood, const char*> values[] = {{Mood::Calm, "Calm"}, {Mood::Busy, "Busy"}, {Mood::Asleep, "Asleep"}};
+};
+
 class HookRecorder : public Component {
 public:
+    Mood mood = Mood::Calm;
     std::string label;
     int counter = 0;
     float speed = 1.5f;
@@ -58,6 +65,7 @@ public:
 
     static void Describe(TypeBuilder<HookRecorder>& t) {
         t.field("label", &HookRecorder::label)
+            .field("mood", &HookRecorder::mood)
             .field("counter", &HookRecorder::counter)
             .field("speed", &HookRecorder::speed)
             .field("offset", &HookRecorder::offset)

@@ -44,6 +44,19 @@ void Event::Invoke() const {
     for (auto& l : listeners) l();
 }
 
+namespace {
+bool operationExists(GameObject& target, const EventEntry& e, Engine& engine) {
+    if (e.component == "GameObject") return e.operation == "SetActive";
+    auto& registry = engine.services().get<ComponentRegistry>();
+    for (auto& c : target.components()) {
+        if (!e.component.empty() && c->typeName() != e.component) continue;
+        const TypeInfo* info = registry.typeOf(*c);
+        if (info && info->operation(e.operation)) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void FieldCodec<Event>::read(Event& out, const Json& v, LoadContext& ctx, const std::string& path) {
     if (!v.is_array()) {
         ctx.fault(path, "expected a list of listeners, found " + codec_detail::kindOf(v));
@@ -62,8 +75,15 @@ void FieldCodec<Event>::read(Event& out, const Json& v, LoadContext& ctx, const 
         for (auto& [key, value] : e.items()) {
             std::string kp = jsonPathJoin(p, key);
             if (key == "target") {
-                Ref<GameObject>* slot = &entry.target;
-                ctx.resolveLater(value, kp, [slot](GameObject* g) { slot->reset(g); });
+                // Once the target exists, the operation must exist on it too.
+                ctx.resolveLater(value, kp, [&entry, &ctx, p](GameObject* g) {
+                    entry.target.reset(g);
+                    if (g && !operationExists(*g, entry, ctx.engine())) {
+                        ctx.fault(jsonPathJoin(p, "operation"),
+                                  "'" + g->path() + "' has no operation " +
+                                      (entry.component.empty() ? "" : entry.component + ".") + entry.operation);
+                    }
+                });
             } else if (key == "component") {
                 FieldCodec<std::string>::read(entry.component, value, ctx, kp);
             } else if (key == "operation") {

@@ -29,6 +29,7 @@ TEST_F(SceneFileTest, ASceneLoadsWithItsFieldsAndWakesBeforeAnyStart) {
     HookRecorder* root = recorder("Root");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->counter, 7);
+    EXPECT_EQ(root->mood, Mood::Busy);
     EXPECT_EQ(root->gameObject().tag(), "Respawn");
     EXPECT_NEAR(root->transform().position().y, 2.0f, 1e-5f);
     EXPECT_NEAR(root->transform().eulerAngles().y, 90.0f, 1e-3f);
@@ -161,6 +162,8 @@ TEST_F(SceneFileTest, CheckingFilesNamesEachFault) {
         {"short_vector", "/objects/0/position", "a list of 3 numbers"},
         {"bad_json", "/", "bad JSON"},
         {"bad_override_path", "/objects/0/overrides/Sparkle", "no child 'Sparkle'"},
+        {"unknown_operation", "/objects/0/components/0/onPing/0/operation", "'A' has no operation Pong"},
+        {"unknown_enum", "/objects/0/components/0/mood", "expected one of Calm, Busy, Asleep"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
