@@ -1,0 +1,22 @@
+#include "support/ScenePlay.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BootPlay, EveryBuildSceneRunsASecondWithoutErrors) {
+    ScenePlay probe("");
+    auto names = probe.engine().scenes().sceneNames();
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        ScenePlay play(name);
+        ASSERT_TRUE(play.loaded());
+        play.script("0.1 key down Space\n0.3 key up Space\n");
+        play.seconds(1);
+        EXPECT_EQ(play.errorCount(), 0u);
+        EXPECT_EQ(play.engine().scenes().activeSceneName(), name);
+    }
+}
+
+}  // namespace
