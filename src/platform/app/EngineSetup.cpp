@@ -6,7 +6,10 @@
 #include "platform/assets/AssetModule.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/anim/AnimModule.h"
 #include "platform/input/Keyboard.h"
+#include "platform/tween/TweenModule.h"
+#include "platform/ui/UiModule.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -32,6 +35,11 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     std::filesystem::path assetFolder = options.assetDir.empty() ? defaultAssetFolder() : std::filesystem::path(options.assetDir);
     ComponentRegistry& registry = installAssets(engine, assetFolder);
     engine.services().emplace<Keyboard>();
+    installUi(engine);
+    registerUiComponents(registry);
+    installTween(engine);
+    installAnimation(engine);
+    registerAnimComponents(registry);
     if (game.registerComponents) game.registerComponents(registry);
     if (game.install) game.install(engine, options);
 }

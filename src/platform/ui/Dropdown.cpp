@@ -1,0 +1,123 @@
+#include "platform/ui/Dropdown.h"
+
+#include "platform/assets/TypeBuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/ui/UiResources.h"
+
+#include <algorithm>
+
+void Dropdown::setValueWithoutNotify(int v) {
+    value_ = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+}
+
+void Dropdown::setValue(int v) {
+    int before = value_;
+    setValueWithoutNotify(v);
+    if (value_ != before) onValueChanged.Invoke();
+}
+
+void Dropdown::RefreshShownValue() {
+    if (TextGraphic* t = captionText.get())
+        t->text = value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : "";
+}
+
+void Dropdown::show() {
+    if (!IsInteractable() || options.empty()) return;
+    expanded_ = true;
+    highlighted_ = value_;
+}
+void Dropdown::hide() { expanded_ = false; }
+
+UiRect Dropdown::itemRect(int i) const { return {box_.x, box_.y + box_.h * (i + 1), box_.w, box_.h}; }
+
+bool Dropdown::listContains(Vec2 p) const {
+    if (!expanded_) return false;
+    UiRect all{box_.x, box_.y + box_.h, box_.w, box_.h * options.size()};
+    return all.contains(p);
+}
+
+bool Dropdown::onMove(MoveDirection d) {
+    if (!expanded_) return false;
+    int n = static_cast<int>(options.size());
+    if (d == MoveDirection::Down) highlighted_ = std::min(n - 1, highlighted_ + 1);
+    if (d == MoveDirection::Up) highlighted_ = std::max(0, highlighted_ - 1);
+    return true;  // an open list keeps the selection
+}
+
+void Dropdown::onSubmit() {
+    if (!expanded_) {
+        show();
+        return;
+    }
+    hide();
+    setValue(highlighted_);
+    RefreshShownValue();
+}
+
+void Dropdown::onPointerClick(Vec2 p) {
+    if (!expanded_) {
+        show();
+        return;
+    }
+    for (int i = 0; i < static_cast<int>(options.size()); ++i)
+        if (itemRect(i).contains(p)) {
+            highlighted_ = i;
+            onSubmit();
+            return;
+        }
+    hide();
+}
+
+void Dropdown::drawLabel(UiPainter& p, UiResources& r, const std::string& text, const UiRect& box, Color c) {
+    const Fonts& fonts = r.fonts();
+    if (!fonts.regular || text.empty()) return;
+    TextStyle style{fontSize, c, false, false};
+    auto layout = layoutText({TextRun{text, style, false}}, fonts, box.w / pixelsPerUnit_.x - 24,
+                             box.h / pixelsPerUnit_.y, TextAlign::MiddleLeft, false);
+    std::vector<GlyphQuad> quads;
+    constexpr float inv = 1.0f / GlyphAtlas::kSize;
+    int px = std::max(1, static_cast<int>(fontSize * pixelsPerUnit_.y + 0.5f));
+    for (auto& g : layout.glyphs) {
+        if (g.codepoint == ' ') continue;
+        const GlyphImage& img = fonts.regular->glyph(g.codepoint, px, r.atlas());
+        if (!img.valid) continue;
+        quads.push_back({{box.x + 12 * pixelsPerUnit_.x + g.x * pixelsPerUnit_.x + img.offsetX,
+                          box.y + g.baseline * pixelsPerUnit_.y + img.offsetY, float(img.w), float(img.h)},
+                         {img.x * inv, img.y * inv, img.w * inv, img.h * inv},
+                         c});
+    }
+    if (!quads.empty()) p.drawGlyphs(r.atlas(), quads);
+}
+
+void Dropdown::paintWidget(UiPainter& p, UiResources& r, const UiRect& s, Vec2 k) {
+    box_ = s;
+    pixelsPerUnit_ = k;
+    Graphic* g = targetGraphic.get();
+    Color tint = g ? g->tint : Color::white();
+    if (!g) p.drawRect(s, Color(boxColor.r * tint.r, boxColor.g * tint.g, boxColor.b * tint.b, boxColor.a * tint.a));
+    if (!captionText && value_ < static_cast<int>(options.size())) drawLabel(p, r, options[value_], s, textColor);
+}
+
+void Dropdown::paintList(UiPainter& p, UiResources& r) {
+    if (!expanded_) return;
+    for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+        UiRect item = itemRect(i);
+        p.drawRect(item, i == highlighted_ ? Color(0.3f, 0.45f, 0.8f, 1) : boxColor);
+        drawLabel(p, r, options[i], item, textColor);
+    }
+}
+
+void Dropdown::Describe(TypeBuilder<Dropdown>& t) {
+    describeSelectable(t);
+    t.field("options", &Dropdown::options)
+        .field("value", &Dropdown::value_)
+        .field("captionText", &Dropdown::captionText)
+        .field("fontSize", &Dropdown::fontSize)
+        .field("boxColor", &Dropdown::boxColor)
+        .field("textColor", &Dropdown::textColor)
+        .field("onValueChanged", &Dropdown::onValueChanged)
+        .operation("RefreshShownValue", &Dropdown::RefreshShownValue)
+        .operation("SetValue", &Dropdown::setValue);
+}

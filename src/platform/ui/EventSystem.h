@@ -1,0 +1,76 @@
+// The selection system: the currently selected widget, which keyboard and gamepad
+// navigation moves and submit presses; pointer and touch clicks select and press
+// what they hit.
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Selectable.h"
+
+#include <functional>
+#include <vector>
+
+class Engine;
+
+// One frame of navigation input from a device: a direction (x right, y up; the
+// stick or d-pad, held), and submit pressed this frame.
+struct NavigationInput {
+    Vec2 move{0};
+    bool submit = false;
+};
+
+// One frame of pointer input in screen pixels.
+struct PointerInput {
+    bool present = false;
+    Vec2 position{0};
+    bool down = false, held = false, up = false;
+    float scroll = 0;
+};
+
+// A widget the pointer can reach this frame, in draw order.
+struct HitTarget {
+    Ref<Component> component;  // a Selectable or a raycast Graphic
+    UiRect screen;
+    UiRect clip;
+};
+
+class EventSystem {
+public:
+    static constexpr float kRepeatDelay = 0.5f;
+    static constexpr float kRepeatInterval = 0.1f;
+    static constexpr float kDeadZone = 0.5f;
+
+    // The engine's selection system, or null when the interface is not installed.
+    static EventSystem* current();
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    Selectable* currentSelected() const;
+    // Null clears the selection.
+    void SetSelectedGameObject(GameObject* object);
+
+    // Devices beyond the keyboard (gamepads, the game's own input devices).
+    void addNavigationSource(std::function<NavigationInput()> source) { navSources_.push_back(std::move(source)); }
+    void setPointerSource(std::function<PointerInput()> source) { pointerSource_ = std::move(source); }
+
+    // Where navigation from `from` in a direction leads; null when nowhere.
+    Selectable* findNeighbour(Selectable& from, MoveDirection d, const std::vector<Selectable*>& candidates) const;
+
+    // One frame: navigation and pointer over this frame's targets (draw order).
+    void process(Engine& engine, const std::vector<HitTarget>& targets, std::vector<Selectable*> selectables,
+                 Selectable* overlay);
+    // What the pointer is over and holding (for the colour states).
+    Selectable* hovered() const { return hovered_.get(); }
+    Selectable* pressed() const { return pressed_.get(); }
+
+private:
+    NavigationInput gather(Engine& engine) const;
+    PointerInput pointer(Engine& engine) const;
+    void navigate(Engine& engine, const NavigationInput& in, const std::vector<Selectable*>& selectables);
+    void pointerStep(const PointerInput& p, const std::vector<HitTarget>& targets, Selectable* overlay);
+
+    Ref<GameObject> selected_;
+    Ref<Selectable> hovered_, pressed_;
+    std::vector<std::function<NavigationInput()>> navSources_;
+    std::function<PointerInput()> pointerSource_;
+    int heldDirection_ = -1;
+    double nextRepeat_ = 0;
+};

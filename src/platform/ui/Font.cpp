@@ -1,0 +1,114 @@
+#include "platform/ui/Font.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
+
+struct Font::Impl {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+    int ascent = 0, descent = 0, lineGap = 0;
+    float scale(float px) const { return stbtt_ScaleForMappingEmToPixels(&info, px); }
+};
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("font not found: " + path);
+    std::shared_ptr<Font> f(new Font());
+    f->impl_ = std::make_unique<Impl>();
+    f->impl_->data.assign(std::istreambuf_iterator<char>(in), {});
+    auto& d = f->impl_->data;
+    int offset = d.empty() ? -1 : stbtt_GetFontOffsetForIndex(d.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&f->impl_->info, d.data(), offset))
+        throw std::runtime_error("not a TrueType font: " + path);
+    stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
+    return f;
+}
+
+float Font::ascent(float px) const { return impl_->ascent * impl_->scale(px); }
+float Font::descent(float px) const { return impl_->descent * impl_->scale(px); }
+float Font::lineHeight(float px) const {
+    return (impl_->ascent - impl_->descent + impl_->lineGap) * impl_->scale(px);
+}
+float Font::advance(uint32_t cp, float px) const {
+    int adv = 0, lsb = 0;
+    stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &adv, &lsb);
+    return adv * impl_->scale(px);
+}
+float Font::kerning(uint32_t a, uint32_t b, float px) const {
+    return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b)) * impl_->scale(px);
+}
+
+const GlyphImage& Font::glyph(uint32_t cp, int px, GlyphAtlas& atlas) {
+    auto key = std::make_pair(cp, px);
+    auto it = glyphs_.find(key);
+    if (it != glyphs_.end()) return it->second;
+    GlyphImage g;
+    float s = impl_->scale(static_cast<float>(px));
+    int x0, y0, x1, y1;
+    stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(cp), s, s, &x0, &y0, &x1, &y1);
+    int w = x1 - x0, h = y1 - y0;
+    if (w > 0 && h > 0 && atlas.reserve(w + 1, h + 1, g.x, g.y)) {
+        g.w = w;
+        g.h = h;
+        g.offsetX = static_cast<float>(x0);
+        g.offsetY = static_cast<float>(y0);
+        stbtt_MakeCodepointBitmap(&impl_->info, atlas.row(g.y) + g.x, w, h, GlyphAtlas::kSize, s, s, static_cast<int>(cp));
+        atlas.touch();
+        g.valid = true;
+    }
+    return glyphs_.emplace(key, g).first->second;
+}
+
+bool GlyphAtlas::reserve(int w, int h, int& x, int& y) {
+    if (w > kSize || h > kSize) return false;
+    if (shelfX_ + w > kSize) {
+        shelfY_ += shelfH_;
+        shelfX_ = 0;
+        shelfH_ = 0;
+    }
+    if (shelfY_ + h > kSize) return false;
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w;
+    shelfH_ = std::max(shelfH_, h);
+    return true;
+}
+
+void GlyphAtlas::clear() {
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    shelfX_ = shelfY_ = shelfH_ = 0;
+    touch();
+}
+
+uint32_t decodeUtf8(const std::string& s, size_t& i) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        unsigned char n = byte(i + k);
+        if ((n & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (n & 0x3F);
+    }
+    i += extra + 1;
+    return cp;
+}

@@ -1,0 +1,58 @@
+// A TrueType font read with stb_truetype: metrics for layout at any pixel size, and
+// glyph bitmaps packed on demand into a single-channel atlas the painter uploads.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GlyphAtlas {
+public:
+    static constexpr int kSize = 1024;
+    GlyphAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Rises whenever pixels change, so the painter knows to upload again.
+    uint64_t version() const { return version_; }
+    // Reserves a w x h area; false when the atlas is full.
+    bool reserve(int w, int h, int& x, int& y);
+    uint8_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * kSize; }
+    void touch() { ++version_; }
+    void clear();
+
+private:
+    std::vector<uint8_t> pixels_;
+    uint64_t version_ = 1;
+    int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+};
+
+struct GlyphImage {
+    int x = 0, y = 0, w = 0, h = 0;  // place in the atlas
+    float offsetX = 0, offsetY = 0;  // from the pen position, y down
+    bool valid = false;
+};
+
+class Font {
+public:
+    // Reads a .ttf file; throws std::runtime_error with the path on failure.
+    static std::shared_ptr<Font> load(const std::string& path);
+    ~Font();
+
+    float ascent(float px) const;
+    float descent(float px) const;  // negative
+    float lineHeight(float px) const;
+    float advance(uint32_t codepoint, float px) const;
+    float kerning(uint32_t a, uint32_t b, float px) const;
+    // The glyph's bitmap in `atlas` at a whole pixel size (baked the first time).
+    const GlyphImage& glyph(uint32_t codepoint, int px, GlyphAtlas& atlas);
+
+private:
+    Font() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::map<std::pair<uint32_t, int>, GlyphImage> glyphs_;
+};
+
+// Decodes one UTF-8 code point at s[i], moving i on; bad bytes give U+FFFD.
+uint32_t decodeUtf8(const std::string& s, size_t& i);

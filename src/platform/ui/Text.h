@@ -1,0 +1,52 @@
+// Text of the interface: the standard text element (Text, plain) and the rich text
+// label (RichTextLabel, with <b>, <i>, <color>, <size> and <br> tags). Both wrap and
+// align inside their rectangle.
+#pragma once
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
+
+#include <string>
+
+template <class T>
+class TypeBuilder;
+
+class TextGraphic : public Graphic {
+public:
+    std::string text;
+    float fontSize = 36;
+    bool bold = false;
+    bool italic = false;
+    TextAlign alignment = TextAlign::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1;
+
+    void setText(std::string t) { text = std::move(t); }
+    // The runs this label shows.
+    std::vector<TextRun> runs() const;
+    // Layout in canvas units inside a rectangle of that size.
+    TextLayoutResult layout(const Fonts& fonts, Vec2 size) const;
+    void paint(const UiPaint& p) override;
+
+    template <class T>
+    static void describeText(TypeBuilder<T>& t);
+
+protected:
+    virtual bool markup() const = 0;
+};
+
+class Text : public TextGraphic {
+public:
+    static void Describe(TypeBuilder<Text>& t);
+
+protected:
+    bool markup() const override { return false; }
+};
+
+class RichTextLabel : public TextGraphic {
+public:
+    static void Describe(TypeBuilder<RichTextLabel>& t);
+
+protected:
+    bool markup() const override { return true; }
+};

@@ -1,0 +1,157 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenFader.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toast.h"
+#include "platform/ui/UiPainter.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+UiSystem::UiSystem(Engine& engine, const std::filesystem::path& assetFolder)
+    : engine_(engine), resources_(assetFolder) {}
+
+UiSystem::~UiSystem() { engine_.removeSystem(*this); }
+
+std::vector<Canvas*> UiSystem::sortedCanvases() const {
+    std::vector<Canvas*> out;
+    for (Scene* s : {&engine_.activeScene(), &engine_.persistentScene()})
+        for (Canvas* c : s->findObjectsOfType<Canvas>()) {
+            if (!c->enabled()) continue;
+            GameObject* parent = c->gameObject().transform().parentObject();
+            // A canvas inside another one is part of it.
+            if (parent && parent->getComponentInParent<Canvas>()) continue;
+            out.push_back(c);
+        }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,
+                     CanvasPass& pass) {
+    if (!o.activeInHierarchy()) return;  // hidden: draws nothing, takes no input
+    auto* rt = o.getComponent<RectTransform>();
+    if (auto* sv = o.getComponent<ScrollView>()) sv->placeContent();
+    UiRect local = rt ? rt->layoutIn(parentRect) : parentRect;
+    UiRect up = map.apply(local);
+    UiRect screen{up.x, height - (up.y + up.h), up.w, up.h};
+    if (rt) rt->setLayoutResult(local, screen);
+    UiMap child = rt ? rt->childMap(map, local) : map;
+    pass.items.push_back({&o, screen, clip, glm::abs(child.scale)});
+    UiRect childClip = clip;
+    if (o.getComponent<RectMask>() || o.getComponent<ScrollView>()) childClip = clip.intersect(screen);
+    for (Transform* t : o.transform().children()) visit(t->gameObject(), local, child, height, childClip, pass);
+}
+
+void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
+    pass.canvas = &c;
+    pass.items.clear();
+    pass.world = c.renderMode == CanvasMode::WorldSpace;
+    GameObject& root = c.gameObject();
+    if (!pass.world) {
+        float f = canvasScaleFactor(screen_, c.referenceResolution, c.matchWidthOrHeight);
+        UiRect canvasRect{0, 0, screen_.x / f, screen_.y / f};
+        UiMap map{{0, 0}, {f, f}};
+        UiRect full{0, 0, screen_.x, screen_.y};
+        if (auto* rt = root.getComponent<RectTransform>()) rt->setLayoutResult(canvasRect, full);
+        pass.items.push_back({&root, full, full, {f, f}});
+        for (Transform* t : root.transform().children()) visit(t->gameObject(), canvasRect, map, screen_.y, full, pass);
+        return;
+    }
+    // A world canvas lays out in its own units; the painter places it in the world.
+    auto* rt = root.getComponent<RectTransform>();
+    Vec2 size = rt ? rt->sizeDelta : Vec2(100, 100);
+    Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
+    UiRect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    UiRect own{0, 0, size.x, size.y};
+    if (rt) rt->setLayoutResult(local, own);
+    pass.toWorld = root.transform().localToWorldMatrix() *
+                   glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) * glm::scale(Mat4(1), Vec3(1, -1, 1));
+    UiMap map{{-local.x, -local.y}, {1, 1}};
+    pass.items.push_back({&root, own, own, {1, 1}});
+    for (Transform* t : root.transform().children()) visit(t->gameObject(), local, map, size.y, own, pass);
+}
+
+void UiSystem::layout() {
+    auto canvases = sortedCanvases();
+    passes_.resize(canvases.size());
+    targets_.clear();
+    selectables_.clear();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        layoutCanvas(*canvases[i], passes_[i]);
+        if (passes_[i].world) continue;  // world labels take no pointer
+        for (const Item& item : passes_[i].items)
+            for (auto& comp : item.object->components()) {
+                Component* c = comp.get();
+                if (!c->enabled() || c->destroyRequested()) continue;
+                auto* sel = dynamic_cast<Selectable*>(c);
+                auto* g = dynamic_cast<Graphic*>(c);
+                if (sel) selectables_.push_back(sel);
+                if (sel || (g && g->raycastTarget)) targets_.push_back({Ref<Component>(c), item.screen, item.clip});
+            }
+    }
+}
+
+void UiSystem::paint(UiPainter& p) {
+    layout();
+    EventSystem* events = engine_.services().find<EventSystem>();
+    Selectable* selected = events ? events->currentSelected() : nullptr;
+    for (Selectable* s : selectables_)
+        s->applyTint(s == selected, events && events->hovered() == s, events && events->pressed() == s);
+
+    p.beginFrame(screen_);
+    Dropdown* open = nullptr;
+    for (CanvasPass& pass : passes_) {
+        p.setWorldTransform(pass.world ? &pass.toWorld : nullptr);
+        UiRect full = pass.items.empty() ? UiRect{} : pass.items.front().clip;
+        UiRect clip = full;
+        bool clipping = false;
+        for (const Item& item : pass.items) {
+            if (!(item.clip == clip)) {
+                if (clipping) p.popClip();
+                clipping = !(item.clip == full);
+                if (clipping) p.pushClip(item.clip);
+                clip = item.clip;
+            }
+            for (auto& comp : item.object->components()) {
+                Component* c = comp.get();
+                if (!c->enabled() || c->destroyRequested()) continue;
+                if (auto* g = dynamic_cast<Graphic*>(c)) g->paint({p, resources_, item.screen, item.pixelsPerUnit});
+                if (auto* s = dynamic_cast<Selectable*>(c)) {
+                    s->paintWidget(p, resources_, item.screen, item.pixelsPerUnit);
+                    if (auto* d = dynamic_cast<Dropdown*>(s); d && d->expanded()) open = d;
+                }
+            }
+        }
+        if (clipping) p.popClip();
+    }
+    p.setWorldTransform(nullptr);
+    if (open) open->paintList(p, resources_);
+    float scale = canvasScaleFactor(screen_, {1920, 1080}, 0.5f);
+    if (auto* toast = engine_.services().find<Toast>()) toast->paint(p, resources_, screen_, scale);
+    if (auto* fader = engine_.services().find<ScreenFader>()) fader->paint(p, screen_);
+    p.endFrame();
+}
+
+void UiSystem::input(Engine& engine) {
+    layout();
+    auto* events = engine.services().find<EventSystem>();
+    if (!events) return;
+    Dropdown* open = nullptr;
+    for (Selectable* s : selectables_)
+        if (auto* d = dynamic_cast<Dropdown*>(s); d && d->expanded()) open = d;
+    events->process(engine, targets_, selectables_, open);
+}
+
+void UiSystem::render(Engine& engine) {
+    float dt = engine.time().unscaledDeltaTime();
+    if (auto* toast = engine.services().find<Toast>()) toast->advance(dt);
+    if (auto* fader = engine.services().find<ScreenFader>()) fader->advance(dt);
+    if (painter_) paint(*painter_);
+    else layout();
+}

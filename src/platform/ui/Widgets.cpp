@@ -1,0 +1,79 @@
+// Button and slider behaviour.
+#include "platform/assets/TypeBuilder.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiPainter.h"
+
+#include <cmath>
+
+void Button::onSubmit() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::Describe(TypeBuilder<Button>& t) {
+    describeSelectable(t);
+    t.field("onClick", &Button::onClick);
+}
+
+float Slider::clampValue(float v) const {
+    float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    v = std::clamp(v, lo, hi);
+    return wholeNumbers ? std::round(v) : v;
+}
+
+void Slider::setValueWithoutNotify(float v) { value_ = clampValue(v); }
+
+void Slider::setValue(float v) {
+    float next = clampValue(v);
+    if (next == value_) return;
+    value_ = next;
+    onValueChanged.Invoke();
+}
+
+float Slider::normalizedValue() const {
+    return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
+}
+
+bool Slider::onMove(MoveDirection d) {
+    if (d != MoveDirection::Left && d != MoveDirection::Right) return false;
+    if (!IsInteractable()) return true;
+    float step = wholeNumbers ? 1 : (maxValue - minValue) * 0.1f;
+    setValue(value_ + (d == MoveDirection::Right ? step : -step));
+    return true;
+}
+
+void Slider::onPointerDrag(Vec2 screen) {
+    auto* rt = gameObject().getComponent<RectTransform>();
+    if (!rt || !IsInteractable() || rt->screenRect().w <= 0) return;
+    const UiRect& r = rt->screenRect();
+    float f = math::clamp01((screen.x - r.x) / r.w);
+    setValue(minValue + (maxValue - minValue) * f);
+}
+
+void Slider::paintWidget(UiPainter& p, UiResources&, const UiRect& s, Vec2) {
+    Graphic* g = targetGraphic.get();
+    Color tint = g ? g->tint : Color::white();
+    auto tinted = [&](Color c) { return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a); };
+    float trackH = s.h * 0.35f;
+    UiRect track{s.x, s.y + (s.h - trackH) / 2, s.w, trackH};
+    p.drawRect(track, tinted(trackColor));
+    float f = math::clamp01(normalizedValue());
+    p.drawRect({track.x, track.y, track.w * f, track.h}, tinted(fillColor));
+    float handle = s.h;
+    p.drawRect({s.x + s.w * f - handle / 2, s.y, handle, handle}, tinted(handleColor));
+}
+
+void Slider::Describe(TypeBuilder<Slider>& t) {
+    describeSelectable(t);
+    t.field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue)
+        .field("wholeNumbers", &Slider::wholeNumbers)
+        .field("value", &Slider::value_)
+        .field("trackColor", &Slider::trackColor)
+        .field("fillColor", &Slider::fillColor)
+        .field("handleColor", &Slider::handleColor)
+        .field("onValueChanged", &Slider::onValueChanged)
+        .operation("SetValue", &Slider::setValue);
+}
