@@ -94,7 +94,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     int status = 0;
     while (!engine.quitRequested()) {
         keyboard.newFrame();
-        if (window && !window->pollEvents(keyboard)) break;
+        if (window && !window->pollEvents(engine)) break;
         float dt = kHeadlessFrame;
         if (window) {
             auto now = std::chrono::steady_clock::now();

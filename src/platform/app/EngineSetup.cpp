@@ -7,6 +7,8 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/anim/AnimModule.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/input/InputModule.h"
 #include "platform/input/Keyboard.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
@@ -35,6 +37,10 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     std::filesystem::path assetFolder = options.assetDir.empty() ? defaultAssetFolder() : std::filesystem::path(options.assetDir);
     ComponentRegistry& registry = installAssets(engine, assetFolder);
     engine.services().emplace<Keyboard>();
+    installInput(engine);
+    registerInputComponents(registry);
+    installAudio(engine, options.headless);
+    registerAudioComponents(registry);
     installUi(engine);
     registerUiComponents(registry);
     installTween(engine);

@@ -1,6 +1,7 @@
 #include "platform/app/InputScript.h"
 
 #include "platform/input/Key.h"
+#include "platform/input/PadNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,11 +101,13 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
                 need(6, "TIME pad axis INDEX AXIS VALUE");
                 e.kind = InputEvent::Kind::PadAxis;
                 e.name = w[4];
+                if (!padAxisFromName(e.name)) throw InputScriptError(where + ": unknown pad axis '" + e.name + "'");
                 e.value = number(w[5], "the axis value", where);
                 if (e.value < -1 || e.value > 1) throw InputScriptError(where + ": axis values go from -1 to 1");
             } else if (w[2] == "button") {
                 need(6, "TIME pad button INDEX BUTTON down|up");
                 e.name = w[4];
+                if (!padButtonFromName(e.name)) throw InputScriptError(where + ": unknown pad button '" + e.name + "'");
                 if (w[5] != "down" && w[5] != "up") throw InputScriptError(where + ": pad buttons go 'down' or 'up'");
                 e.kind = w[5] == "down" ? InputEvent::Kind::PadButtonDown : InputEvent::Kind::PadButtonUp;
             } else {

@@ -1,36 +1,41 @@
 #include "platform/app/ScriptedInput.h"
 
 #include "platform/core/Engine.h"
-#include "platform/input/Keyboard.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/PadNames.h"
 
 #include <fmt/format.h>
 
 bool applyInputEvent(Engine& engine, const InputEvent& e) {
-    Keyboard* keyboard = engine.services().find<Keyboard>();
+    if (e.kind == InputEvent::Kind::Quit) return false;
+    InputSystem* input = engine.services().find<InputSystem>();
+    if (!input) {
+        logWarning(fmt::format("Input script line {}: no input service to feed", e.line));
+        return true;
+    }
     auto button = [](const std::string& n) {
         return n == "right" ? MouseButton::Right : n == "middle" ? MouseButton::Middle : MouseButton::Left;
     };
     switch (e.kind) {
-        case InputEvent::Kind::Quit: return false;
-        case InputEvent::Kind::KeyDown:
-            if (keyboard) keyboard->press(keyFromName(e.name));
+        case InputEvent::Kind::KeyDown: input->handleKey(keyFromName(e.name), true); break;
+        case InputEvent::Kind::KeyUp: input->handleKey(keyFromName(e.name), false); break;
+        case InputEvent::Kind::MouseDown: input->handleMouseButton(button(e.name), true, e.position); break;
+        case InputEvent::Kind::MouseUp: input->handleMouseButton(button(e.name), false, e.position); break;
+        case InputEvent::Kind::MouseMove: input->handleMouseMove(e.position); break;
+        case InputEvent::Kind::PadConnect: input->handlePadConnect(e.index); break;
+        case InputEvent::Kind::PadDisconnect: input->handlePadDisconnect(e.index); break;
+        case InputEvent::Kind::PadAxis:
+            if (auto axis = padAxisFromName(e.name)) input->handlePadAxis(e.index, *axis, e.value);
             break;
-        case InputEvent::Kind::KeyUp:
-            if (keyboard) keyboard->release(keyFromName(e.name));
+        case InputEvent::Kind::PadButtonDown:
+        case InputEvent::Kind::PadButtonUp:
+            if (auto b = padButtonFromName(e.name))
+                input->handlePadButton(e.index, *b, e.kind == InputEvent::Kind::PadButtonDown);
             break;
-        case InputEvent::Kind::MouseDown:
-            if (keyboard) keyboard->pressMouse(button(e.name), e.position);
-            break;
-        case InputEvent::Kind::MouseUp:
-            if (keyboard) keyboard->releaseMouse(button(e.name), e.position);
-            break;
-        case InputEvent::Kind::MouseMove:
-            if (keyboard) keyboard->moveMouse(e.position);
-            break;
-        default:
-            // Pads and touches reach the input-device service once it is installed.
-            logWarning(fmt::format("Input script line {}: this event has no device to go to yet", e.line));
-            break;
+        case InputEvent::Kind::TouchDown: input->handleTouch(e.index, TouchPhase::Down, e.position); break;
+        case InputEvent::Kind::TouchMove: input->handleTouch(e.index, TouchPhase::Move, e.position); break;
+        case InputEvent::Kind::TouchUp: input->handleTouch(e.index, TouchPhase::Up, e.position); break;
+        case InputEvent::Kind::Quit: break;
     }
     return true;
 }

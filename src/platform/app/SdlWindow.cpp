@@ -1,6 +1,8 @@
 #include "platform/app/Window.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSdlBackend.h"
 #include "platform/input/Keyboard.h"
 
 #include <SDL.h>
@@ -26,42 +28,18 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool pollEvents(Keyboard& keyboard) override {
+    bool pollEvents(Engine& engine) override {
         SDL_Event e;
         bool open = true;
         while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT: open = false; break;
-                case SDL_KEYDOWN:
-                    if (e.key.repeat) break;
-                    if (e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
-                    // The phone's back key arrives as Escape.
-                    keyboard.press(e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Escape
-                                                                                  : static_cast<Key>(e.key.keysym.scancode));
-                    break;
-                case SDL_KEYUP:
-                    keyboard.release(e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? Key::Escape
-                                                                                    : static_cast<Key>(e.key.keysym.scancode));
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: {
-                    MouseButton b = e.button.button == SDL_BUTTON_RIGHT    ? MouseButton::Right
-                                    : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
-                                                                           : MouseButton::Left;
-                    Vec2 p = fraction(e.button.x, e.button.y);
-                    if (e.type == SDL_MOUSEBUTTONDOWN) keyboard.pressMouse(b, p);
-                    else keyboard.releaseMouse(b, p);
-                    break;
-                }
-                case SDL_MOUSEMOTION: keyboard.moveMouse(fraction(e.motion.x, e.motion.y)); break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard.releaseAll();
-                    break;
-                default: break;
-            }
+            if (e.type == SDL_QUIT) open = false;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
+            handleSdlInputEvent(engine, e);
         }
-        SDL_SetRelativeMouseMode(keyboard.cursorLocked() ? SDL_TRUE : SDL_FALSE);
-        SDL_ShowCursor(keyboard.cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+        if (Keyboard* keyboard = engine.services().find<Keyboard>()) {
+            SDL_SetRelativeMouseMode(keyboard->cursorLocked() ? SDL_TRUE : SDL_FALSE);
+            SDL_ShowCursor(keyboard->cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+        }
         return open;
     }
 
@@ -87,10 +65,6 @@ public:
     }
 
 private:
-    Vec2 fraction(int x, int y) const {
-        return {width() > 0 ? static_cast<float>(x) / static_cast<float>(width()) : 0.f,
-                height() > 0 ? static_cast<float>(y) / static_cast<float>(height()) : 0.f};
-    }
     void toggleFullscreen() {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -6,13 +6,12 @@
 #include <string>
 
 class Engine;
-class Keyboard;
 
 class Window {
 public:
     virtual ~Window() = default;
-    // Polls the window's events into the keyboard; false once the window was closed.
-    virtual bool pollEvents(Keyboard& keyboard) = 0;
+    // Polls the window's events into the engine's input; false once the window was closed.
+    virtual bool pollEvents(Engine& engine) = 0;
     virtual void present() = 0;
     virtual int width() const = 0;
     virtual int height() const = 0;

@@ -38,6 +38,8 @@ TEST(InputScript, BadLinesNameTheirLine) {
         {"0.1 jump", "unknown event 'jump'"},
         {"-1 quit", "may not be negative"},
         {"0.1 touch down 1", "TIME touch down|move FINGER X Y"},
+        {"0.1 pad axis 0 sideways 0.5", "unknown pad axis 'sideways'"},
+        {"0.1 pad button 0 z down", "unknown pad button 'z'"},
     };
     for (auto& [text, message] : cases) {
         SCOPED_TRACE(text);

@@ -1,0 +1,42 @@
+// A sound clip: decoded 16-bit PCM (mono or stereo) with its rate and its length in
+// seconds. Loaded from WAV (through SDL) or OGG Vorbis (stb_vorbis).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class AssetDatabase;
+
+class AudioClipError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AudioClip {
+public:
+    AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate);
+
+    const std::string& name() const { return name_; }
+    int channels() const { return channels_; }
+    int sampleRate() const { return sampleRate_; }
+    size_t frames() const { return channels_ > 0 ? samples_.size() / static_cast<size_t>(channels_) : 0; }
+    float length() const { return sampleRate_ > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate_) : 0.f; }
+    const std::vector<int16_t>& samples() const { return samples_; }
+    // Unique per clip for the run (the sound device keys its buffers by it).
+    uint64_t id() const { return id_; }
+
+private:
+    std::string name_;
+    std::vector<int16_t> samples_;
+    int channels_;
+    int sampleRate_;
+    uint64_t id_;
+};
+
+// Decodes a WAV or OGG file held in memory; AudioClipError naming `name` when it can't.
+std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::vector<uint8_t>& bytes);
+// A clip from a file of the asset folder ("audio/jump_1.wav").
+std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path);

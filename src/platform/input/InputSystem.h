@@ -1,0 +1,111 @@
+// The input-device service: attached devices (gamepads, the touch controls, the game's
+// own devices), the active device, enable/disable, one-shot vibration, and the entry
+// points through which the window's events and the input-script replay reach the
+// keyboard, the pads and the touch screen.
+//
+// Set-up: the service sets itself up on its first input tick and then calls every
+// set-up handler registered so far, in registration order. A handler registered after
+// that runs at once, inside onSetup, so a device attached "when the service sets up"
+// is attached whenever its owner comes along.
+#pragma once
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/GamepadDevice.h"
+#include "platform/input/InputDevice.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/PadNames.h"
+#include "platform/input/Touch.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class Engine;
+class TouchManager;
+
+class InputSystem : public EngineSystem {
+public:
+    // How long vibrateOnce lasts: the platform's default one-shot pattern.
+    static constexpr float kOneShotVibrationSeconds = 0.4f;
+
+    InputSystem(Engine& engine, Keyboard& keyboard);
+    ~InputSystem() override;
+
+    Keyboard& keyboard() { return keyboard_; }
+
+    // Devices. Attaching one twice does nothing; the service shares ownership.
+    void attachDevice(std::shared_ptr<InputDevice> device);
+    void detachDevice(const InputDevice& device);
+    bool isAttached(const InputDevice& device) const;
+    const std::vector<std::shared_ptr<InputDevice>>& devices() const { return devices_; }
+    // The attached device whose controls last changed to a non-zero value; before any
+    // input the first attached device; the null device (reads zero) when none is attached.
+    InputDevice& activeDevice();
+    InputDevice& nullDevice() { return *null_; }
+
+    void onSetup(std::function<void()> handler);
+    bool isSetUp() const { return setUp_; }
+
+    // Disabled, every device reads zero (the ticks go on, so held controls report
+    // released once and pressed again after enabling).
+    void setEnabled(bool on) { enabled_ = on; }
+    bool enabled() const { return enabled_; }
+    uint64_t tick() const { return tick_; }
+
+    // The device's one-shot vibration: the active device when it can vibrate, else the
+    // first attached one that can. False when nothing can vibrate.
+    bool supportsVibration() const;
+    bool vibrateOnce();
+
+    // Event entry points (window backend and input-script replay).
+    void handleKey(Key key, bool down);
+    void handleMouseButton(MouseButton button, bool down, Vec2 position);
+    void handleMouseMove(Vec2 position);
+    // A scripted pad in slot `index` (rumble requests are only kept on the device).
+    GamepadDevice& handlePadConnect(int index);
+    // A pad driven by hardware: its rumble goes to `rumble`.
+    GamepadDevice& connectPad(int index, const std::string& name, GamepadDevice::RumbleSink rumble, bool canRumble);
+    void handlePadDisconnect(int index);
+    void handlePadAxis(int index, PadAxis axis, float value);
+    void handlePadButton(int index, PadButton button, bool down);
+    GamepadDevice* pad(int index);
+    void handleTouch(int finger, TouchPhase phase, Vec2 position);
+    // The window lost focus: everything held is let go.
+    void handleFocusLost();
+
+    // The mouse plays the touch screen (desktop --touch): its left button is finger 0.
+    void setMouseAsTouch(bool on) { mouseAsTouch_ = on; }
+    bool mouseAsTouch() const { return mouseAsTouch_; }
+    // Fingers on the screen now.
+    size_t touchCount() const { return fingers_.size(); }
+    bool anyTouch() const { return !fingers_.empty(); }
+
+    // The touch-control manager of the running scene, if there is one.
+    TouchManager* touchManager() const { return touchManager_; }
+    void setTouchManager(TouchManager* manager) { touchManager_ = manager; }
+
+    // Runs one tick now (the engine's input phase calls it; tests may too).
+    void runTick(float deltaTime, double now);
+
+    void input(Engine& engine) override;
+    void frameEnd(Engine& engine) override;
+
+private:
+    void setUp();
+
+    Engine& engine_;
+    Keyboard& keyboard_;
+    std::shared_ptr<InputDevice> null_;
+    std::vector<std::shared_ptr<InputDevice>> devices_;
+    std::map<int, std::shared_ptr<GamepadDevice>> pads_;
+    InputDevice* active_ = nullptr;
+    std::vector<std::function<void()>> setupHandlers_;
+    std::vector<TouchEvent> pendingTouches_;
+    std::map<int, Vec2> fingers_;
+    TouchManager* touchManager_ = nullptr;
+    uint64_t tick_ = 0;
+    bool setUp_ = false;
+    bool enabled_ = true;
+    bool mouseAsTouch_ = false;
+};

@@ -1,0 +1,19 @@
+#include "platform/input/TouchButton.h"
+
+#include "platform/input/ControlTypeNames.h"
+#include "platform/input/TouchDevice.h"
+
+bool TouchButton::hitTest(Vec2 position, float aspect) const { return touchDistance(center, position, aspect) <= radius; }
+
+void TouchButton::feed(InputDevice& device, float) { static_cast<TouchDevice&>(device).feedButton(target, tracking_); }
+
+void TouchButton::glyphs(std::vector<TouchGlyph>& out, float) const {
+    out.push_back({TouchGlyph::Kind::Button, center, radius, {}, tracking_, label});
+}
+
+void TouchButton::Describe(TypeBuilder<TouchButton>& t) {
+    t.field("center", &TouchButton::center)
+        .field("radius", &TouchButton::radius)
+        .field("target", &TouchButton::target)
+        .field("label", &TouchButton::label);
+}

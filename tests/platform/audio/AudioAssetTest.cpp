@@ -1,0 +1,58 @@
+#include "WavBytes.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TEST(AudioClip, WavClipsKnowTheirLength) {
+    struct Row {
+        int channels, rate, bits;
+        size_t frames;
+        float seconds;
+    };
+    const Row rows[] = {{1, 44100, 16, 88200, 2.0f}, {2, 22050, 16, 11025, 0.5f}, {1, 8000, 8, 4000, 0.5f}};
+    for (const Row& r : rows) {
+        auto clip = decodeAudioClip("test.wav", wavBytes(r.channels, r.rate, r.bits, r.frames));
+        EXPECT_EQ(clip->channels(), r.channels);
+        EXPECT_EQ(clip->sampleRate(), r.rate);
+        EXPECT_NEAR(clip->length(), r.seconds, 1e-4f);
+    }
+}
+
+TEST(AudioClip, DamagedFilesGiveAClearError) {
+    auto broken = wavBytes(1, 44100, 16, 100);
+    broken.resize(30);
+    const std::vector<uint8_t> cases[] = {{}, {'h', 'e', 'l', 'l', 'o'}, broken, {'O', 'g', 'g', 'S', 0, 0, 0}};
+    for (const auto& bytes : cases) {
+        try {
+            decodeAudioClip("jump.wav", bytes);
+            ADD_FAILURE() << "no error for " << bytes.size() << " bytes";
+        } catch (const AudioClipError& e) {
+            EXPECT_NE(std::string(e.what()).find("jump.wav"), std::string::npos);
+        }
+    }
+}
+
+TEST(AudioMixer, ExposedParametersSetGroupsByName) {
+    auto m = AudioMixer::standard();
+    EXPECT_TRUE(m->setFloat("volMaster", -6));
+    EXPECT_TRUE(m->setFloat("volEffects", -20));
+    EXPECT_FALSE(m->setFloat("volVoices", 0));
+    EXPECT_EQ(m->getFloat("volMaster"), -6.0f);
+    EXPECT_FALSE(m->getFloat("nope"));
+    // Effects hears its own and Master's attenuation; Music only Master's.
+    EXPECT_NEAR(m->groupGain("Effects"), decibelsToGain(-26), 1e-5f);
+    EXPECT_NEAR(m->groupGain("Music"), decibelsToGain(-6), 1e-5f);
+    EXPECT_FLOAT_EQ(m->groupGain("Unknown"), 1.0f);
+}
+
+TEST(AudioMixer, DecibelsToGain) {
+    const std::pair<float, float> rows[] = {{0, 1}, {-20, 0.1f}, {-40, 0.01f}, {-80, 0}, {-100, 0}, {6.0206f, 2}};
+    for (auto [db, gain] : rows) EXPECT_NEAR(decibelsToGain(db), gain, 1e-4f) << db;
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "AudioTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AudioPlayback, HeadlessRendersThroughLoopback) {
+    AudioFixture f;
+    EXPECT_TRUE(f.audio.rendersToMemory());
+    f.run(0.5f);
+    EXPECT_EQ(f.audio.capture().size(), 2u * 24000u);
+    EXPECT_NEAR(f.audio.dspTime(), 0.5, 1e-9);
+    EXPECT_NEAR(f.engine.time().dspTime(), 0.5, 1e-9);
+}
+
+TEST(AudioPlayback, ClipPlaysForItsLengthAndSlowerPitchLonger) {
+    struct Row {
+        float pitch;
+        float seconds;
+    };
+    for (Row r : {Row{1.0f, 1.0f}, Row{0.5f, 2.0f}, Row{2.0f, 0.5f}}) {
+        AudioFixture f;
+        auto clip = sineClip(1.0f);
+        EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+        AudioSource& s = f.source(clip);
+        s.pitch = r.pitch;
+        s.Play();
+        EXPECT_TRUE(s.isPlaying());
+        f.run(r.seconds + 0.5f);
+        EXPECT_FALSE(s.isPlaying());
+        long start = f.firstAudibleFrame();
+        long end = f.lastAudibleFrame();
+        EXPECT_LE(start, 5) << "pitch " << r.pitch;  // the sine starts at zero
+        EXPECT_NEAR(static_cast<double>(end - start) / 48000.0, r.seconds, 0.01) << "pitch " << r.pitch;
+    }
+}
+
+TEST(AudioPlayback, EffectsAtMinus20DbGiveATenthOfTheAmplitude) {
+    auto measure = [](float db) {
+        AudioFixture f;
+        AudioSource& s = f.source(sineClip(0.5f));
+        s.mixer.asset = AudioMixer::standard();
+        s.outputGroup = "Effects";
+        EXPECT_TRUE(s.mixer->setFloat("volEffects", db));
+        s.Play();
+        f.run(0.5f);
+        return f.peak();
+    };
+    float full = measure(0);
+    float quiet = measure(-20);
+    ASSERT_GT(full, 0.1f);
+    EXPECT_NEAR(quiet / full, 0.1f, 0.01f);
+    EXPECT_EQ(measure(-80), 0.0f);
+}
+
+TEST(AudioPlayback, ScheduledEndStopsAtTheRightSample) {
+    AudioFixture f;
+    f.run(0.1f);  // the clock is not at zero when the sound starts
+    AudioSource& s = f.source(sineClip(2.0f));
+    s.Play();
+    double end = f.audio.dspTime() + 0.3;
+    s.SetScheduledEndTime(end);
+    f.run(1.0f);
+    EXPECT_FALSE(s.isPlaying());
+    long expected = std::lround(end * 48000.0);
+    EXPECT_NEAR(static_cast<double>(f.lastAudibleFrame(0.0f)), static_cast<double>(expected), 2.0);
+}
+
+TEST(AudioPlayback, PlaybackPositionStartsPlayLater) {
+    AudioFixture f;
+    AudioSource& s = f.source(sineClip(1.0f));
+    s.setTime(0.75f);
+    EXPECT_FLOAT_EQ(s.time(), 0.75f);
+    s.Play();
+    f.run(0.5f);
+    EXPECT_NEAR(static_cast<double>(f.lastAudibleFrame()) / 48000.0, 0.25, 0.01);
+}
+
+TEST(AudioPlayback, LoopKeepsPlayingAndStopEndsIt) {
+    AudioFixture f;
+    AudioSource& s = f.source(sineClip(0.25f));
+    s.loop = true;
+    s.Play();
+    f.run(1.0f);
+    EXPECT_TRUE(s.isPlaying());
+    s.Stop();
+    f.run(0.1f);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_NEAR(static_cast<double>(f.lastAudibleFrame()) / 48000.0, 1.0, 0.02);
+}
+
+TEST(AudioPlayback, LinearRollOffHalvesAtHalfTheRange) {
+    auto measure = [](float distance) {
+        AudioFixture f;
+        auto& ear = f.engine.activeScene().createObject("Main Camera").addComponent<AudioListener>();
+        (void)ear;
+        AudioSource& s = f.source(sineClip(0.3f));
+        s.spatialBlend = 1;
+        s.minDistance = 0;
+        s.maxDistance = 20;
+        s.transform().setPosition({0, 0, distance});
+        s.Play();
+        f.run(0.3f);
+        return f.peak();
+    };
+    float near = measure(0.001f);
+    EXPECT_NEAR(measure(10) / near, 0.5f, 0.03f);
+    EXPECT_LT(measure(25), 1e-4f);
+}
+
+TEST(AudioPlayback, DestroyingTheObjectSilencesItsSound) {
+    AudioFixture f;
+    AudioSource& s = f.source(sineClip(2.0f));
+    s.Play();
+    f.run(0.2f);
+    f.engine.destroy(s.gameObject());
+    f.run(0.5f);
+    EXPECT_EQ(f.audio.playingVoices(), 0u);
+    EXPECT_LT(static_cast<double>(f.lastAudibleFrame()) / 48000.0, 0.25);
+}
+
+TEST(AudioPlayback, OneShotsPlayOverTheSourceAndGiveTheirVoiceBack) {
+    AudioFixture f;
+    AudioSource& s = f.source(sineClip(1.0f));
+    s.Play();
+    s.PlayOneShot(sineClip(0.2f), 0.5f);
+    f.run(0.1f);
+    EXPECT_EQ(f.audio.playingVoices(), 2u);
+    f.run(0.3f);
+    EXPECT_EQ(f.audio.playingVoices(), 1u);
+}
+
+TEST(AudioPlayback, SilentDeviceStillEndsSounds) {
+    Engine engine(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
+    auto& audio = engine.services().emplace<AudioSystem>(engine, makeNullAudioBackend());
+    auto& s = engine.activeScene().createObject("s").addComponent<AudioSource>();
+    s.setClip(sineClip(0.5f));
+    s.pitch = 0.5f;
+    s.Play();
+    for (int i = 0; i < 54; ++i) engine.runFrame(1 / 60.f);
+    EXPECT_TRUE(s.isPlaying());
+    for (int i = 0; i < 12; ++i) engine.runFrame(1 / 60.f);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(audio.rendersToMemory());
+}
+
+}  // namespace
