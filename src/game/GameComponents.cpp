@@ -1,15 +1,32 @@
 #include "game/GameComponents.h"
 
+#include "game/data/Save.h"
+#include "game/data/SkinsCollecion.h"
+#include "game/localization/SystemLanguage.h"
+#include "game/localization/TextoUI.h"
+#include "platform/app/CommandLine.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/core/Engine.h"
 
 namespace {
-void registerGameComponents(ComponentRegistry&) {
-    // Game components register here as they are built.
+
+void registerGameComponents(ComponentRegistry& registry) {
+    registerDataComponents(registry);
+    registerLocalizationComponents(registry);
 }
+
+void installGame(Engine& engine, const CommandLine& options) {
+    Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
+    // Players and tests may ask for another language than the system's.
+    if (!options.lang.empty()) overrideSystemLanguage(options.lang);
+}
+
 }  // namespace
 
 GameDefinition buttonRushGame() {
     GameDefinition game;
     game.registerComponents = registerGameComponents;
+    game.install = installGame;
     return game;
 }

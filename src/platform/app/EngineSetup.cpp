@@ -10,32 +10,29 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/Keyboard.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/StorageModule.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/UiModule.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 
-#include <filesystem>
 
 std::string resolveDataFolder(const std::string& requested) {
-    std::string folder = requested;
-    if (folder.empty()) {
-        char* pref = SDL_GetPrefPath("Brambel", "ButtonRush");
-        if (!pref) return {};
-        folder = pref;
-        SDL_free(pref);
+    try {
+        return DataFolder::resolve(requested).path();
+    } catch (const std::exception& e) {
+        logError(e.what());
+        return {};
     }
-    while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return {};
-    return folder;
 }
 
 void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game) {
     std::filesystem::path assetFolder = options.assetDir.empty() ? defaultAssetFolder() : std::filesystem::path(options.assetDir);
     ComponentRegistry& registry = installAssets(engine, assetFolder);
+    // Without a data folder the game runs, but saves and preferences are refused.
+    if (!options.dataDir.empty() && !installStorage(engine, options.dataDir))
+        logError(fmt::format("The data folder '{}' cannot be used: progress will not be saved", options.dataDir));
     engine.services().emplace<Keyboard>();
     installInput(engine);
     registerInputComponents(registry);

@@ -1,0 +1,34 @@
+// The record files of the data folder. Every write replaces its file atomically;
+// save.dat also keeps the previous good file as save.dat.bak and falls back to it.
+#pragma once
+
+#include "game/data/GameData.h"
+#include "game/data/GameSave.h"
+#include "game/data/GameSettings.h"
+
+#include <optional>
+#include <string>
+
+// The data folder's path followed by "/save.dat" (and so on); the folder is the
+// engine's DataFolder service.
+std::string dataFilePath(std::string_view fileName);
+
+// Throw std::runtime_error (FileError for file faults) with a message naming the file.
+GameData readGameDataFile(const std::string& path);
+GameSave readGameSaveFile(const std::string& path);
+GameSettings readGameSettingsFile(const std::string& path);
+void writeGameSaveFile(const std::string& path, const GameSave& save);
+void writeGameSettingsFile(const std::string& path, const GameSettings& settings);
+
+struct LoadedGameData {
+    GameData data;
+    // Set when `path` could not be read and its backup was loaded instead: why.
+    std::optional<std::string> primaryFailure;
+};
+std::string backupPathOf(const std::string& path);
+// Reads `path`, or its backup when `path` is damaged. Throws the failure of `path`
+// when neither can be read.
+LoadedGameData readGameDataWithBackup(const std::string& path);
+// Copies the file now at `path` to the backup when it holds a readable record, then
+// writes `data`. Throws when `data` cannot be written; a failed backup is only logged.
+void writeGameDataWithBackup(const std::string& path, const GameData& data);

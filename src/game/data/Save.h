@@ -1,0 +1,30 @@
+// Loads and writes the player's progress (save.dat in the data folder). Every scene
+// that shows or changes progress has one; whoever needs the record loads it whole,
+// changes it and writes it back whole.
+#pragma once
+
+#include "game/data/GameData.h"
+#include "platform/core/Component.h"
+
+template <class T>
+class TypeBuilder;
+class ComponentRegistry;
+
+class Save : public Component {
+public:
+    int currentLevel = 0;  // after LoadFile: the loaded levelcomplete, 0 without a file
+    GameData gameData;     // the record last loaded here
+
+    // Fills gameData and currentLevel from save.dat. No file: "File not found",
+    // currentLevel 0, gameData kept. An unreadable file falls back to save.dat.bak;
+    // when neither reads, the failure is thrown and nothing changes.
+    void LoadFile();
+    // Writes `data` (not gameData) to save.dat; throws when it cannot be written.
+    void SaveFile(const GameData& data);
+    bool CheckIfSaveExist() const;
+
+    static void Describe(TypeBuilder<Save>& t);
+};
+
+// Registers the components of the game's data (Save).
+void registerDataComponents(ComponentRegistry& registry);

@@ -1,0 +1,104 @@
+#include "platform/storage/Files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string failure(std::string_view what, const std::string& path, int error) {
+    return std::string(what) + " " + path + ": " + std::strerror(error);
+}
+
+// Closes a descriptor on every path out.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int release() {
+        int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+std::string parentFolder(const std::string& path) {
+    const auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+}  // namespace
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<std::uint8_t> readFileBytes(const std::string& path, std::size_t maxBytes) {
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) throw FileError(failure("cannot open", path, errno));
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) throw FileError(failure("cannot read", path, errno));
+    if (!S_ISREG(st.st_mode)) throw FileError("cannot read " + path + ": not a regular file");
+    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) throw FileError("cannot read " + path + ": file too large");
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError(failure("cannot read", path, errno));
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) throw FileError("cannot read " + path + ": file too large");
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    return bytes;
+}
+
+std::string readFileText(const std::string& path, std::size_t maxBytes) {
+    const auto bytes = readFileBytes(path, maxBytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string temp = path + ".tmp";
+    Descriptor file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+    if (file.fd < 0) throw FileError(failure("cannot create", temp, errno));
+
+    auto abandon = [&](std::string_view what, int error) {
+        ::close(file.release());
+        ::unlink(temp.c_str());
+        throw FileError(failure(what, temp, error));
+    };
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(file.fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) abandon("cannot write", errno);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(file.fd) != 0) abandon("cannot flush", errno);
+    if (::close(file.release()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        throw FileError(failure("cannot close", temp, error));
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        throw FileError(failure("cannot replace", path, error));
+    }
+    // The rename itself is durable only once the folder is flushed; failing that is
+    // no reason to report the write as failed.
+    Descriptor folder{::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd >= 0) ::fsync(folder.fd);
+}
+
+void writeFileAtomic(const std::string& path, std::string_view text) {
+    writeFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}

@@ -1,0 +1,96 @@
+#include "platform/storage/PreferenceStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+    if (!fileExists(file_.string())) return;
+    try {
+        const auto doc = nlohmann::json::parse(readFileText(file_.string(), 1u << 20));
+        if (!doc.is_object()) throw std::runtime_error("not a JSON object");
+        for (const auto& [key, value] : doc.items()) {
+            if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                value.get<std::int64_t>() <= std::numeric_limits<int>::max()) {
+                entries_.emplace(key, value.get<int>());
+            } else if (value.is_number_float()) {
+                entries_.emplace(key, value.get<float>());
+            } else if (value.is_string()) {
+                entries_.emplace(key, value.get<std::string>());
+            } else {
+                logWarning("preferences " + file_.string() + ": key \"" + key + "\" holds no number or text; ignored");
+            }
+        }
+    } catch (const std::exception& e) {
+        entries_.clear();
+        logWarning("preferences " + file_.string() + " are damaged (" + e.what() + "); starting with none");
+    }
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+int PreferenceStore::getInt(std::string_view key, int fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float PreferenceStore::getFloat(std::string_view key, float fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string PreferenceStore::getString(std::string_view key, std::string fallback) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return fallback;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : fallback;
+}
+
+void PreferenceStore::setInt(std::string_view key, int value) { set(key, value); }
+void PreferenceStore::setFloat(std::string_view key, float value) { set(key, value); }
+void PreferenceStore::setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+void PreferenceStore::set(std::string_view key, Entry value) {
+    auto it = entries_.find(key);
+    if (it != entries_.end() && it->second == value) return;
+    if (it == entries_.end()) entries_.emplace(std::string(key), std::move(value));
+    else it->second = std::move(value);
+    writeThrough();
+}
+
+void PreferenceStore::deleteKey(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return;
+    entries_.erase(it);
+    writeThrough();
+}
+
+void PreferenceStore::deleteAll() {
+    entries_.clear();
+    writeThrough();
+}
+
+void PreferenceStore::save() {
+    if (unsaved_) writeThrough();
+}
+
+void PreferenceStore::writeThrough() {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& entry : entries_) {
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
+    }
+    try {
+        writeFileAtomic(file_.string(), doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        unsaved_ = false;
+    } catch (const std::exception& e) {
+        unsaved_ = true;
+        logError(std::string("preferences not saved: ") + e.what());
+    }
+}

@@ -1,0 +1,217 @@
+// The Save component and GameSave on a real data folder.
+#include "TempFolder.h"
+
+#include "game/data/GameSave.h"
+#include "game/data/RecordStreams.h"
+#include "game/data/Save.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace {
+
+std::string fixturePath(const std::string& name) { return std::string(BR_SHARED_FIXTURES) + "/nrbf/" + name; }
+
+class SaveTest : public ::testing::Test {
+protected:
+    SaveTest() : engine(Engine::Options{.echoLog = false}) {
+        engine.services().emplace<DataFolder>(dir.path.string());
+    }
+
+    Save& newSave() { return engine.activeScene().createObject("Save").addComponent<Save>(); }
+    std::string file(const std::string& name) const { return dir.file(name); }
+    void place(const std::string& fixture, const std::string& as = "save.dat") {
+        std::filesystem::copy_file(fixturePath(fixture), file(as), std::filesystem::copy_options::overwrite_existing);
+    }
+    bool logged(std::string_view text, LogLevel level) { return engine.log().contains(text, level); }
+
+    TempFolder dir;
+    std::optional<TempFolder> shm;
+    Engine engine;
+};
+
+GameData levels(int count) {
+    GameData d(count, count, true);
+    for (int i = 1; i <= count; ++i) {
+        LevelData l(i);
+        l.displaySeconds = static_cast<float>(i % 60);
+        d.LevelsData->push_back(l);
+    }
+    return d;
+}
+
+}  // namespace
+
+TEST_F(SaveTest, LoadingWithoutAFileKeepsTheRecordAndClearsTheLevel) {
+    Save& save = newSave();
+    save.gameData = GameData(5, 4, true);
+    save.currentLevel = 5;
+    EXPECT_FALSE(save.CheckIfSaveExist());
+    save.LoadFile();
+    EXPECT_EQ(save.currentLevel, 0);
+    EXPECT_EQ(save.gameData, GameData(5, 4, true));
+    EXPECT_TRUE(logged("File not found", LogLevel::Error));
+}
+
+TEST_F(SaveTest, LoadingFillsTheRecordAndLogsTheLevel) {
+    place("save_progress.dat");
+    Save& save = newSave();
+    EXPECT_TRUE(save.CheckIfSaveExist());
+    save.LoadFile();
+    EXPECT_EQ(save.currentLevel, 7);
+    EXPECT_EQ(save.gameData.CurrentLevel, 3);
+    EXPECT_EQ(save.gameData.findLevel(2)->displaySeconds, 42.0f);
+    EXPECT_TRUE(logged("7", LogLevel::Info));
+}
+
+TEST_F(SaveTest, AnUnreadableFileIsThrownAndChangesNothing) {
+    for (const char* fixture : {"save_truncated.dat", "not_a_stream.dat", "root_is_string.dat", "settings_custom.dat"}) {
+        place(fixture);
+        Save& save = newSave();
+        save.gameData = GameData(5, 4, true);
+        save.currentLevel = 9;
+        try {
+            save.LoadFile();
+            ADD_FAILURE() << fixture << " was loaded";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(file("save.dat")), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(save.currentLevel, 9) << fixture;
+        EXPECT_EQ(save.gameData, GameData(5, 4, true)) << fixture;
+    }
+}
+
+TEST_F(SaveTest, SavingStoresTheGivenRecordWholeAndNothingElse) {
+    place("save_progress.dat");  // longer than the record written below
+    Save& save = newSave();
+    save.gameData = GameData(5, 4, true);
+    save.SaveFile(GameData(1, 1, false));
+    EXPECT_TRUE(logged("Archivo de guardado correctamente", LogLevel::Info));
+    EXPECT_EQ(save.gameData, GameData(5, 4, true));
+    EXPECT_EQ(readFileBytes(file("save.dat")), writeGameData(GameData(1, 1, false)));  // no old bytes left behind
+
+    save.LoadFile();
+    EXPECT_EQ(save.gameData, GameData(1, 1, false));
+}
+
+TEST_F(SaveTest, ADamagedSaveFallsBackToThePreviousGoodOne) {
+    Save& save = newSave();
+    save.SaveFile(GameData(3, 3, false));
+    save.SaveFile(GameData(4, 4, true));  // the record of 3 becomes the backup
+    place("save_truncated.dat");
+
+    save.LoadFile();
+    EXPECT_EQ(save.gameData, GameData(3, 3, false));
+    EXPECT_EQ(save.currentLevel, 3);
+    bool namesBoth = false;
+    for (const LogLine& line : engine.log().captured()) {
+        namesBoth |= line.level == LogLevel::Error && line.text.find(file("save.dat") + ":") != std::string::npos &&
+                     line.text.find(file("save.dat.bak")) != std::string::npos;
+    }
+    EXPECT_TRUE(namesBoth);
+
+    // A damaged file never replaces a good backup.
+    save.SaveFile(GameData(6, 6, true));
+    place("not_a_stream.dat");
+    save.LoadFile();
+    EXPECT_EQ(save.gameData, GameData(3, 3, false));
+
+    // Neither readable: the failure of save.dat itself, and nothing changes.
+    place("save_truncated.dat", "save.dat.bak");
+    try {
+        save.LoadFile();
+        ADD_FAILURE() << "loaded";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).find(file("save.dat") + ": damaged binary stream"), 0u) << e.what();
+    }
+    EXPECT_EQ(save.gameData, GameData(3, 3, false));
+}
+
+// A crash or power cut at any byte of a write (the process killed when its file
+// reaches N bytes) leaves a save that loads: the old record or the new one, whole.
+TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
+    // Thousands of flushed writes: on a memory file system when there is one.
+    if (std::filesystem::is_directory("/dev/shm")) {
+        shm.emplace("/dev/shm");
+        engine.services().emplace<DataFolder>(shm->path.string());
+    }
+    auto file = [&](const std::string& name) { return shm ? shm->file(name) : dir.file(name); };
+    const GameData before = levels(3);
+    const GameData after = levels(22);
+    const std::size_t longest = writeGameData(after).size();
+    Save& writer = newSave();
+    Save& reader = newSave();
+    for (std::size_t cut = 0; cut <= longest; ++cut) {
+        std::filesystem::remove(file("save.dat.bak"));
+        const auto old = writeGameData(before);
+        std::ofstream(file("save.dat"), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit limit{cut, cut};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            try {
+                writer.SaveFile(after);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+
+        reader.gameData = GameData();
+        ASSERT_TRUE(reader.CheckIfSaveExist()) << "cut at " << cut;
+        ASSERT_NO_THROW(reader.LoadFile()) << "cut at " << cut;
+        if (finished) {
+            EXPECT_EQ(reader.gameData, after) << "cut at " << cut;
+        } else {
+            EXPECT_TRUE(reader.gameData == before || reader.gameData == after) << "cut at " << cut;
+        }
+        EXPECT_TRUE(finished || cut < longest) << "the whole record fits in " << longest << " bytes";
+    }
+}
+
+TEST_F(SaveTest, PlayTimeRecordWritesTheReferenceStream) {
+    GameSave record;
+    record.SaveFile(GameSave{});
+    EXPECT_TRUE(logged("Archivo de configuración guardado correctamente.", LogLevel::Info));
+    std::ifstream in(fixturePath("gamesave_fresh.dat"), std::ios::binary);
+    const std::vector<std::uint8_t> reference{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(readFileBytes(file("gamesave.dat")), reference);
+
+    GameSave loaded;
+    loaded.Playedhours = 3;
+    loaded.LoadFile();
+    EXPECT_EQ(loaded, GameSave{});
+}
+
+TEST_F(SaveTest, PlayTimeRecordFailuresAreLoggedAndChangeNothing) {
+    GameSave record;
+    record.Playedminutes = 12;
+    record.LoadFile();
+    EXPECT_TRUE(logged("File not found", LogLevel::Error));
+
+    place("save_progress.dat", "gamesave.dat");
+    record.LoadFile();
+    EXPECT_TRUE(logged("the stream's root is class GameData, not a GameSave", LogLevel::Error));
+    EXPECT_TRUE(logged("No es posible generar un archivo de configuración", LogLevel::Error));
+    EXPECT_EQ(record.Playedminutes, 12);
+}

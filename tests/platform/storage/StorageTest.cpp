@@ -1,0 +1,131 @@
+#include "TempFolder.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/StorageModule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+}  // namespace
+
+TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    TempFolder dir;
+    const std::string path = dir.file("save.dat");
+    writeText(path, "a much longer old content than the new one");
+    writeFileAtomic(path, std::string_view("new"));
+    EXPECT_EQ(readFileText(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST(Files, FailuresAreFileErrorsAndKeepTheOldFile) {
+    TempFolder dir;
+    EXPECT_THROW(readFileBytes(dir.file("missing.dat")), FileError);
+    EXPECT_THROW(readFileBytes(dir.path.string()), FileError);
+    EXPECT_FALSE(fileExists(dir.path.string()));
+    EXPECT_THROW(writeFileAtomic(dir.file("no/such/folder/x.dat"), std::string_view("x")), FileError);
+
+    // The temporary cannot be created: the old file stays as it was.
+    const std::string path = dir.file("save.dat");
+    writeText(path, "old");
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_THROW(writeFileAtomic(path, std::string_view("new")), FileError);
+    EXPECT_EQ(readFileText(path), "old");
+}
+
+TEST(DataFolder, OverrideIsCreatedAndLosesItsTrailingSlash) {
+    TempFolder dir;
+    const DataFolder folder(dir.file("nested/data") + "//");
+    EXPECT_EQ(folder.path(), dir.file("nested/data"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path()));
+    EXPECT_EQ(folder.file("save.dat"), dir.file("nested/data") + "/save.dat");
+    EXPECT_EQ(DataFolder::resolve(dir.file("other")).path(), dir.file("other"));
+}
+
+TEST(DataFolder, DefaultsToTheSdlPreferenceFolder) {
+    TempFolder dir;
+    ::setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
+    EXPECT_EQ(DataFolder::resolve().path(), dir.file("Brambel/ButtonRush"));
+    ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(PreferenceStore, EveryChangeReachesTheFileAtOnce) {
+    TempFolder dir;
+    const std::string file = dir.file("prefs.json");
+    {
+        PreferenceStore prefs(file);
+        prefs.setInt("starter", 1);
+        prefs.setInt("LastLevel", 7);
+        prefs.setFloat("volume", -5.5f);
+        prefs.setString("lang", "spanish");
+        prefs.deleteKey("LastLevel");
+    }  // no save(): nothing is kept only in memory
+    const PreferenceStore again(file);
+    EXPECT_TRUE(again.hasKey("starter"));
+    EXPECT_FALSE(again.hasKey("LastLevel"));
+    EXPECT_EQ(again.getInt("starter"), 1);
+    EXPECT_FLOAT_EQ(again.getFloat("volume"), -5.5f);
+    EXPECT_EQ(again.getString("lang"), "spanish");
+    // A key of another type, or no key, reads as the fallback.
+    EXPECT_EQ(again.getInt("lang", -1), -1);
+    EXPECT_EQ(again.getString("starter", "none"), "none");
+    EXPECT_EQ(again.getInt("LastLevel", 3), 3);
+}
+
+TEST(PreferenceStore, DamagedFileIsAWarningAndEmptyPreferences) {
+    const struct {
+        const char* content;
+        bool keepsStarter;
+    } cases[] = {
+        {"", false},
+        {"{\"starter\": 1", false},
+        {"[1, 2]", false},
+        {"\x89PNG\r\n\x1a\n", false},
+        {"{\"starter\": 1, \"odd\": [true]}", true},  // only the unreadable key is dropped
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const std::string file = dir.file("prefs.json");
+        writeText(file, c.content);
+        currentLogger().clearCapture();
+        PreferenceStore prefs(file);
+        EXPECT_EQ(prefs.hasKey("starter"), c.keepsStarter) << c.content;
+        EXPECT_TRUE(currentLogger().contains("prefs.json", LogLevel::Warning)) << c.content;
+
+        prefs.setString("lang", "french");
+        EXPECT_EQ(PreferenceStore(file).getString("lang"), "french") << c.content;
+    }
+}
+
+TEST(PreferenceStore, AFailedWriteIsLoggedAndKeptForTheNextSave) {
+    TempFolder dir;
+    const std::string file = dir.file("later/prefs.json");
+    PreferenceStore prefs(file);
+    currentLogger().clearCapture();
+    prefs.setInt("starter", 1);
+    EXPECT_TRUE(currentLogger().contains("preferences not saved", LogLevel::Error));
+    EXPECT_EQ(prefs.getInt("starter"), 1);
+
+    std::filesystem::create_directory(dir.file("later"));
+    prefs.save();
+    EXPECT_EQ(PreferenceStore(file).getInt("starter"), 1);
+}
+
+TEST(StorageModule, RegistersTheFolderAndThePreferencesKeptInIt) {
+    TempFolder dir;
+    Engine engine(Engine::Options{.echoLog = false});
+    ASSERT_TRUE(installStorage(engine, dir.path.string()));
+    EXPECT_EQ(engine.services().get<DataFolder>().path(), dir.path.string());
+    engine.services().get<PreferenceStore>().setInt("starter", 1);
+    EXPECT_EQ(PreferenceStore(dir.file("prefs.json")).getInt("starter"), 1);
+    EXPECT_FALSE(installStorage(engine, ""));
+}
