@@ -10,6 +10,7 @@
 #include "platform/assets/SceneWriter.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Keyboard.h"
+#include "platform/render/RenderService.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -75,7 +76,18 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
             return 1;
         }
     }
-    setUpEngine(engine, resolved, game);
+    DisplaySetup display;
+    display.width = options.width;
+    display.height = options.height;
+    if (window) {
+        display.kind = DisplaySetup::Kind::Window;
+        display.width = window->width();
+        display.height = window->height();
+    } else if (!options.screenshots.empty()) {
+        display.kind = DisplaySetup::Kind::Offscreen;  // headless runs that want pictures
+    }
+    setUpEngine(engine, resolved, game, display);
+    RenderService& render = engine.services().get<RenderService>();
 
     std::string first = options.scene;
     if (first.empty()) {
@@ -95,6 +107,11 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     while (!engine.quitRequested()) {
         keyboard.newFrame();
         if (window && !window->pollEvents(engine)) break;
+        if (window && (window->width() != display.width || window->height() != display.height)) {
+            display.width = window->width();
+            display.height = window->height();
+            setScreenSize(engine, display.width, display.height);
+        }
         float dt = kHeadlessFrame;
         if (window) {
             auto now = std::chrono::steady_clock::now();
@@ -103,6 +120,9 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         }
         // Script times count from the start of the run on the unscaled clock.
         double now = engine.time().unscaledTime() + dt;
+        // A picture asked for is taken at the end of that frame.
+        for (auto& [at, file] : options.screenshots)
+            if (at == engine.time().frameCount() + 1) render.captureScreenshot(file);
         bool quit = false;
         for (const InputEvent& e : player.due(now))
             if (!applyInputEvent(engine, e)) quit = true;

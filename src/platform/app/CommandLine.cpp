@@ -17,6 +17,11 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false);
+    std::vector<std::string> shots;
+    app.add_option("--screenshot-at", shots, "FRAME FILE: save the picture of that frame as PNG (repeatable)")
+        ->expected(2)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->allow_extra_args(false);
     app.add_option("--lang", out.lang, "Interface language code (en, es, fr, de, it, pt) instead of the system's");
     app.add_option("--seed", out.seed, "Seed of the random numbers, so a scripted run repeats");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 switches)");
@@ -27,16 +32,21 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
-    for (size_t i = 0; i + 1 < snaps.size(); i += 2) {
-        try {
-            size_t used = 0;
-            unsigned long long frame = std::stoull(snaps[i], &used);
-            if (used != snaps[i].size()) throw std::invalid_argument("frame");
-            out.snapshots.emplace_back(frame, snaps[i + 1]);
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "--snapshot-at: '%s' is not a frame number\n", snaps[i].c_str());
-            return 2;
+    auto frames = [](const std::vector<std::string>& pairs, const char* option,
+                     std::vector<std::pair<uint64_t, std::string>>& into) {
+        for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
+            try {
+                size_t used = 0;
+                unsigned long long frame = std::stoull(pairs[i], &used);
+                if (used != pairs[i].size()) throw std::invalid_argument("frame");
+                into.emplace_back(frame, pairs[i + 1]);
+            } catch (const std::exception&) {
+                std::fprintf(stderr, "%s: '%s' is not a frame number\n", option, pairs[i].c_str());
+                return false;
+            }
         }
-    }
+        return true;
+    };
+    if (!frames(snaps, "--snapshot-at", out.snapshots) || !frames(shots, "--screenshot-at", out.screenshots)) return 2;
     return std::nullopt;
 }

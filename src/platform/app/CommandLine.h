@@ -16,6 +16,7 @@ struct CommandLine {
     std::string checkScene;        // validate one scene or template file and exit
     std::string inputScript;
     std::vector<std::pair<uint64_t, std::string>> snapshots;  // frame, file
+    std::vector<std::pair<uint64_t, std::string>> screenshots;  // frame, PNG file
     std::string lang;              // language override ("es", "fr", ...)
     uint64_t seed = 12345;
     bool fullscreen = false;

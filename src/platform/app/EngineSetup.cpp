@@ -10,10 +10,14 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/Keyboard.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/RenderService.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StorageModule.h"
 #include "platform/tween/TweenModule.h"
+#include "platform/ui/CanvasPainter.h"
 #include "platform/ui/UiModule.h"
+#include "platform/ui/UiSystem.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +31,7 @@ std::string resolveDataFolder(const std::string& requested) {
     }
 }
 
-void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game) {
+void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game, DisplaySetup display) {
     std::filesystem::path assetFolder = options.assetDir.empty() ? defaultAssetFolder() : std::filesystem::path(options.assetDir);
     ComponentRegistry& registry = installAssets(engine, assetFolder);
     // Without a data folder the game runs, but saves and preferences are refused.
@@ -38,11 +42,24 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     registerInputComponents(registry);
     installAudio(engine, options.headless);
     registerAudioComponents(registry);
-    installUi(engine);
+    RenderTarget target = display.kind == DisplaySetup::Kind::Offscreen ? RenderTarget::offscreen(display.width, display.height)
+                          : display.kind == DisplaySetup::Kind::Window
+                              ? RenderTarget::currentContext(display.width, display.height)
+                              : RenderTarget::none();
+    RenderService& render = installRender(engine, target);
+    registerRenderComponents(registry);
+    UiSystem& ui = installUi(engine);
     registerUiComponents(registry);
+    ui.setPainter(&engine.services().emplace<CanvasPainter>(render.canvas(), engine.services().find<AssetDatabase>()));
+    ui.setScreenSize(Vec2(display.width, display.height));
     installTween(engine);
     installAnimation(engine);
     registerAnimComponents(registry);
     if (game.registerComponents) game.registerComponents(registry);
     if (game.install) game.install(engine, options);
+}
+
+void setScreenSize(Engine& engine, int width, int height) {
+    if (auto* render = engine.services().find<RenderService>()) render->setScreenSize(width, height);
+    if (auto* ui = engine.services().find<UiSystem>()) ui->setScreenSize(Vec2(width, height));
 }

@@ -13,4 +13,14 @@ struct GameDefinition;
 // Created when missing. Empty when no folder could be had.
 std::string resolveDataFolder(const std::string& requested);
 
-void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game);
+// Where pictures go: nowhere (logic only), an offscreen buffer, or the window's context.
+struct DisplaySetup {
+    enum class Kind { None, Offscreen, Window };
+    Kind kind = Kind::None;
+    int width = 1280;
+    int height = 720;
+};
+
+void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game, DisplaySetup display = {});
+// Tells the renderer and the interface that the screen has a new size.
+void setScreenSize(Engine& engine, int width, int height);

@@ -10,18 +10,9 @@
 
 namespace {
 
-using GlClearColor = void (*)(float, float, float, float);
-using GlClear = void (*)(unsigned int);
-using GlViewport = void (*)(int, int, int, int);
-constexpr unsigned int kGlColorBufferBit = 0x00004000;
-
 class SdlWindow : public Window {
 public:
-    SdlWindow(SDL_Window* w, SDL_GLContext ctx) : window_(w), context_(ctx) {
-        clearColor_ = reinterpret_cast<GlClearColor>(SDL_GL_GetProcAddress("glClearColor"));
-        clear_ = reinterpret_cast<GlClear>(SDL_GL_GetProcAddress("glClear"));
-        viewport_ = reinterpret_cast<GlViewport>(SDL_GL_GetProcAddress("glViewport"));
-    }
+    SdlWindow(SDL_Window* w, SDL_GLContext ctx) : window_(w), context_(ctx) {}
     ~SdlWindow() override {
         if (context_) SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
@@ -43,14 +34,9 @@ public:
         return open;
     }
 
+    // The renderer has drawn into the back buffer; show it.
     void present() override {
-        if (context_ && clear_ && clearColor_) {
-            // The frame is cleared here until a renderer draws the scenes.
-            if (viewport_) viewport_(0, 0, width(), height());
-            clearColor_(0.09f, 0.11f, 0.16f, 1.0f);
-            clear_(kGlColorBufferBit);
-            SDL_GL_SwapWindow(window_);
-        }
+        if (context_) SDL_GL_SwapWindow(window_);
     }
 
     int width() const override {
@@ -72,9 +58,6 @@ private:
 
     SDL_Window* window_;
     SDL_GLContext context_;
-    GlClearColor clearColor_ = nullptr;
-    GlClear clear_ = nullptr;
-    GlViewport viewport_ = nullptr;
 };
 
 }  // namespace
@@ -89,7 +72,7 @@ std::unique_ptr<Window> openSdlWindow(const std::string& title, int width, int h
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w) {

@@ -1,0 +1,85 @@
+// The 2D drawing interface the interface module draws through: solid rectangles, textured
+// quads and text glyph quads in screen pixels (origin top left, y down), clipped by a
+// stack of scissor rectangles, batched, and drawn over the 3D scene at the end of the
+// frame in the order given; plus world-space glyph quads for labels placed in the scene.
+#pragma once
+
+#include "platform/core/Math.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+struct ScreenRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// One glyph: where it goes (screen pixels, or local units for world text) and which part
+// of the atlas it shows (0..1, origin at the atlas's top left).
+struct CanvasGlyph {
+    ScreenRect rect;
+    ScreenRect uv;
+};
+
+class Canvas2D {
+public:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+    };
+    // Consecutive quads with the same texture and clip are drawn by one call.
+    struct Batch {
+        std::shared_ptr<const Texture> texture;  // null: plain colour
+        bool clipped = false;
+        ScreenRect clip;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+    };
+    struct WorldBatch {
+        Mat4 model{1};
+        std::shared_ptr<const Texture> texture;
+        size_t firstVertex = 0;
+        size_t vertexCount = 0;
+    };
+
+    // The size of the screen in pixels this frame.
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    void drawRect(const ScreenRect& r, const Color& color);
+    // `uv` is the part of the texture shown (0..1, origin top left); null texture draws white.
+    void drawImage(const ScreenRect& r, std::shared_ptr<const Texture> texture, const ScreenRect& uv,
+                   const Color& tint = Color::white());
+    void drawImage(const ScreenRect& r, std::shared_ptr<const Texture> texture, const Color& tint = Color::white()) {
+        drawImage(r, std::move(texture), {0, 0, 1, 1}, tint);
+    }
+    // Glyph atlases are usually Alpha8 textures: coverage times the colour.
+    void drawGlyphs(std::shared_ptr<const Texture> atlas, std::span<const CanvasGlyph> glyphs, const Color& color);
+    // Glyphs in the plane of `model` (local x right, y up, one unit per local unit), drawn
+    // with the scene and hidden behind nearer objects.
+    void drawWorldGlyphs(const Mat4& model, std::shared_ptr<const Texture> atlas, std::span<const CanvasGlyph> glyphs,
+                         const Color& color);
+
+    // Later draws are clipped to this rectangle (intersected with the enclosing one).
+    void pushScissor(const ScreenRect& r);
+    void popScissor();
+
+    // Used by the renderer.
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<Vertex>& worldVertices() const { return worldVertices_; }
+    const std::vector<WorldBatch>& worldBatches() const { return worldBatches_; }
+    void beginFrame(int width, int height);
+
+private:
+    void quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, const std::shared_ptr<const Texture>& t);
+
+    int width_ = 0, height_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<ScreenRect> scissors_;
+    std::vector<Vertex> worldVertices_;
+    std::vector<WorldBatch> worldBatches_;
+};

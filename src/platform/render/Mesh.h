@@ -1,0 +1,60 @@
+// Geometry to draw: positions, normals, texture coordinates and triangles. Game code may
+// rewrite vertices and coordinates every frame; the renderer uploads what changed.
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// An axis-aligned box by centre and half-size.
+struct Bounds {
+    Vec3 center{0};
+    Vec3 extents{0};
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
+    // The box around this one after a transform.
+    Bounds transformed(const Mat4& m) const;
+};
+
+class Mesh {
+public:
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh&) = delete;
+
+    std::string name;
+
+    const std::vector<Vec3>& vertices() const { return vertices_; }
+    const std::vector<Vec3>& normals() const { return normals_; }
+    const std::vector<Vec2>& uv() const { return uv_; }
+    const std::vector<uint32_t>& triangles() const { return triangles_; }
+    size_t vertexCount() const { return vertices_.size(); }
+
+    // Setting vertices recomputes the bounds. Normals and coordinates whose count differs
+    // from the vertex count are drawn as zero.
+    void setVertices(std::vector<Vec3> v);
+    void setNormals(std::vector<Vec3> n);
+    void setUV(std::vector<Vec2> uv);
+    // Indices into the vertices, three per triangle, clockwise seen from the front.
+    // Throws std::invalid_argument on a count not divisible by 3 or an index out of range.
+    void setTriangles(std::vector<uint32_t> t);
+    void recalculateNormals();
+    void recalculateBounds();
+    const Bounds& bounds() const { return bounds_; }
+
+    // Identity and change counter, so the renderer knows when to upload again.
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+
+private:
+    std::vector<Vec3> vertices_;
+    std::vector<Vec3> normals_;
+    std::vector<Vec2> uv_;
+    std::vector<uint32_t> triangles_;
+    Bounds bounds_;
+    uint64_t id_;
+    uint64_t version_ = 1;
+};

@@ -1,0 +1,257 @@
+#include "platform/render/RenderService.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/detail/Frustum.h"
+#include "platform/render/detail/RenderBackend.h"
+#include "platform/render/detail/ScreenshotWriter.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+Color ScreenPixels::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+    return {rgba[i] / 255.f, rgba[i + 1] / 255.f, rgba[i + 2] / 255.f, rgba[i + 3] / 255.f};
+}
+
+RenderService::RenderService(Engine& engine, std::unique_ptr<RenderBackend> backend, int width, int height)
+    : engine_(engine), backend_(std::move(backend)), width_(std::max(1, width)), height_(std::max(1, height)) {
+    canvas_.beginFrame(width_, height_);
+}
+
+RenderService::~RenderService() = default;
+
+std::string RenderService::describeDevice() const { return backend_ ? backend_->describe() : "none"; }
+
+void RenderService::setScreenSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+void RenderService::captureScreenshot(const std::string& file) { pendingShots_.push_back(file); }
+
+ScreenPixels RenderService::readScreen() {
+    ScreenPixels p;
+    if (backend_ && !backend_->readScreen(p.width, p.height, p.rgba)) p = {};
+    return p;
+}
+
+bool RenderService::writeScreenshot(const std::string& file) {
+    if (!backend_) {
+        engine_.log().write(LogLevel::Error, fmt::format("Screenshot {} not written: no renderer", file));
+        return false;
+    }
+    ScreenPixels p = readScreen();
+    std::string error;
+    if (!writePng(file, p.width, p.height, p.rgba, error)) {
+        engine_.log().write(LogLevel::Error, fmt::format("Screenshot {} not written: {}", file, error));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+template <class T>
+void addUnique(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+template <class T>
+void erase(std::vector<T*>& list, T& item) {
+    std::erase(list, &item);
+}
+bool live(const Component& c) { return c.isActiveAndEnabled() && !c.destroyRequested(); }
+}  // namespace
+
+void RenderService::add(Camera& c) { addUnique(cameras_, c); }
+void RenderService::remove(Camera& c) { erase(cameras_, c); }
+void RenderService::add(MeshRenderer& r) { addUnique(renderers_, r); }
+void RenderService::remove(MeshRenderer& r) {
+    r.visible_ = false;
+    erase(renderers_, r);
+}
+void RenderService::add(Light& l) { addUnique(lights_, l); }
+void RenderService::remove(Light& l) { erase(lights_, l); }
+
+void RenderService::componentDestroyed(Component& c) {
+    if (auto* cam = dynamic_cast<Camera*>(&c)) remove(*cam);
+    else if (auto* r = dynamic_cast<MeshRenderer*>(&c)) remove(*r);
+    else if (auto* l = dynamic_cast<Light*>(&c)) remove(*l);
+}
+
+Light* RenderService::sun() const {
+    if (Light* s = environment_.sun.get(); s && live(*s)) return s;
+    for (Light* l : lights_)
+        if (l->type == LightType::Directional && live(*l)) return l;
+    return nullptr;
+}
+
+std::vector<Camera*> RenderService::camerasInOrder() const {
+    std::vector<Camera*> out;
+    for (Camera* c : cameras_)
+        if (live(*c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return out;
+}
+
+namespace {
+
+struct Prepared {
+    MeshRenderer* renderer;
+    DrawItem item;
+    Bounds bounds;
+};
+
+// An orthographic box around the part of the camera's view that gets shadows, snapped to
+// whole shadow texels so the shadows do not crawl while the camera moves.
+Mat4 sunMatrix(const Vec3& direction, const Vec3& camPos, const Vec3& camForward, float distance, int mapSize) {
+    float radius = distance * 0.6f;
+    Vec3 centre = camPos + camForward * (distance * 0.5f);
+    Quat rot = math::lookRotation(direction, std::fabs(direction.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+    Mat4 view = glViewFromPose(Vec3(0), rot);
+    Vec3 c = Vec3(view * Vec4(centre, 1));
+    float texel = 2 * radius / static_cast<float>(mapSize);
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    float depthReach = radius + 100.f;  // casters above the box still throw shadows into it
+    Mat4 proj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - depthReach, -c.z + radius);
+    return proj * view;
+}
+
+}  // namespace
+
+void RenderService::render(Engine&) {
+    stats_ = {};
+    for (MeshRenderer* r : renderers_) r->visible_ = false;
+    drawFrame();
+}
+
+void RenderService::drawFrame() {
+    const QualityPreset& preset = quality_.preset();
+    std::vector<Camera*> cams = camerasInOrder();
+    stats_.cameras = static_cast<int>(cams.size());
+
+    // Every live renderer once: its mesh, material, matrix and world box.
+    std::vector<Prepared> all;
+    all.reserve(renderers_.size());
+    for (MeshRenderer* r : renderers_) {
+        if (!live(*r)) continue;
+        MeshFilter* f = r->filter();
+        const Mesh* mesh = f ? f->sharedMesh() : nullptr;
+        if (!mesh || mesh->triangles().empty()) continue;
+        Prepared p{r, {}, {}};
+        p.item.mesh = mesh;
+        p.item.material = &r->sharedMaterial();
+        p.item.model = r->transform().localToWorldMatrix();
+        Color mc = p.item.material->drawColor();
+        p.item.color = {mc.r * r->color.r, mc.g * r->color.g, mc.b * r->color.b, mc.a * r->color.a};
+        p.item.castShadows = r->castShadows;
+        p.item.receiveShadows = r->receiveShadows;
+        p.bounds = mesh->bounds().transformed(p.item.model);
+        all.push_back(p);
+    }
+
+    SunData sunData;
+    if (Light* s = sun()) {
+        sunData.present = true;
+        sunData.direction = s->direction();
+        sunData.color = s->color;
+        sunData.intensity = s->intensity;
+        int lightMode = s->shadows == LightShadows::None ? 0 : s->shadows == LightShadows::Hard ? 1 : 2;
+        int globalMode = static_cast<int>(quality_.shadows());
+        sunData.shadowMode = std::min(lightMode, globalMode);
+        sunData.shadowStrength = s->shadowStrength;
+        sunData.shadowMapSize = quality_.shadowMapSize();
+    }
+
+    if (backend_) backend_->beginFrame({width_, height_, preset});
+
+    // Shadows follow the main camera (else the first that draws).
+    Camera* shadowCam = Camera::main(engine_);
+    if (!shadowCam || !live(*shadowCam)) shadowCam = cams.empty() ? nullptr : cams.front();
+    if (sunData.present && sunData.shadowMode > 0 && shadowCam) {
+        sunData.lightViewProj = sunMatrix(sunData.direction, shadowCam->transform().position(),
+                                          shadowCam->transform().forward(), preset.shadowDistance, sunData.shadowMapSize);
+        Frustum box = Frustum::fromMatrix(sunData.lightViewProj);
+        std::vector<DrawItem> casters;
+        for (auto& p : all)
+            if (p.item.castShadows && !p.item.material->transparent() && box.intersects(p.bounds)) casters.push_back(p.item);
+        stats_.shadowCasters = static_cast<int>(casters.size());
+        if (backend_) backend_->renderShadows(sunData, casters);
+    } else {
+        sunData.shadowMode = 0;
+    }
+
+    std::vector<PointLightData> points;
+    for (Light* l : lights_)
+        if (l->type == LightType::Point && live(*l))
+            points.push_back({l->transform().position(), l->color, l->intensity, l->range});
+
+    int sceneW = std::max(1, static_cast<int>(static_cast<float>(width_) * preset.renderScale));
+    int sceneH = std::max(1, static_cast<int>(static_cast<float>(height_) * preset.renderScale));
+    for (Camera* cam : cams) {
+        ViewData view;
+        view.x = static_cast<int>(cam->rect.x * static_cast<float>(sceneW));
+        view.y = static_cast<int>(cam->rect.y * static_cast<float>(sceneH));
+        view.width = std::max(1, static_cast<int>(cam->rect.z * static_cast<float>(sceneW)));
+        view.height = std::max(1, static_cast<int>(cam->rect.w * static_cast<float>(sceneH)));
+        float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
+        float farClip = std::min(cam->farClipPlane, preset.drawDistance);
+        float nearClip = std::clamp(cam->nearClipPlane, 0.01f, std::max(0.02f, farClip - 0.01f));
+        view.view = cam->viewMatrix();
+        view.proj = glm::perspective(glm::radians(cam->fieldOfView), aspect, nearClip, std::max(farClip, nearClip + 0.01f));
+        view.position = cam->transform().position();
+        view.clear = cam->clearFlags;
+        view.background = cam->backgroundColor;
+        Mat4 vp = view.proj * view.view;
+        view.inverseViewProj = glm::inverse(vp);
+        Frustum frustum = Frustum::fromMatrix(vp);
+
+        std::vector<DrawItem> opaque, transparent;
+        for (auto& p : all) {
+            if (!frustum.intersects(p.bounds)) continue;
+            p.renderer->visible_ = true;
+            DrawItem item = p.item;
+            item.viewDepth = -(view.view * Vec4(p.bounds.center, 1)).z;
+            (item.material->transparent() ? transparent : opaque).push_back(item);
+        }
+        // Opaque grouped by material and mesh to save state changes; blended back to front.
+        std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+            return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
+        });
+        std::sort(transparent.begin(), transparent.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+
+        // The nearest point lights whose reach touches the view.
+        std::vector<PointLightData> near;
+        for (const auto& pl : points)
+            if (frustum.intersects({pl.position, Vec3(pl.range)})) near.push_back(pl);
+        std::sort(near.begin(), near.end(), [&](const PointLightData& a, const PointLightData& b) {
+            return glm::length(a.position - view.position) < glm::length(b.position - view.position);
+        });
+        if (near.size() > 8) near.resize(8);
+
+        if (backend_) backend_->renderView(view, environment_, sunData, near, opaque, transparent, canvas_);
+    }
+    for (const auto& p : all)
+        if (p.renderer->visible_) ++stats_.visibleRenderers;
+    if (backend_) backend_->finishScene();
+}
+
+void RenderService::frameEnd(Engine&) {
+    if (backend_) {
+        backend_->drawCanvas(canvas_);
+        stats_.drawCalls = backend_->drawCalls();
+        stats_.triangles = backend_->triangles();
+    }
+    std::vector<std::string> shots;
+    shots.swap(pendingShots_);
+    for (const auto& file : shots) writeScreenshot(file);
+    canvas_.beginFrame(width_, height_);
+}

@@ -1,0 +1,97 @@
+// The renderer as the engine's service and frame phase: it knows the cameras, renderers
+// and lights, culls per camera (also without a GPU, so visibility works in logic tests),
+// draws the scene and the 2D canvas, and writes screenshots at the end of the frame.
+#pragma once
+
+#include "platform/core/EngineSystem.h"
+#include "platform/render/Canvas2D.h"
+#include "platform/render/Environment.h"
+#include "platform/render/QualitySettings.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Camera;
+class Engine;
+class Light;
+class MeshRenderer;
+class RenderBackend;
+
+struct FrameStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int visibleRenderers = 0;
+    int shadowCasters = 0;
+};
+
+// A picture read back from the screen: RGBA, rows from the top.
+struct ScreenPixels {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+    // (0, 0, 0, 0) outside the picture.
+    Color at(int x, int y) const;
+};
+
+class RenderService : public EngineSystem {
+public:
+    // Without a backend the service culls and records but draws nothing.
+    RenderService(Engine& engine, std::unique_ptr<RenderBackend> backend, int width, int height);
+    ~RenderService() override;
+
+    bool hasGpu() const { return backend_ != nullptr; }
+    // A line saying which GL implementation draws, or "none".
+    std::string describeDevice() const;
+
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    // The window changed size (the offscreen picture takes the new size too).
+    void setScreenSize(int width, int height);
+
+    QualitySettings& quality() { return quality_; }
+    Environment& environment() { return environment_; }
+    Canvas2D& canvas() { return canvas_; }
+    const FrameStats& stats() const { return stats_; }
+
+    // Writes the whole screen at its resolution to `file` (PNG) at the end of this frame,
+    // after everything is drawn. An error is logged when it cannot be written.
+    void captureScreenshot(const std::string& file);
+    // The screen as drawn so far (empty without a GPU).
+    ScreenPixels readScreen();
+    // Writes now; false (with an error log) on failure.
+    bool writeScreenshot(const std::string& file);
+
+    // The sun this frame: the environment's, else the first enabled directional light.
+    Light* sun() const;
+    // Cameras in drawing order (by depth).
+    std::vector<Camera*> camerasInOrder() const;
+
+    // Called by the components as they are enabled and disabled.
+    void add(Camera& c);
+    void remove(Camera& c);
+    void add(MeshRenderer& r);
+    void remove(MeshRenderer& r);
+    void add(Light& l);
+    void remove(Light& l);
+
+    void render(Engine& engine) override;
+    void frameEnd(Engine& engine) override;
+    void componentDestroyed(Component& c) override;
+
+private:
+    void drawFrame();
+
+    Engine& engine_;
+    std::unique_ptr<RenderBackend> backend_;
+    int width_, height_;
+    QualitySettings quality_;
+    Environment environment_;
+    Canvas2D canvas_;
+    FrameStats stats_;
+    std::vector<Camera*> cameras_;
+    std::vector<MeshRenderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<std::string> pendingShots_;
+};

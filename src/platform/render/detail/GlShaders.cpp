@@ -1,0 +1,238 @@
+#include "platform/render/detail/GlShaders.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <vector>
+
+std::string surfaceVertexSource() {
+    return R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uMainST;
+uniform mat4 uLightVP;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vShadow;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    // Texture rows run top-down in memory, so v is flipped here once for every texture.
+    vec2 uv = aUV * uMainST.xy + uMainST.zw;
+    vUV = vec2(uv.x, 1.0 - uv.y);
+    vShadow = uLightVP * w;
+    gl_Position = uViewProj * w;
+}
+)";
+}
+
+std::string surfaceFragmentSource(const SurfaceVariant& v) {
+    std::string head = fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n", v.lit ? 1 : 0,
+                                   v.shadowMode);
+    return head + R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vShadow;
+uniform sampler2D uMainTex;
+uniform vec4 uColor;
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform int uPointCount;
+uniform vec4 uPointPosRange[8];
+uniform vec3 uPointColor[8];
+uniform vec3 uCamPos;
+uniform vec3 uFogColor;
+uniform vec4 uFogParams;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
+uniform float uAdditive;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+out vec4 fragColor;
+
+#if SHADOW_MODE > 0
+float sunShadow(vec3 n) {
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
+    p.z -= 0.0015 + 0.004 * slope;
+#if SHADOW_MODE == 1
+    float lit = texture(uShadowMap, p);
+#else
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.5, p.z));
+    lit /= 9.0;
+#endif
+    return mix(1.0, lit, uShadowStrength);
+}
+#endif
+
+void main() {
+    vec4 base = texture(uMainTex, vUV) * uColor;
+    vec3 col = base.rgb;
+#if LIT
+    vec3 n = normalize(vNormal);
+    float ndl = max(dot(n, -uSunDir), 0.0);
+    float shade = 1.0;
+#if SHADOW_MODE > 0
+    if (ndl > 0.0) shade = sunShadow(n);
+#endif
+    vec3 light = uAmbient + uSunColor * ndl * shade;
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPosRange[i].xyz - vWorld;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uPointPosRange[i].w, 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+    }
+    col *= light;
+#endif
+    if (uFogParams.x > 0.5) {
+        float dist = length(vWorld - uCamPos);
+        float f;
+        if (uFogParams.x < 1.5) f = (uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4);
+        else if (uFogParams.x < 2.5) f = exp(-uFogParams.w * dist);
+        else f = exp(-(uFogParams.w * dist) * (uFogParams.w * dist));
+        // Additive surfaces fade to nothing in fog rather than to the fog's colour.
+        col = mix(uFogColor * (1.0 - uAdditive), col, clamp(f, 0.0, 1.0));
+    }
+    fragColor = vec4(col, base.a);
+}
+)";
+}
+
+std::string depthVertexSource() {
+    return R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMVP;
+void main() { gl_Position = uMVP * vec4(aPos, 1.0); }
+)";
+}
+
+std::string depthFragmentSource() {
+    return R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+}
+
+std::string skyVertexSource() {
+    return R"(#version 300 es
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
+
+std::string skyFragmentSource() {
+    return R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 col = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6)) : mix(uHorizon, uGround, pow(-dir.y, 0.4));
+    float toSun = max(dot(dir, -uSunDir), 0.0);
+    col += uSunColor * (pow(toSun, 800.0) * 2.0 + pow(toSun, 12.0) * 0.25);
+    fragColor = vec4(col, 1.0);
+}
+)";
+}
+
+std::string spriteVertexSource() {
+    return R"(#version 300 es
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uMatrix * vec4(aPos, 1.0);
+}
+)";
+}
+
+std::string spriteFragmentSource() {
+    return R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUV) * vColor; }
+)";
+}
+
+namespace {
+unsigned int compile(GLenum type, const std::string& source, std::string& error) {
+    GLuint s = glCreateShader(type);
+    const char* src = source.c_str();
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(static_cast<size_t>(std::max(len, 1)));
+        glGetShaderInfoLog(s, len, nullptr, log.data());
+        error = fmt::format("{} shader: {}", type == GL_VERTEX_SHADER ? "vertex" : "fragment", log.data());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+unsigned int buildProgram(const std::string& vertex, const std::string& fragment, std::string& error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex, error);
+    if (!vs) return 0;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(static_cast<size_t>(std::max(len, 1)));
+        glGetProgramInfoLog(p, len, nullptr, log.data());
+        error = fmt::format("link: {}", log.data());
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}

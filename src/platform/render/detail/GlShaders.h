@@ -1,0 +1,22 @@
+// The renderer's GLSL ES 3.00 programs: the surface program (lit or unlit, shadow filter
+// 0/1/2), the shadow depth program, the sky gradient and the 2D/world-text program.
+#pragma once
+
+#include <string>
+
+struct SurfaceVariant {
+    bool lit = true;
+    int shadowMode = 0;
+};
+
+std::string surfaceVertexSource();
+std::string surfaceFragmentSource(const SurfaceVariant& v);
+std::string depthVertexSource();
+std::string depthFragmentSource();
+std::string skyVertexSource();
+std::string skyFragmentSource();
+std::string spriteVertexSource();
+std::string spriteFragmentSource();
+
+// Compiles and links; 0 with the driver's message in `error` on failure.
+unsigned int buildProgram(const std::string& vertex, const std::string& fragment, std::string& error);

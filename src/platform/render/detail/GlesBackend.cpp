@@ -1,0 +1,656 @@
+#include "platform/render/detail/GlesBackend.h"
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/render/detail/EglContext.h"
+#include "platform/render/detail/GlShaders.h"
+
+#include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace {
+
+constexpr uint64_t kForgetAfterFrames = 300;
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    uint64_t version = 0;
+    GLsizei indexCount = 0;
+    uint64_t lastUsed = 0;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+    uint64_t lastUsed = 0;
+    int filterKey = -1;
+};
+
+// A colour (and depth) target of a given size, optionally multisampled.
+struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0, samples = 0;
+
+    void release() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (color) glDeleteRenderbuffers(1, &color);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        *this = {};
+    }
+    bool ensure(int w, int h, int s, bool withDepth) {
+        if (fbo && w == width && h == height && s == samples) return true;
+        release();
+        width = w;
+        height = h;
+        samples = s;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glGenRenderbuffers(1, &color);
+        glBindRenderbuffer(GL_RENDERBUFFER, color);
+        if (s > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_RGBA8, w, h);
+        else glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+        if (withDepth) {
+            glGenRenderbuffers(1, &depth);
+            glBindRenderbuffer(GL_RENDERBUFFER, depth);
+            if (s > 0) glRenderbufferStorageMultisample(GL_RENDERBUFFER, s, GL_DEPTH_COMPONENT24, w, h);
+            else glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        }
+        return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+};
+
+struct SurfaceProgram {
+    GLuint id = 0;
+    GLint model, viewProj, normalMat, mainST, lightVP, mainTex, color, ambient, sunDir, sunColor, pointCount,
+        pointPosRange, pointColor, camPos, fogColor, fogParams, additive, shadowMap, shadowStrength, shadowTexel;
+};
+
+class GlesBackend : public RenderBackend {
+public:
+    GlesBackend(std::unique_ptr<EglContext> context, bool ownScreen)
+        : context_(std::move(context)), ownScreen_(ownScreen) {}
+
+    bool init(std::string& error) {
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        if (!version) {
+            error = "no OpenGL ES context is current";
+            return false;
+        }
+        int major = 0;
+        glGetIntegerv(GL_MAJOR_VERSION, &major);
+        if (glGetError() != GL_NO_ERROR || major < 3) {
+            error = fmt::format("OpenGL ES 3 is needed, the context is {}", version);
+            return false;
+        }
+        const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        description_ = fmt::format("{} ({})", version, renderer ? renderer : "?");
+        const char* ext = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        if (ext && std::strstr(ext, "GL_EXT_texture_filter_anisotropic"))
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+
+        for (int lit = 0; lit < 2; ++lit)
+            for (int mode = 0; mode < 3; ++mode)
+                if (!buildSurface(surface_[lit][mode], {lit == 1, mode}, error)) return false;
+        depthProgram_ = buildProgram(depthVertexSource(), depthFragmentSource(), error);
+        skyProgram_ = buildProgram(skyVertexSource(), skyFragmentSource(), error);
+        spriteProgram_ = buildProgram(spriteVertexSource(), spriteFragmentSource(), error);
+        if (!depthProgram_ || !skyProgram_ || !spriteProgram_) return false;
+
+        white_ = Texture::solid(255, 255, 255);
+        glGenVertexArrays(1, &emptyVao_);
+        glGenVertexArrays(1, &spriteVao_);
+        glGenBuffers(1, &spriteVbo_);
+        glBindVertexArray(spriteVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+        constexpr GLsizei stride = sizeof(Canvas2D::Vertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Canvas2D::Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Canvas2D::Vertex, uv)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Canvas2D::Vertex, color)));
+        glBindVertexArray(0);
+
+        // Hard shadows take the nearest texel; soft ones let the hardware blend 2 x 2 per tap.
+        glGenSamplers(2, shadowSamplers_);
+        for (int i = 0; i < 2; ++i) {
+            GLenum filter = i == 0 ? GL_NEAREST : GL_LINEAR;
+            glSamplerParameteri(shadowSamplers_[i], GL_TEXTURE_MIN_FILTER, filter);
+            glSamplerParameteri(shadowSamplers_[i], GL_TEXTURE_MAG_FILTER, filter);
+            glSamplerParameteri(shadowSamplers_[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glSamplerParameteri(shadowSamplers_[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glSamplerParameteri(shadowSamplers_[i], GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glSamplerParameteri(shadowSamplers_[i], GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        }
+        return true;
+    }
+
+    ~GlesBackend() override {
+        if (context_) context_->makeCurrent();
+        for (auto& [id, m] : meshes_) freeMesh(m);
+        for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+        for (auto& row : surface_)
+            for (auto& p : row) glDeleteProgram(p.id);
+        glDeleteProgram(depthProgram_);
+        glDeleteProgram(skyProgram_);
+        glDeleteProgram(spriteProgram_);
+        glDeleteVertexArrays(1, &emptyVao_);
+        glDeleteVertexArrays(1, &spriteVao_);
+        glDeleteBuffers(1, &spriteVbo_);
+        glDeleteSamplers(2, shadowSamplers_);
+        if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+        if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+        scene_.release();
+        resolve_.release();
+        screen_.release();
+    }
+
+    std::string describe() const override { return description_; }
+    int drawCalls() const override { return drawCalls_; }
+    int triangles() const override { return triangles_; }
+
+    void beginFrame(const FrameSetup& setup) override {
+        ++frame_;
+        drawCalls_ = 0;
+        triangles_ = 0;
+        setup_ = setup;
+        screenW_ = std::max(1, setup.screenWidth);
+        screenH_ = std::max(1, setup.screenHeight);
+        sceneW_ = std::max(1, static_cast<int>(static_cast<float>(screenW_) * setup.preset.renderScale));
+        sceneH_ = std::max(1, static_cast<int>(static_cast<float>(screenH_) * setup.preset.renderScale));
+        int samples = std::min(setup.preset.antiAliasing, maxSamples_);
+        if (ownScreen_) screen_.ensure(screenW_, screenH_, 0, false);
+        scene_.ensure(sceneW_, sceneH_, samples, true);
+        if (samples > 0) resolve_.ensure(sceneW_, sceneH_, 0, false);
+        else resolve_.release();
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glViewport(0, 0, sceneW_, sceneH_);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        forgetUnused();
+    }
+
+    void renderShadows(const SunData& sun, const std::vector<DrawItem>& casters) override {
+        ensureShadowMap(sun.shadowMapSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glViewport(0, 0, shadowSize_, shadowSize_);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDisable(GL_BLEND);
+        // Both faces throw shadows (thin quads and open meshes too); the offset keeps lit
+        // surfaces from shadowing themselves.
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.0f);
+        glUseProgram(depthProgram_);
+        GLint mvp = glGetUniformLocation(depthProgram_, "uMVP");
+        for (const auto& item : casters) {
+            GpuMesh* m = meshFor(*item.mesh);
+            if (!m) continue;
+            Mat4 full = sun.lightViewProj * item.model;
+            glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(full));
+            drawMesh(*m);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glViewport(0, 0, sceneW_, sceneH_);
+    }
+
+    void renderView(const ViewData& view, const Environment& env, const SunData& sun,
+                    const std::vector<PointLightData>& points, const std::vector<DrawItem>& opaque,
+                    const std::vector<DrawItem>& transparent, const Canvas2D& worldText) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glViewport(view.x, view.y, view.width, view.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(view.x, view.y, view.width, view.height);
+        glDepthMask(GL_TRUE);
+        if (view.clear == CameraClear::SolidColor || view.clear == CameraClear::Skybox) {
+            glClearColor(view.background.r, view.background.g, view.background.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else if (view.clear == CameraClear::Depth) {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        if (view.clear == CameraClear::Skybox) drawSky(view, env, sun);
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Front faces are clockwise seen from the front, in the game's frame and, since the
+        // view's Z flip turns the frame right-handed again, on the GL screen as well.
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+        Mat4 viewProj = view.proj * view.view;
+        for (const auto& item : opaque) drawSurface(item, view, viewProj, env, sun, points);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        for (const auto& item : transparent) {
+            if (item.material->blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            drawSurface(item, view, viewProj, env, sun, points);
+        }
+        if (!worldText.worldBatches().empty()) {
+            glDisable(GL_CULL_FACE);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            uploadSprites(worldText.worldVertices());
+            glUseProgram(spriteProgram_);
+            for (const auto& b : worldText.worldBatches()) {
+                Mat4 m = viewProj * b.model;
+                glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(m));
+                bindTexture(0, b.texture ? *b.texture : *white_);
+                glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+                ++drawCalls_;
+            }
+            glBindVertexArray(0);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    void finishScene() override {
+        glDisable(GL_SCISSOR_TEST);
+        GLuint source = scene_.fbo;
+        if (scene_.samples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.fbo);
+            glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, sceneW_, sceneH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            source = resolve_.fbo;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenFbo());
+        bool scaled = sceneW_ != screenW_ || sceneH_ != screenH_;
+        glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT,
+                          scaled ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo());
+    }
+
+    void drawCanvas(const Canvas2D& canvas) override {
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFbo());
+        glViewport(0, 0, screenW_, screenH_);
+        if (canvas.batches().empty()) return;
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        uploadSprites(canvas.vertices());
+        glUseProgram(spriteProgram_);
+        // Screen pixels, y down.
+        Mat4 m = glm::ortho(0.f, static_cast<float>(screenW_), static_cast<float>(screenH_), 0.f, -1.f, 1.f);
+        glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(m));
+        glUniform1i(glGetUniformLocation(spriteProgram_, "uTex"), 0);
+        for (const auto& b : canvas.batches()) {
+            if (b.clipped) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(static_cast<float>(screenH_) - b.clip.y - b.clip.h),
+                          static_cast<GLsizei>(b.clip.w), static_cast<GLsizei>(b.clip.h));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            bindTexture(0, b.texture ? *b.texture : *white_);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+            ++drawCalls_;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+
+    bool readScreen(int& width, int& height, std::vector<uint8_t>& rgba) override {
+        if (frame_ == 0) return false;
+        width = screenW_;
+        height = screenH_;
+        rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screenFbo());
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        if (glGetError() != GL_NO_ERROR) return false;
+        // GL rows start at the bottom.
+        size_t row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> tmp(row);
+        for (int y = 0; y < height / 2; ++y) {
+            uint8_t* a = rgba.data() + static_cast<size_t>(y) * row;
+            uint8_t* b = rgba.data() + static_cast<size_t>(height - 1 - y) * row;
+            std::memcpy(tmp.data(), a, row);
+            std::memcpy(a, b, row);
+            std::memcpy(b, tmp.data(), row);
+        }
+        // The picture is opaque; what blending left in alpha is of no use in a file.
+        for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+        return true;
+    }
+
+private:
+    GLuint screenFbo() const { return ownScreen_ ? screen_.fbo : 0; }
+
+    bool buildSurface(SurfaceProgram& p, const SurfaceVariant& v, std::string& error) {
+        p.id = buildProgram(surfaceVertexSource(), surfaceFragmentSource(v), error);
+        if (!p.id) return false;
+        auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+        p.model = u("uModel");
+        p.viewProj = u("uViewProj");
+        p.normalMat = u("uNormalMat");
+        p.mainST = u("uMainST");
+        p.lightVP = u("uLightVP");
+        p.mainTex = u("uMainTex");
+        p.color = u("uColor");
+        p.ambient = u("uAmbient");
+        p.sunDir = u("uSunDir");
+        p.sunColor = u("uSunColor");
+        p.pointCount = u("uPointCount");
+        p.pointPosRange = u("uPointPosRange");
+        p.pointColor = u("uPointColor");
+        p.camPos = u("uCamPos");
+        p.fogColor = u("uFogColor");
+        p.fogParams = u("uFogParams");
+        p.additive = u("uAdditive");
+        p.shadowMap = u("uShadowMap");
+        p.shadowStrength = u("uShadowStrength");
+        p.shadowTexel = u("uShadowTexel");
+        return true;
+    }
+
+    void ensureShadowMap(int size) {
+        if (shadowTex_ && size == shadowSize_) return;
+        if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+        shadowSize_ = size;
+        glGenTextures(1, &shadowTex_);
+        glBindTexture(GL_TEXTURE_2D, shadowTex_);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+    }
+
+    void drawSky(const ViewData& view, const Environment& env, const SunData& sun) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glUseProgram(skyProgram_);
+        auto u = [&](const char* n) { return glGetUniformLocation(skyProgram_, n); };
+        glUniformMatrix4fv(u("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(view.inverseViewProj));
+        glUniform3f(u("uTop"), env.skyTop.r, env.skyTop.g, env.skyTop.b);
+        glUniform3f(u("uHorizon"), env.skyHorizon.r, env.skyHorizon.g, env.skyHorizon.b);
+        glUniform3f(u("uGround"), env.skyGround.r, env.skyGround.g, env.skyGround.b);
+        Vec3 dir = sun.present ? sun.direction : Vec3(0, -1, 0);
+        Color sc = sun.present ? sun.color : Color::black();
+        float k = sun.present ? std::min(sun.intensity, 1.f) : 0.f;
+        glUniform3f(u("uSunDir"), dir.x, dir.y, dir.z);
+        glUniform3f(u("uSunColor"), sc.r * k, sc.g * k, sc.b * k);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        ++drawCalls_;
+        glDepthMask(GL_TRUE);
+    }
+
+    void drawSurface(const DrawItem& item, const ViewData& view, const Mat4& viewProj, const Environment& env,
+                     const SunData& sun, const std::vector<PointLightData>& points) {
+        GpuMesh* m = meshFor(*item.mesh);
+        if (!m) return;
+        const Material& mat = *item.material;
+        bool lit = mat.kind == MaterialKind::Lit;
+        int mode = lit && item.receiveShadows && !mat.transparent() ? sun.shadowMode : 0;
+        SurfaceProgram& p = surface_[lit ? 1 : 0][mode];
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+        Vec2 st = mat.textureScale("_MainTex"), off = mat.textureOffset("_MainTex");
+        glUniform4f(p.mainST, st.x, st.y, off.x, off.y);
+        glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
+        auto tex = mat.mainTexture();
+        bindTexture(0, tex ? *tex : *white_);
+        glUniform1i(p.mainTex, 0);
+        glUniform3f(p.camPos, view.position.x, view.position.y, view.position.z);
+        bool additive = mat.blend == BlendMode::Additive;
+        glUniform1f(p.additive, additive ? 1.f : 0.f);
+        if (env.fog) {
+            float modeNum = env.fogMode == FogMode::Linear ? 1.f : env.fogMode == FogMode::Exponential ? 2.f : 3.f;
+            glUniform4f(p.fogParams, modeNum, env.fogStart, env.fogEnd, env.fogDensity);
+            glUniform3f(p.fogColor, env.fogColor.r, env.fogColor.g, env.fogColor.b);
+        } else {
+            glUniform4f(p.fogParams, 0, 0, 0, 0);
+        }
+        if (lit) {
+            glUniform3f(p.ambient, env.ambientLight.r, env.ambientLight.g, env.ambientLight.b);
+            Vec3 dir = sun.present ? sun.direction : Vec3(0, -1, 0);
+            float k = sun.present ? sun.intensity : 0.f;
+            glUniform3f(p.sunDir, dir.x, dir.y, dir.z);
+            glUniform3f(p.sunColor, sun.color.r * k, sun.color.g * k, sun.color.b * k);
+            int count = static_cast<int>(std::min<size_t>(points.size(), 8));
+            glUniform1i(p.pointCount, count);
+            if (count > 0) {
+                std::array<float, 32> posRange{};
+                std::array<float, 24> colors{};
+                for (int i = 0; i < count; ++i) {
+                    const auto& pl = points[static_cast<size_t>(i)];
+                    posRange[static_cast<size_t>(i * 4)] = pl.position.x;
+                    posRange[static_cast<size_t>(i * 4 + 1)] = pl.position.y;
+                    posRange[static_cast<size_t>(i * 4 + 2)] = pl.position.z;
+                    posRange[static_cast<size_t>(i * 4 + 3)] = std::max(pl.range, 0.001f);
+                    colors[static_cast<size_t>(i * 3)] = pl.color.r * pl.intensity;
+                    colors[static_cast<size_t>(i * 3 + 1)] = pl.color.g * pl.intensity;
+                    colors[static_cast<size_t>(i * 3 + 2)] = pl.color.b * pl.intensity;
+                }
+                glUniform4fv(p.pointPosRange, count, posRange.data());
+                glUniform3fv(p.pointColor, count, colors.data());
+            }
+            if (mode > 0) {
+                glUniformMatrix4fv(p.lightVP, 1, GL_FALSE, glm::value_ptr(sun.lightViewProj));
+                glActiveTexture(GL_TEXTURE1);
+                glBindTexture(GL_TEXTURE_2D, shadowTex_);
+                glBindSampler(1, shadowSamplers_[mode == 1 ? 0 : 1]);
+                glUniform1i(p.shadowMap, 1);
+                glUniform1f(p.shadowStrength, sun.shadowStrength);
+                glUniform1f(p.shadowTexel, 1.f / static_cast<float>(std::max(shadowSize_, 1)));
+                glActiveTexture(GL_TEXTURE0);
+            }
+        }
+        drawMesh(*m);
+    }
+
+    void drawMesh(const GpuMesh& m) {
+        glBindVertexArray(m.vao);
+        glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(0);
+        ++drawCalls_;
+        triangles_ += m.indexCount / 3;
+    }
+
+    void uploadSprites(const std::vector<Canvas2D::Vertex>& vertices) {
+        glBindVertexArray(spriteVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Canvas2D::Vertex)),
+                     vertices.data(), GL_STREAM_DRAW);
+    }
+
+    GpuMesh* meshFor(const Mesh& mesh) {
+        GpuMesh& g = meshes_[mesh.id()];
+        g.lastUsed = frame_;
+        if (g.vao && g.version == mesh.version()) return g.indexCount ? &g : nullptr;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ibo);
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+        } else {
+            glBindVertexArray(g.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        }
+        // Interleaved position, normal, coordinates; missing normals or coordinates read as zero.
+        const auto& v = mesh.vertices();
+        const auto& n = mesh.normals();
+        const auto& t = mesh.uv();
+        bool hasN = n.size() == v.size(), hasT = t.size() == v.size();
+        std::vector<float> data(v.size() * 8, 0.f);
+        for (size_t i = 0; i < v.size(); ++i) {
+            float* d = data.data() + i * 8;
+            d[0] = v[i].x;
+            d[1] = v[i].y;
+            d[2] = v[i].z;
+            if (hasN) {
+                d[3] = n[i].x;
+                d[4] = n[i].y;
+                d[5] = n[i].z;
+            }
+            if (hasT) {
+                d[6] = t[i].x;
+                d[7] = t[i].y;
+            }
+        }
+        GLenum usage = g.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
+        // Indices can be left behind by a later shrink of the vertices; drop those triangles.
+        std::vector<uint32_t> idx;
+        idx.reserve(mesh.triangles().size());
+        const auto& tri = mesh.triangles();
+        for (size_t i = 0; i + 2 < tri.size(); i += 3)
+            if (tri[i] < v.size() && tri[i + 1] < v.size() && tri[i + 2] < v.size())
+                idx.insert(idx.end(), {tri[i], tri[i + 1], tri[i + 2]});
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), usage);
+        glBindVertexArray(0);
+        g.indexCount = static_cast<GLsizei>(idx.size());
+        g.version = mesh.version();
+        return g.indexCount ? &g : nullptr;
+    }
+
+    void bindTexture(int unit, const Texture& texture) {
+        GpuTexture& g = textures_[texture.id()];
+        g.lastUsed = frame_;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindSampler(static_cast<GLuint>(unit), 0);
+        bool fresh = !g.id;
+        if (fresh) glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        bool mips = texture.smooth && setup_.preset.mipmaps && texture.width() * texture.height() > 1;
+        if (fresh || g.version != texture.version()) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            if (texture.format() == TextureFormat::Alpha8) {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                             texture.pixels().data());
+                // Coverage is alpha over white, so tinting works as with colour pictures.
+                GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+            } else {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, texture.pixels().data());
+            }
+            if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+            g.version = texture.version();
+            g.filterKey = -1;
+        }
+        GLenum wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        int key = (mips ? 1 : 0) | (texture.smooth ? 2 : 0) | (wrap == GL_REPEAT ? 4 : 0) |
+                  (static_cast<int>(setup_.preset.anisotropy) << 3);
+        if (g.filterKey != key) {
+            if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                            !texture.smooth ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
+            if (maxAnisotropy_ > 1 && mips)
+                glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                                std::clamp(setup_.preset.anisotropy, 1.f, maxAnisotropy_));
+            g.filterKey = key;
+        }
+    }
+
+    void freeMesh(GpuMesh& m) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+
+    // Meshes and textures not drawn for a while are likely gone; their GPU copies go too.
+    void forgetUnused() {
+        if (frame_ % 60 != 0) return;
+        for (auto it = meshes_.begin(); it != meshes_.end();) {
+            if (frame_ - it->second.lastUsed > kForgetAfterFrames) {
+                freeMesh(it->second);
+                it = meshes_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (frame_ - it->second.lastUsed > kForgetAfterFrames) {
+                glDeleteTextures(1, &it->second.id);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    std::unique_ptr<EglContext> context_;
+    bool ownScreen_;
+    std::string description_;
+    float maxAnisotropy_ = 1;
+    GLint maxSamples_ = 0;
+    SurfaceProgram surface_[2][3];
+    GLuint depthProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
+    GLuint emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
+    GLuint shadowSamplers_[2] = {0, 0};
+    GLuint shadowTex_ = 0, shadowFbo_ = 0;
+    int shadowSize_ = 0;
+    std::shared_ptr<Texture> white_;
+    std::unordered_map<uint64_t, GpuMesh> meshes_;
+    std::unordered_map<uint64_t, GpuTexture> textures_;
+    Target scene_, resolve_, screen_;
+    FrameSetup setup_;
+    int screenW_ = 1, screenH_ = 1, sceneW_ = 1, sceneH_ = 1;
+    uint64_t frame_ = 0;
+    int drawCalls_ = 0, triangles_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> makeOffscreenGlesBackend(std::string& error) {
+    auto context = EglContext::create(error);
+    if (!context) return nullptr;
+    auto backend = std::make_unique<GlesBackend>(std::move(context), true);
+    if (!backend->init(error)) return nullptr;
+    return backend;
+}
+
+std::unique_ptr<RenderBackend> makeCurrentContextGlesBackend(std::string& error) {
+    auto backend = std::make_unique<GlesBackend>(nullptr, false);
+    if (!backend->init(error)) return nullptr;
+    return backend;
+}
