@@ -10,6 +10,8 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/Keyboard.h"
+#include "platform/nav/NavModule.h"
+#include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderService.h"
 #include "platform/storage/DataFolder.h"
@@ -42,6 +44,10 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     registerInputComponents(registry);
     installAudio(engine, options.headless);
     registerAudioComponents(registry);
+    registerPhysicsComponents(registry);
+    installPhysics(engine);
+    registerNavComponents(registry);
+    installNavigation(engine);
     RenderTarget target = display.kind == DisplaySetup::Kind::Offscreen ? RenderTarget::offscreen(display.width, display.height)
                           : display.kind == DisplaySetup::Kind::Window
                               ? RenderTarget::currentContext(display.width, display.height)
