@@ -4,6 +4,7 @@
 #include "game/data/SkinsCollecion.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
+#include "game/player/PlayerComponents.h"
 #include "platform/app/CommandLine.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -14,6 +15,7 @@ namespace {
 void registerGameComponents(ComponentRegistry& registry) {
     registerDataComponents(registry);
     registerLocalizationComponents(registry);
+    registerPlayerComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {

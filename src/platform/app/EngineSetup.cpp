@@ -11,6 +11,8 @@
 #include "platform/input/InputModule.h"
 #include "platform/input/Keyboard.h"
 #include "platform/nav/NavModule.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Mesh.h"
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderService.h"
@@ -58,6 +60,19 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     registerUiComponents(registry);
     ui.setPainter(&engine.services().emplace<CanvasPainter>(render.canvas(), engine.services().find<AssetDatabase>()));
     ui.setScreenSize(Vec2(display.width, display.height));
+    // Mesh colliders take their triangles from the renderer's meshes.
+    engine.services().get<PhysicsWorld>().meshSource = [&engine](const std::string& name, std::vector<Vec3>& vertices,
+                                                                 std::vector<int>& triangles) {
+        try {
+            auto mesh = engine.services().get<AssetDatabase>().load<Mesh>(name);
+            vertices = mesh->vertices();
+            triangles.assign(mesh->triangles().begin(), mesh->triangles().end());
+            return true;
+        } catch (const std::exception& e) {
+            logError(fmt::format("Mesh collider mesh '{}' couldn't be loaded: {}", name, e.what()));
+            return false;
+        }
+    };
     installTween(engine);
     installAnimation(engine);
     registerAnimComponents(registry);

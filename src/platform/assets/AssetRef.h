@@ -15,6 +15,7 @@ struct AssetRef {
 
     T* get() const { return asset.get(); }
     T* operator->() const { return asset.get(); }
+    T& operator*() const { return *asset; }
     explicit operator bool() const { return asset != nullptr; }
 };
 

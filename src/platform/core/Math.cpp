@@ -100,6 +100,24 @@ Vec3 projectOnPlane(const Vec3& v, const Vec3& n) {
 
 Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * clamp01(t); }
 
+Vec3 slerpVector(const Vec3& a, const Vec3& b, float t) {
+    t = clamp01(t);
+    float la = glm::length(a), lb = glm::length(b);
+    if (la < 1e-6f || lb < 1e-6f) return a + (b - a) * t;
+    Vec3 na = a / la, nb = b / lb;
+    float angle = std::acos(std::clamp(glm::dot(na, nb), -1.0f, 1.0f));
+    float length = la + (lb - la) * t;
+    if (angle < 1e-5f) return glm::normalize(na + (nb - na) * t) * length;
+    Vec3 axis = glm::cross(na, nb);
+    if (glm::dot(axis, axis) < 1e-12f) {
+        // Opposite vectors: turn about an axis perpendicular to them, world up if it can be.
+        axis = glm::cross(na, Vec3(0, 1, 0));
+        if (glm::dot(axis, axis) < 1e-12f) axis = glm::cross(na, Vec3(1, 0, 0));
+        axis = glm::cross(axis, na);
+    }
+    return (glm::angleAxis(angle * t, glm::normalize(axis)) * na) * length;
+}
+
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
     Vec3 d = target - current;
     float len = glm::length(d);

@@ -67,6 +67,9 @@ float angleBetween(const Vec3& a, const Vec3& b);
 Vec3 normalizeOrZero(const Vec3& v);
 Vec3 projectOnPlane(const Vec3& v, const Vec3& planeNormal);
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);
+// Spherical interpolation of vectors: the direction turns by angle, the length changes
+// linearly; t is clamped to [0, 1]. A zero vector on either side interpolates linearly.
+Vec3 slerpVector(const Vec3& a, const Vec3& b, float t);
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 bool approximately(float a, float b, float eps = 1e-5f);
 

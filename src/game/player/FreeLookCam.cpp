@@ -1,0 +1,101 @@
+#include "game/player/FreeLookCam.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/TouchManager.h"
+
+#include <algorithm>
+#include <limits>
+
+void FreeLookCam::setCursor(bool locked) {
+    if (auto* k = engine().services().find<Keyboard>()) {
+        k->setCursorLocked(locked);
+        k->setCursorVisible(!locked);
+    }
+}
+
+void FreeLookCam::OnWake() {
+    PivotBasedCameraRig::OnWake();
+    setCursor(m_LockCursor);
+    if (GameObject* pivot = m_Pivot.get()) {
+        m_PivotEulers = pivot->transform().eulerAngles();
+        m_PivotTargetRot = pivot->transform().localRotation();
+    }
+    m_TransformTargetRot = transform().localRotation();
+    startRoutine(StartUpSnap());
+}
+
+Routine FreeLookCam::StartUpSnap() {
+    // For the first second the rig catches up with the target almost at once.
+    temp_MoveSpeed = m_MoveSpeed;
+    m_MoveSpeed = 100;
+    co_await WaitForSeconds(1);
+    m_MoveSpeed = temp_MoveSpeed;
+}
+
+void FreeLookCam::OnEnable() { startRoutine(GiveTouchControlsBack()); }
+
+Routine FreeLookCam::GiveTouchControlsBack() {
+    co_await WaitForSeconds(0.5f);
+    auto* input = engine().services().find<InputSystem>();
+    if (TouchManager* touch = input ? input->touchManager() : nullptr) touch->setControlsEnabled(true);
+}
+
+void FreeLookCam::OnUpdate() {
+    HandleRotationMovement();
+    auto* k = engine().services().find<Keyboard>();
+    if (m_LockCursor && k && k->mouseWentUp(MouseButton::Left)) setCursor(true);
+}
+
+void FreeLookCam::OnDisable() { setCursor(false); }
+
+void FreeLookCam::FollowTarget(float deltaTime) {
+    GameObject* target = m_Target.get();
+    if (!target) return;
+    Vec3 p = transform().position();
+    Vec3 t = target->transform().position();
+    float f = std::clamp(deltaTime * m_MoveSpeed, 0.0f, 1.0f);
+    transform().setPosition(p + (t - p) * f);
+}
+
+void FreeLookCam::HandleRotationMovement() {
+    if (engine().time().timeScale() < std::numeric_limits<float>::min()) return;
+    auto* input = engine().services().find<InputSystem>();
+    Vec2 stick = input ? Vec2(input->activeDevice().rightStick().x(), input->activeDevice().rightStick().y()) : Vec2(0);
+    float x = stick.x * MouseScale;
+    float y = stick.y * MouseScale;
+
+    m_LookAngle += x * m_TurnSpeed;
+    m_TransformTargetRot = math::fromEuler({0, m_LookAngle, 0});
+
+    if (m_VerticalAutoReturn) {
+        m_TiltAngle = y > 0 ? -m_TiltMin * std::min(y, 1.0f) : m_TiltMax * std::min(-y, 1.0f);
+    } else {
+        // Stick up tilts the camera up.
+        m_TiltAngle = std::clamp(m_TiltAngle - y * m_TurnSpeed, -m_TiltMin, m_TiltMax);
+    }
+    m_PivotTargetRot = math::fromEuler({m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z});
+
+    GameObject* pivot = m_Pivot.get();
+    if (m_TurnSmoothing > 0) {
+        float f = m_TurnSmoothing * engine().time().deltaTime();
+        if (pivot) pivot->transform().setLocalRotation(math::slerp(pivot->transform().localRotation(), m_PivotTargetRot, f));
+        transform().setLocalRotation(math::slerp(transform().localRotation(), m_TransformTargetRot, f));
+    } else {
+        if (pivot) pivot->transform().setLocalRotation(m_PivotTargetRot);
+        transform().setLocalRotation(m_TransformTargetRot);
+    }
+}
+
+void FreeLookCam::Describe(TypeBuilder<FreeLookCam>& t) {
+    t.inherit<PivotBasedCameraRig>()
+        .field("m_MoveSpeed", &FreeLookCam::m_MoveSpeed)
+        .field("m_TurnSpeed", &FreeLookCam::m_TurnSpeed)
+        .field("m_TurnSmoothing", &FreeLookCam::m_TurnSmoothing)
+        .field("m_TiltMax", &FreeLookCam::m_TiltMax)
+        .field("m_TiltMin", &FreeLookCam::m_TiltMin)
+        .field("m_LockCursor", &FreeLookCam::m_LockCursor)
+        .field("m_VerticalAutoReturn", &FreeLookCam::m_VerticalAutoReturn)
+        .field("MouseScale", &FreeLookCam::MouseScale);
+}

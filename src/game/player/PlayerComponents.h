@@ -1,0 +1,6 @@
+// Registers the player's component types.
+#pragma once
+
+class ComponentRegistry;
+
+void registerPlayerComponents(ComponentRegistry& registry);

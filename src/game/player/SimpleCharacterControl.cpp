@@ -1,0 +1,147 @@
+#include "game/player/SimpleCharacterControl.h"
+
+#include "game/player/GameHelpers.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/TouchManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+
+#include <algorithm>
+
+namespace {
+// A contact counts as ground when its surface is tilted less than 60 degrees.
+bool isGroundNormal(const Vec3& normal) { return glm::dot(normal, Vec3(0, 1, 0)) > 0.5f; }
+}  // namespace
+
+void SimpleCharacterControl::OnEnable() {
+    virtualDevice = std::make_shared<VirtualControllerHit>();
+    auto* input = engine().services().find<InputSystem>();
+    if (!input) return;
+    // Attaches whichever device this component holds when the service sets up.
+    Ref<SimpleCharacterControl> self(this);
+    input->onSetup([self, input] {
+        if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice) input->attachDevice(c->virtualDevice);
+    });
+    if (TouchManager* touch = input->touchManager(); touch && touch->areControlsEnabled()) {
+        touch->setControlsEnabled(false);
+        touch->enableControlsOnTouch = true;
+    }
+}
+
+bool SimpleCharacterControl::countsAsGround(Collider* c) const {
+    return std::any_of(m_collisions.begin(), m_collisions.end(), [c](const Ref<Collider>& r) { return r.get() == c; });
+}
+
+void SimpleCharacterControl::addGround(Collider* c) {
+    if (!countsAsGround(c)) m_collisions.emplace_back(c);
+    m_isGrounded = true;
+}
+
+void SimpleCharacterControl::removeGround(Collider* c) {
+    std::erase_if(m_collisions, [c](const Ref<Collider>& r) { return r.get() == c || !r; });
+    if (m_collisions.empty()) m_isGrounded = false;
+}
+
+void SimpleCharacterControl::OnContactEnter(const Collision& collision) {
+    for (const ContactPoint& p : collision.contacts)
+        if (isGroundNormal(p.normal)) addGround(collision.collider);
+}
+
+void SimpleCharacterControl::OnContactStay(const Collision& collision) {
+    bool ground = std::any_of(collision.contacts.begin(), collision.contacts.end(),
+                              [](const ContactPoint& p) { return isGroundNormal(p.normal); });
+    if (ground) addGround(collision.collider);
+    else removeGround(collision.collider);
+}
+
+void SimpleCharacterControl::OnContactExit(const Collision& collision) { removeGround(collision.collider); }
+
+void SimpleCharacterControl::Die() {
+    Life = false;
+    if (Animator* a = m_animation.get()) a->SetTrigger("Death");
+}
+
+void SimpleCharacterControl::OnUpdate() {
+    if (!Life) return;
+    Animator* anim = m_animation.get();
+    if (anim) anim->SetBool("Grounded", m_isGrounded);
+    switch (m_controlMode) {
+        case ControlMode::Direct: DirectUpdate(); break;
+        case ControlMode::Tank: TankUpdate(); break;
+        default: logError("Unsupported state"); break;
+    }
+    m_wasGrounded = m_isGrounded;
+}
+
+void SimpleCharacterControl::DirectUpdate() {
+    auto* input = engine().services().find<InputSystem>();
+    InputDevice* device = input ? &input->activeDevice() : nullptr;
+    float v = device ? device->direction().y() : 0;
+    float h = device ? device->direction().x() : 0;
+
+    Camera* cam = Camera::main(engine());
+    Vec3 forward = cam ? cam->transform().forward() : Vec3(0, 0, 1);
+    Vec3 right = cam ? cam->transform().right() : Vec3(1, 0, 0);
+
+    auto* keyboard = engine().services().find<Keyboard>();
+    if (keyboard && keyboard->held(Key::LeftShift)) {
+        v *= m_walkScale;
+        h *= m_walkScale;
+    }
+
+    float dt = engine().time().deltaTime();
+    float t = std::clamp(dt * m_interpolation, 0.0f, 1.0f);
+    m_currentV += (v - m_currentV) * t;
+    m_currentH += (h - m_currentH) * t;
+
+    // Flattened onto the ground but keeping its full length, so a tilted camera does
+    // not slow the character.
+    Vec3 direction = forward * m_currentV + right * m_currentH;
+    float length = glm::length(direction);
+    direction.y = 0;
+    direction = math::normalizeOrZero(direction) * length;
+
+    if (glm::dot(direction, direction) >= 1e-10f) {
+        m_currentDirection = math::slerpVector(m_currentDirection, direction, dt * m_interpolation);
+        transform().setRotation(math::lookRotation(m_currentDirection, Vec3(0, 1, 0)));
+        transform().setPosition(transform().position() + m_currentDirection * m_moveSpeed * dt);
+        if (Animator* a = m_animation.get()) a->SetFloat("MoveSpeed", glm::length(direction));
+    }
+
+    JumpingAndLanding(device && device->action1().isPressed());
+}
+
+void SimpleCharacterControl::JumpingAndLanding(bool IsPressed) {
+    float now = static_cast<float>(engine().time().time());
+    bool jumpCooldownOver = (now - m_jumpTimeStamp) >= m_minJumpInterval;
+    if (jumpCooldownOver && m_isGrounded && IsPressed) {
+        if (!jumpClips.empty()) {
+            // Two sounds to choose from; a skin with only one always plays that one.
+            size_t index = std::min<size_t>(static_cast<size_t>(engine().random().range(0, 2)), jumpClips.size() - 1);
+            if (GameHelpers* helpers = GameHelpers::Instance())
+                helpers->CreateSound(jumpClips[index], transform().position(), 90, 110, 1, 20);
+        }
+        m_jumpTimeStamp = now;
+        if (Rigidbody* body = m_body.get()) body->addForce(Vec3(0, 1, 0) * m_jumpForce, ForceMode::Impulse);
+    }
+    Animator* anim = m_animation.get();
+    if (!m_wasGrounded && m_isGrounded && anim) anim->SetTrigger("Land");
+    if (!m_isGrounded && m_wasGrounded && anim) anim->SetTrigger("Jump");
+}
+
+void SimpleCharacterControl::Describe(TypeBuilder<SimpleCharacterControl>& t) {
+    t.field("m_moveSpeed", &SimpleCharacterControl::m_moveSpeed)
+        .field("m_jumpForce", &SimpleCharacterControl::m_jumpForce)
+        .field("m_animation", &SimpleCharacterControl::m_animation)
+        .field("m_body", &SimpleCharacterControl::m_body)
+        .field("m_controlMode", &SimpleCharacterControl::m_controlMode)
+        .field("m_isGrounded", &SimpleCharacterControl::m_isGrounded)
+        .field("jumpClips", &SimpleCharacterControl::jumpClips)
+        .field("Life", &SimpleCharacterControl::Life)
+        .operation("Die", &SimpleCharacterControl::Die);
+}

@@ -1,0 +1,65 @@
+// The player's character: camera-relative running from the active input device, jumps
+// with an impulse when grounded, grounding from contacts, animation parameters, the
+// jump sound, and death.
+#pragma once
+
+#include "game/player/VirtualControllerHit.h"
+#include "platform/assets/AssetRef.h"
+#include "platform/assets/TypeBuilder.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+
+#include <memory>
+#include <vector>
+
+class Animator;
+class Collider;
+class Rigidbody;
+
+enum class ControlMode { Tank = 0, Direct = 1 };
+
+template <>
+struct EnumNames<ControlMode> {
+    static constexpr std::pair<ControlMode, const char*> values[] = {{ControlMode::Tank, "Tank"},
+                                                                    {ControlMode::Direct, "Direct"}};
+};
+
+class SimpleCharacterControl : public Component {
+public:
+    float m_moveSpeed = 2;
+    float m_jumpForce = 4;
+    Ref<Animator> m_animation;
+    Ref<Rigidbody> m_body;
+    ControlMode m_controlMode = ControlMode::Direct;
+    float m_currentV = 0;
+    float m_currentH = 0;
+    static constexpr float m_interpolation = 10;
+    static constexpr float m_walkScale = 0.33f;
+    bool m_wasGrounded = false;
+    Vec3 m_currentDirection{0};
+    float m_jumpTimeStamp = 0;
+    float m_minJumpInterval = 0.25f;
+    bool m_isGrounded = false;
+    std::vector<Ref<Collider>> m_collisions;
+    std::vector<AssetRef<AudioClip>> jumpClips;
+    std::shared_ptr<VirtualControllerHit> virtualDevice;
+    bool Life = true;
+
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnContactEnter(const Collision& collision) override;
+    void OnContactStay(const Collision& collision) override;
+    void OnContactExit(const Collision& collision) override;
+
+    void Die();
+    void TankUpdate() {}
+    void DirectUpdate();
+    void JumpingAndLanding(bool IsPressed);
+
+    static void Describe(TypeBuilder<SimpleCharacterControl>& t);
+
+private:
+    bool countsAsGround(Collider* c) const;
+    void addGround(Collider* c);
+    void removeGround(Collider* c);
+};

@@ -1,0 +1,65 @@
+#include "game/player/VirtualControllerHit.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/Keyboard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+VirtualControllerHit::VirtualControllerHit() : InputDevice("Virtual Controller") {
+    addControl(InputControlType::LeftStickLeft, "Left Stick Left");
+    addControl(InputControlType::LeftStickRight, "Left Stick Right");
+    addControl(InputControlType::LeftStickUp, "Left Stick Up");
+    addControl(InputControlType::LeftStickDown, "Left Stick Down");
+    addControl(InputControlType::RightStickLeft, "Right Stick Left");
+    addControl(InputControlType::RightStickRight, "Right Stick Right");
+    addControl(InputControlType::RightStickUp, "Right Stick Up");
+    addControl(InputControlType::RightStickDown, "Right Stick Down");
+    addControl(InputControlType::Action1, "A");
+    addControl(InputControlType::Action2, "B");
+    addControl(InputControlType::Action3, "X");
+    addControl(InputControlType::Action4, "Y");
+    addControl(InputControlType::Pause, "Pausa");
+    addControl(InputControlType::Start, "Start");
+}
+
+Keyboard* VirtualControllerHit::keyboard() const {
+    Engine* engine = Engine::tryCurrent();
+    return engine ? engine->services().find<Keyboard>() : nullptr;
+}
+
+void VirtualControllerHit::update(uint64_t, float deltaTime) {
+    updateLeftStickWithValue(GetVectorFromKeyboard(deltaTime, true));
+    // Nothing on the keyboard feeds the right stick.
+    updateRightStickWithRawValue({0, 0});
+    Keyboard* k = keyboard();
+    auto held = [&](Key key) { return k && k->held(key); };
+    updateWithState(InputControlType::Action1, held(Key::Space));
+    updateWithState(InputControlType::Action2, held(Key::S));
+    updateWithState(InputControlType::Action3, held(Key::D));
+    updateWithState(InputControlType::Action4, held(Key::F));
+}
+
+Vec2 VirtualControllerHit::GetVectorFromKeyboard(float deltaTime, bool smoothed) {
+    Keyboard* k = keyboard();
+    auto held = [&](Key key) { return k && k->held(key); };
+    float targetX = (held(Key::A) ? -1.0f : 0.0f) + (held(Key::D) ? 1.0f : 0.0f);
+    float targetY = (held(Key::W) ? 1.0f : 0.0f) + (held(Key::S) ? -1.0f : 0.0f);
+    if (smoothed) {
+        kx = ApplySmoothing(kx, targetX, deltaTime, Sensitivity);
+        ky = ApplySmoothing(ky, targetY, deltaTime, Sensitivity);
+    } else {
+        kx = targetX;
+        ky = targetY;
+    }
+    return {kx, ky};
+}
+
+float VirtualControllerHit::ApplySmoothing(float lastValue, float thisValue, float deltaTime, float sensitivity) {
+    sensitivity = std::clamp(sensitivity, 0.001f, 1.0f);
+    float tolerance = std::max(0.000001f * std::max(std::fabs(sensitivity), 1.0f), std::numeric_limits<float>::denorm_min() * 8);
+    if (std::fabs(1.0f - sensitivity) < tolerance) return thisValue;
+    float f = std::clamp(deltaTime * sensitivity * 100.0f, 0.0f, 1.0f);
+    return lastValue + (thisValue - lastValue) * f;
+}
