@@ -5,6 +5,7 @@
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
 #include "game/player/PlayerComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "platform/app/CommandLine.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -16,6 +17,7 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerDataComponents(registry);
     registerLocalizationComponents(registry);
     registerPlayerComponents(registry);
+    registerServicesComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {

@@ -23,7 +23,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false);
     app.add_option("--lang", out.lang, "Interface language code (en, es, fr, de, it, pt) instead of the system's");
+    app.add_option("--ads", out.ads, "How the stand-in advertising network answers")
+        ->check(CLI::IsMember({"fill", "nofill", "offline"}));
+    app.add_option("--ads-latency", out.adsLatency, "Seconds the advertising network takes to answer")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--seed", out.seed, "Seed of the random numbers, so a scripted run repeats");
+    app.add_flag("--touch", out.touch, "The mouse acts as a finger, for the on-screen touch controls");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 switches)");
     app.add_option("--width", out.width, "Window width")->check(CLI::Range(160, 16384));
     app.add_option("--height", out.height, "Window height")->check(CLI::Range(120, 16384));

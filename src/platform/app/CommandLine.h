@@ -19,7 +19,10 @@ struct CommandLine {
     std::vector<std::pair<uint64_t, std::string>> screenshots;  // frame, PNG file
     std::string lang;              // language override ("es", "fr", ...)
     uint64_t seed = 12345;
+    std::string ads;               // fill, nofill or offline; empty: the preferences (else fill)
+    std::optional<float> adsLatency;  // seconds the stand-in advertising network takes to answer
     bool fullscreen = false;
+    bool touch = false;            // the mouse acts as a finger (on-screen controls on the desktop)
     int width = 1280;
     int height = 720;
 };

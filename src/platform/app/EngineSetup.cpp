@@ -9,6 +9,7 @@
 #include "platform/anim/AnimModule.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/input/InputModule.h"
+#include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/nav/NavModule.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,7 +17,10 @@
 #include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderService.h"
+#include "platform/sdk/AdsModule.h"
+#include "platform/sdk/AdsSettings.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/storage/StorageModule.h"
 #include "platform/tween/TweenModule.h"
 #include "platform/ui/CanvasPainter.h"
@@ -42,7 +46,8 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     if (!options.dataDir.empty() && !installStorage(engine, options.dataDir))
         logError(fmt::format("The data folder '{}' cannot be used: progress will not be saved", options.dataDir));
     engine.services().emplace<Keyboard>();
-    installInput(engine);
+    InputSystem& input = installInput(engine);
+    input.setMouseAsTouch(options.touch);
     registerInputComponents(registry);
     installAudio(engine, options.headless);
     registerAudioComponents(registry);
@@ -60,6 +65,11 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     registerUiComponents(registry);
     ui.setPainter(&engine.services().emplace<CanvasPainter>(render.canvas(), engine.services().find<AssetDatabase>()));
     ui.setScreenSize(Vec2(display.width, display.height));
+    AdsSettings ads;
+    if (auto* prefs = engine.services().find<PreferenceStore>()) ads = adsSettingsFromPreferences(*prefs);
+    if (auto mode = parseAdsMode(options.ads)) ads.mode = *mode;
+    if (options.adsLatency) ads.loadLatency = *options.adsLatency;
+    installAds(engine, ads);
     // Mesh colliders take their triangles from the renderer's meshes.
     engine.services().get<PhysicsWorld>().meshSource = [&engine](const std::string& name, std::vector<Vec3>& vertices,
                                                                  std::vector<int>& triangles) {

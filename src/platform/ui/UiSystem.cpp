@@ -1,5 +1,9 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/input/InputSystem.h"
+#include "platform/input/TouchManager.h"
+#include "platform/ui/TouchControlsPainter.h"
+
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -132,6 +136,11 @@ void UiSystem::paint(UiPainter& p) {
     }
     p.setWorldTransform(nullptr);
     if (open) open->paintList(p, resources_);
+    if (auto* input = engine_.services().find<InputSystem>())
+        if (TouchManager* touch = input->touchManager(); touch && touch->isActiveAndEnabled()) {
+            touch->aspect = screen_.y > 0 ? screen_.x / screen_.y : touch->aspect;
+            if (touch->areControlsEnabled()) paintTouchControls(p, touch->glyphs(), screen_);
+        }
     float scale = canvasScaleFactor(screen_, {1920, 1080}, 0.5f);
     if (auto* toast = engine_.services().find<Toast>()) toast->paint(p, resources_, screen_, scale);
     if (auto* fader = engine_.services().find<ScreenFader>()) fader->paint(p, screen_);
