@@ -23,7 +23,9 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-int checkScene(const CommandLine& options, const GameDefinition& game) {
+int checkScene(const CommandLine& given, const GameDefinition& game) {
+    CommandLine options = given;
+    options.headless = true;  // checking needs no window and no sound device
     Engine engine(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
     setUpEngine(engine, options, game);
     auto faults = checkSceneFile(engine, options.checkScene);

@@ -120,6 +120,7 @@ GamepadDevice* InputSystem::pad(int index) {
 }
 
 void InputSystem::handleTouch(int finger, TouchPhase phase, Vec2 position) {
+    touchSeen_ = true;
     position = glm::clamp(position, Vec2(0), Vec2(1));
     if (phase == TouchPhase::Up) fingers_.erase(finger);
     else fingers_[finger] = position;

@@ -77,6 +77,9 @@ public:
     // The mouse plays the touch screen (desktop --touch): its left button is finger 0.
     void setMouseAsTouch(bool on) { mouseAsTouch_ = on; }
     bool mouseAsTouch() const { return mouseAsTouch_; }
+    // A touch screen is in use: the mouse acts as a finger, or a finger has touched.
+    // The on-screen controls are drawn only then.
+    bool touchScreenInUse() const { return mouseAsTouch_ || touchSeen_; }
     // Fingers on the screen now.
     size_t touchCount() const { return fingers_.size(); }
     bool anyTouch() const { return !fingers_.empty(); }
@@ -108,4 +111,5 @@ private:
     bool setUp_ = false;
     bool enabled_ = true;
     bool mouseAsTouch_ = false;
+    bool touchSeen_ = false;
 };

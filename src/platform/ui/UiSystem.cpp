@@ -139,7 +139,7 @@ void UiSystem::paint(UiPainter& p) {
     if (auto* input = engine_.services().find<InputSystem>())
         if (TouchManager* touch = input->touchManager(); touch && touch->isActiveAndEnabled()) {
             touch->aspect = screen_.y > 0 ? screen_.x / screen_.y : touch->aspect;
-            if (touch->areControlsEnabled()) paintTouchControls(p, touch->glyphs(), screen_);
+            if (touch->areControlsEnabled() && input->touchScreenInUse()) paintTouchControls(p, touch->glyphs(), screen_);
         }
     float scale = canvasScaleFactor(screen_, {1920, 1080}, 0.5f);
     if (auto* toast = engine_.services().find<Toast>()) toast->paint(p, resources_, screen_, scale);
