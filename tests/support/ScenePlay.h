@@ -20,7 +20,7 @@ class ScenePlay {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit ScenePlay(const std::string& scene, const std::string& assetDir = BR_ASSET_DIR) {
+    explicit ScenePlay(const std::string& scene, const std::string& assetDir = BR_ASSET_DIR, DisplaySetup display = {}) {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("br-play-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter()++));
         std::filesystem::create_directories(dataDir_);
@@ -30,7 +30,7 @@ public:
         options.dataDir = dataDir_.string();
         options.seed = 1;
         engine_ = std::make_unique<Engine>(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
-        setUpEngine(*engine_, options, buttonRushGame());
+        setUpEngine(*engine_, options, buttonRushGame(), display);
         loaded_ = scene.empty() || engine_->scenes().loadSceneNow(scene);
     }
     ~ScenePlay() {

@@ -1,0 +1,62 @@
+#include "game/player/SimpleCharacterControl.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The playground as a player meets it: a lap on the grass, a jump up a step, and the
+// 65-degree slope that cannot be climbed. Pictures are saved along the way
+// (playground_*.png in the test's folder) for a person to look at.
+class PlaygroundPlay : public testing::Test {
+protected:
+    ScenePlay play{"Playground", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, 640, 360}};
+    RouteFollower route{play, [this] { return play.engine().findWithTag("Player"); }};
+
+    GameObject& player() { return *play.engine().findWithTag("Player"); }
+    void picture(const std::string& name) {
+        play.engine().services().get<RenderService>().captureScreenshot("playground_" + name + ".png");
+        play.frames(1);
+    }
+};
+
+TEST_F(PlaygroundPlay, ALapOnTheGrassComesBackToTheStart) {
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    picture("start");
+    Vec3 start = player().transform().position();
+    std::vector<Waypoint> lap = {{{6, 0, -4}}, {{6, 0, -12}}, {{-6, 0, -12}}, {{-6, 0, -4}}, {start}};
+    EXPECT_TRUE(route.follow(lap, 20)) << "reached " << route.reached() << " of " << lap.size();
+    picture("lap");
+    EXPECT_LT(glm::length(player().transform().position() - start), 1.0f);
+    EXPECT_EQ(play.errorCount(), 0u);
+}
+
+TEST_F(PlaygroundPlay, AStepIsClimbedByJumpingOntoIt) {
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    // Step 2 is 0.75 m high, at x 11; the run-up ends with a jump 1.5 m before it.
+    std::vector<Waypoint> toStep = {{{11, 0, -2}}, {{11, 0, 2.6f}, true, 0.3f}, {{11, 0.75f, 6}}};
+    EXPECT_TRUE(route.follow(toStep, 10));
+    play.seconds(0.5f);
+    picture("step");
+    EXPECT_NEAR(player().transform().position().y, 0.75f, 0.1f) << "stands on the step";
+    EXPECT_TRUE(player().getComponent<SimpleCharacterControl>()->m_isGrounded);
+}
+
+TEST_F(PlaygroundPlay, TheSteepSlopeCannotBeClimbed) {
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    std::vector<Waypoint> up = {{{0, 0, 2}}, {{0, 5, 12}}};
+    float highest = 0;
+    route.follow(up, 4, [&] {
+        highest = std::max(highest, player().transform().position().y);
+        return false;
+    });
+    picture("slope65");
+    EXPECT_LT(highest, 1.0f) << "the 65-degree face is a wall";
+    EXPECT_LT(player().transform().position().z, 6.0f);
+}
+
+}  // namespace
