@@ -2,6 +2,7 @@
 
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
+#include "game/level/LevelComponents.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
 #include "game/player/PlayerComponents.h"
@@ -16,6 +17,7 @@ namespace {
 void registerGameComponents(ComponentRegistry& registry) {
     registerDataComponents(registry);
     registerLocalizationComponents(registry);
+    registerLevelComponents(registry);
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
 }

@@ -1,5 +1,7 @@
 #include "game/localization/TextoUI.h"
 
+#include "platform/ui/Text.h"
+
 #include "game/localization/LanguageManager.h"
 #include "platform/assets/ComponentRegistry.h"
 
@@ -18,12 +20,14 @@ void TextoUI::UpdateText() {
 }
 
 void TextoUI::SetText() {
-    // The text widgets come with the interface module; until it is there the text is
-    // only resolved and kept in `text`. Any value other than the two kinds leaves the
-    // label alone.
+    // Any value other than the two kinds leaves the label alone.
     switch (textMeshes) {
-        case TextMeshes::BasicText:
         case TextMeshes::RichText:
+            if (auto* label = gameObject().getComponent<RichTextLabel>()) label->setText(text);
+            break;
+        case TextMeshes::BasicText:
+            if (auto* label = gameObject().getComponent<Text>()) label->setText(text);
+            break;
         default:
             break;
     }

@@ -1,0 +1,32 @@
+// A floor button of a level: the player presses it by landing on it from the air, once;
+// the last one pressed finishes the level.
+#pragma once
+
+#include "platform/assets/AssetRef.h"
+#include "platform/assets/Event.h"
+#include "platform/assets/TypeBuilder.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+class LevelController;
+
+class ButtonController : public Component {
+public:
+    bool isActive = true;
+    AssetRef<AudioClip> audioClip;
+    Ref<LevelController> levelController;
+    Ref<GameObject> spark;
+    Event onPressedEvent;
+
+    // The grey of a pressed button.
+    static constexpr Color kPressedColor{0.5f, 0.5f, 0.5f, 1};
+
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+
+    static void Describe(TypeBuilder<ButtonController>& t);
+
+private:
+    void Press();
+};

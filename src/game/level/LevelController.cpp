@@ -1,0 +1,254 @@
+#include "game/level/LevelController.h"
+
+#include "game/data/Save.h"
+#include "game/level/MenuGameManager.h"
+#include "game/player/SimpleCharacterControl.h"
+#include "game/player/TouchControlsGroup.h"
+#include "game/services/AdsManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/TouchManager.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SkySystem.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace {
+
+void show(const Ref<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->setActive(on);
+}
+
+TouchManager* touchManager(Engine& engine) {
+    auto* input = engine.services().find<InputSystem>();
+    return input ? input->touchManager() : nullptr;
+}
+
+std::string pad2(float value) { return fmt::format("{:02d}", static_cast<int>(value)); }
+
+}  // namespace
+
+std::string LevelController::FormatTime(float minutes, float seconds) { return pad2(minutes) + ":" + pad2(seconds); }
+
+int LevelController::GetArraySize(GameObject* CollectioName) {
+    return CollectioName ? static_cast<int>(CollectioName->transform().childCount()) : 0;
+}
+
+std::vector<Ref<GameObject>> LevelController::FillArray(GameObject* CollectioName) {
+    std::vector<Ref<GameObject>> out;
+    if (!CollectioName) return out;
+    for (Transform* child : CollectioName->transform().children()) out.emplace_back(&child->gameObject());
+    return out;
+}
+
+void LevelController::OnWake() {
+    Engine& e = engine();
+    MainTheme.reset(e.find("MainTheme"));
+    TotalButtons = GetArraySize(ButtonsCollection.get());
+    Buttons = FillArray(ButtonsCollection.get());
+    MainCamera.reset(e.find("FreeLookCameraRig"));
+
+    for (const char* canvasPath : {"Game UI/Canvas", "Canvas"}) {
+        GameObject* canvas = e.find(canvasPath);
+        if (!canvas) continue;
+        MenuGameManager.reset(canvas->getComponent<::MenuGameManager>());
+        if (!PanelPausa) {
+            Transform* pause = canvas->transform().find("Panel Pause");
+            PanelPausa.reset(pause ? &pause->gameObject() : nullptr);
+        }
+        break;
+    }
+
+    // The stored best time; a failure here is logged and ends the wake-up.
+    try {
+        if (!Save) throw std::runtime_error("the level has no Save component");
+        Save->LoadFile();
+        levelData = LevelData(CurrentLevelid);
+        if (const auto& list = Save->gameData.LevelsData)
+            for (const LevelData& d : *list)
+                if (d.id == CurrentLevelid) {
+                    levelData = d;
+                    break;
+                }
+        ::MenuGameManager* menu = MenuGameManager.get();
+        if (!menu) throw std::runtime_error("the level has no in-level menu");
+        if (levelData.displayMinutes != 0 || levelData.displaySeconds != 0) {
+            show(menu->timerIcon, true);
+            if (RichTextLabel* best = menu->bestTime.get()) best->setText(FormatTime(levelData.displayMinutes, levelData.displaySeconds));
+        } else {
+            if (RichTextLabel* best = menu->bestTime.get()) {
+                best->setEnabled(false);
+                best->setText("");
+            }
+            show(menu->timerIcon, false);
+        }
+    } catch (const std::exception& ex) {
+        logError(ex.what());
+    }
+}
+
+void LevelController::OnStart() {
+    Engine& e = engine();
+    if (skinsCollecion) {
+        auto& skin = skinsCollecion->current();
+        Player.reset(instantiate(skin.SkinTemplate, initialPosition ? &initialPosition->transform() : nullptr));
+        if (GameObject* p = Player.get()) {
+            p->setActive(false);
+            if (!skin.audioClipsJump.empty())
+                if (auto* control = p->getComponent<SimpleCharacterControl>()) control->jumpClips = skin.audioClipsJump;
+            if (GameObject* start = initialPosition.get())
+                if (auto* tweens = e.services().find<Tweens>()) tweens->move(*p, *start, 0);
+            if (::MenuGameManager* menu = MenuGameManager.get())
+                if (Image* portrait = menu->imagePortraid.get()) portrait->sprite = skin.spritePortraid;
+            p->setActive(true);
+        }
+    } else {
+        Player.reset(e.findWithTag("Player"));
+    }
+
+    SkySystem* sky = e.findObjectOfType<SkySystem>();
+    if (sky) sky->setHour(static_cast<float>(SkyHour));
+    if (::AdsManager* ads = AdsManager.get()) ads->LoadInterstitialAd();
+    // The games service arrives with its own SDK; nothing to activate here yet.
+    show(MobilControllers, false);
+    if (TouchManager* touch = touchManager(e)) touch->setControlsEnabled(true);
+    if (sky) {
+        sky->assign(Player.get(), Camera::main(e));
+        sky->startSky();
+        sky->makeSunTheScenesSun();
+    }
+    ::MenuGameManager* menu = MenuGameManager.get();
+    if (!menu) throw std::runtime_error("the level has no in-level menu");
+    menu->SetCurrentCount(ButtonsTouch, TotalButtons, false);
+    menu->currentLevel = CurrentLevelid;
+    menu->maxLevel = maxCurrentLevel;
+    if (!Save) throw std::runtime_error("the level has no Save component");
+    Save->LoadFile();
+    startTime = static_cast<float>(e.time().time());
+    countTime = true;
+}
+
+void LevelController::OnUpdate() {
+    if (!countTime) return;
+    currentTime = static_cast<float>(engine().time().time()) - startTime;
+    // The clock rounds up: 0.2 s counts as a second, 60.0 s stays 60.
+    int s = static_cast<int>(std::ceil(currentTime));
+    displaySeconds = static_cast<float>(s % 60);
+    displayMinutes = static_cast<float>(s / 60);
+}
+
+void LevelController::SetCurrentCount() {
+    if (!isFinish && TotalButtons == ButtonsTouch) SetFinal();
+    if (::MenuGameManager* menu = MenuGameManager.get()) menu->SetCurrentCount(ButtonsTouch, TotalButtons, true);
+}
+
+void LevelController::SetFinal() {
+    countTime = false;
+    if (!Save) throw std::runtime_error("the level has no Save component");
+    Save->LoadFile();
+    GameData record = Save->gameData;
+    if (record.levelcomplete < CurrentLevelid) record.levelcomplete = CurrentLevelid;
+    record.CurrentLevel = CurrentLevelid;
+
+    if (!record.LevelsData) record.LevelsData.emplace();
+    LevelData* stored = nullptr;
+    for (LevelData& d : *record.LevelsData)
+        if (d.id == CurrentLevelid) {
+            stored = &d;
+            break;
+        }
+    if (stored) {
+        bool faster = displayMinutes < stored->displayMinutes ||
+                      (displayMinutes == stored->displayMinutes && displaySeconds < stored->displaySeconds);
+        if (faster) {
+            stored->displaySeconds = displaySeconds;
+            stored->displayMinutes = displayMinutes;
+            stored->datebeat = LevelData(CurrentLevelid).datebeat;
+        }
+    } else {
+        LevelData fresh(CurrentLevelid);
+        fresh.displaySeconds = displaySeconds;
+        fresh.displayMinutes = displayMinutes;
+        record.LevelsData->push_back(fresh);
+    }
+    Save->SaveFile(record);
+
+    if (RichTextLabel* result = finalScore.get()) result->setText(textMesh ? textMesh->text : std::string());
+    show(PanelPrincipal, false);
+    show(Player, false);
+    show(MainCamera, false);
+    show(CompleteLevel, true);
+    onComplete.Invoke();
+
+    GameObject* player = Player.get();
+    if (player)
+        if (auto* control = player->getComponent<SimpleCharacterControl>()) control->setEnabled(false);
+    if (player && PlayerFinalPosition) {
+        player->transform().setPosition(PlayerFinalPosition->transform().position());
+        player->transform().setRotation(PlayerFinalPosition->transform().rotation());
+    }
+    if (TouchManager* touch = touchManager(engine())) {
+        touch->setControlsEnabled(false);
+        if (auto* group = touch->gameObject().getComponent<TouchControlsGroup>()) group->Hide();
+    }
+    show(PanelComplete, true);
+    show(Player, true);
+    if (::AdsManager* ads = AdsManager.get()) ads->ShowInterstitialAd();
+    if (player)
+        if (auto* anim = player->getComponentInChildren<Animator>(true)) {
+            anim->SetTrigger("Wave");
+            anim->SetBool("Grounded", true);
+        }
+    isFinish = true;
+    UnlockAchivement(Google_Achivement);
+}
+
+void LevelController::Pause() {
+    if (isFinish) return;
+    pause = !pause;
+    engine().time().setTimeScale(pause ? 0.0f : 1.0f);
+    show(PanelPausa, pause);
+}
+
+void LevelController::UnlockAchivement(std::string) {
+    // A finished level reports no achievement.
+}
+
+void LevelController::Describe(TypeBuilder<LevelController>& t) {
+    t.field("skinsCollecion", &LevelController::skinsCollecion)
+        .field("initialPosition", &LevelController::initialPosition)
+        .field("ButtonsCollection", &LevelController::ButtonsCollection)
+        .field("PanelGameOver", &LevelController::PanelGameOver)
+        .field("PanelPrincipal", &LevelController::PanelPrincipal)
+        .field("PanelComplete", &LevelController::PanelComplete)
+        .field("PanelPausa", &LevelController::PanelPausa)
+        .field("TotalButtons", &LevelController::TotalButtons)
+        .field("ButtonsTouch", &LevelController::ButtonsTouch)
+        .field("textMesh", &LevelController::textMesh)
+        .field("finalScore", &LevelController::finalScore)
+        .field("CompleteLevel", &LevelController::CompleteLevel)
+        .field("PlayerFinalPosition", &LevelController::PlayerFinalPosition)
+        .field("MobilControllers", &LevelController::MobilControllers)
+        .field("isFinish", &LevelController::isFinish)
+        .field("Save", &LevelController::Save)
+        .field("CurrentLevelid", &LevelController::CurrentLevelid)
+        .field("AdsManager", &LevelController::AdsManager)
+        .field("SkyHour", &LevelController::SkyHour)
+        .field("Google_Achivement", &LevelController::Google_Achivement)
+        .field("onComplete", &LevelController::onComplete)
+        .field("pause", &LevelController::pause)
+        .field("countTime", &LevelController::countTime)
+        .field("currentTime", &LevelController::currentTime)
+        .field("displaySeconds", &LevelController::displaySeconds)
+        .field("displayMinutes", &LevelController::displayMinutes)
+        .operation("SetCurrentCount", &LevelController::SetCurrentCount)
+        .operation("SetFinal", &LevelController::SetFinal)
+        .operation("Pause", &LevelController::Pause)
+        .operation("UnlockAchivement", &LevelController::UnlockAchivement);
+}

@@ -1,0 +1,170 @@
+#include "game/level/MenuGameManager.h"
+
+#include "game/level/GameServices.h"
+#include "game/level/LevelController.h"
+#include "game/player/GameHelpers.h"
+#include "game/player/VirtualControllerHit.h"
+#include "game/services/AdsManager.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenFader.h"
+#include "platform/ui/Text.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr float kCounterSeconds = 0.3f;
+constexpr float kCounterGrowth = 1.8f;
+
+void hide(const Ref<GameObject>& o) {
+    if (GameObject* g = o.get()) g->setActive(false);
+}
+
+void storeLastLevel(Engine& engine, int level) {
+    if (auto* prefs = engine.services().find<PreferenceStore>()) prefs->setInt("LastLevel", level);
+}
+
+}  // namespace
+
+std::string MenuGameManager::PadCount(int value) { return fmt::format("{:02d}", value); }
+
+std::string MenuGameManager::NextSceneName(int level, int maxLevel) {
+    return level + 1 > maxLevel ? std::string("Hub") : fmt::format("Level{}", level + 1);
+}
+
+void MenuGameManager::OnStart() {
+    Engine& e = engine();
+    GameObject* controller = e.find("Game/LevelController");
+    if (!controller) controller = e.find("LevelController");
+    if (controller) {
+        AdsManager.reset(controller->getComponent<::AdsManager>());
+        levelController.reset(controller->getComponent<LevelController>());
+    }
+    virtualDevice = std::make_shared<VirtualControllerHit>();
+    GameServices::HideElements(hiddenIfMobile);
+}
+
+void MenuGameManager::OnUpdate() {
+    Engine& e = engine();
+    Keyboard* keyboard = e.services().find<Keyboard>();
+    InputSystem* input = e.services().find<InputSystem>();
+    InputDevice* device = input ? &input->activeDevice() : nullptr;
+
+    if ((keyboard && keyboard->wentDown(Key::R)) || (device && device->leftCommand().wasReleased())) RestartLevel();
+
+    // Escape is also the phone's back key.
+    if ((keyboard && keyboard->wentDown(Key::Escape)) || (device && device->rightCommand().wasPressed())) {
+        LevelController* level = levelController.get();
+        if (!level) throw std::runtime_error("MenuGameManager: the pause input found no LevelController in this scene");
+        // A running level hides the in-play panel, a paused one shows it again.
+        if (GameObject* panel = PanelPrincipal.get()) panel->setActive(level->pause);
+        level->Pause();
+    }
+}
+
+void MenuGameManager::SetCurrentCount(int ButtonsTouch, int TotalButtons, bool playanimation) {
+    RichTextLabel* count = textMesh.get();
+    if (playanimation && count) {
+        TweenOptions grow;
+        grow.ease = Ease::Spring;
+        grow.caller = this;
+        grow.onComplete = [this] { OnCounterAnimationComplete(); };
+        Tweens::of(engine()).scale(count->gameObject(), Vec3(kCounterGrowth), kCounterSeconds, std::move(grow));
+    }
+    if (count) count->setText(PadCount(ButtonsTouch));
+    if (RichTextLabel* total = textTotal.get()) total->setText("/ " + PadCount(TotalButtons));
+}
+
+void MenuGameManager::OnCounterAnimationComplete() {
+    RichTextLabel* count = textMesh.get();
+    if (!count) return;
+    TweenOptions shrink;
+    shrink.ease = Ease::OutBounce;
+    Tweens::of(engine()).scale(count->gameObject(), Vec3(1), kCounterSeconds, std::move(shrink));
+}
+
+bool MenuGameManager::canLoad(const std::string& scene) {
+    SceneManager& scenes = engine().scenes();
+    if (scenes.builder() && scenes.builder()->hasScene(scene)) return true;
+    // The scene manager reports the missing scene; nothing of the level is torn down.
+    scenes.loadScene(scene);
+    return false;
+}
+
+void MenuGameManager::destroyHelpers() {
+    if (GameHelpers* helpers = GameHelpers::Instance()) engine().destroy(helpers->gameObject());
+}
+
+void MenuGameManager::sceneFade() {
+    auto* fader = engine().services().find<ScreenFader>();
+    if (!fader) return;  // no interface module: the scene just changes
+    FadeRequest request;
+    request.color = Color(0, 0, 0, 1);
+    request.fadedDelay = 0.2f;
+    fader->fade(request);
+}
+
+void MenuGameManager::RestartLevel() {
+    std::string scene = engine().activeScene().name();
+    if (!canLoad(scene)) return;
+    engine().time().setTimeScale(1);
+    hide(PanelPause);
+    destroyHelpers();
+    sceneFade();
+    engine().scenes().loadScene(scene);
+}
+
+void MenuGameManager::BackHUB() {
+    storeLastLevel(engine(), currentLevel);
+    if (!canLoad("Hub")) return;
+    hide(PanelPause);
+    engine().time().setTimeScale(1);
+    destroyHelpers();
+    sceneFade();
+    engine().scenes().loadScene("Hub");
+}
+
+void MenuGameManager::NextLevel() {
+    storeLastLevel(engine(), currentLevel);
+    std::string scene = NextSceneName(currentLevel, maxLevel);
+    if (!canLoad(scene)) return;
+    destroyHelpers();
+    sceneFade();
+    engine().scenes().loadScene(scene);
+}
+
+void MenuGameManager::MenuPause() {
+    LevelController* level = levelController.get();
+    if (!level) throw std::runtime_error("MenuGameManager: MenuPause found no LevelController in this scene");
+    level->Pause();
+}
+
+void MenuGameManager::Describe(TypeBuilder<MenuGameManager>& t) {
+    t.field("PanelGameOver", &MenuGameManager::PanelGameOver)
+        .field("PanelPrincipal", &MenuGameManager::PanelPrincipal)
+        .field("PanelComplete", &MenuGameManager::PanelComplete)
+        .field("PanelPause", &MenuGameManager::PanelPause)
+        .field("timerIcon", &MenuGameManager::timerIcon)
+        .field("textMesh", &MenuGameManager::textMesh)
+        .field("textTotal", &MenuGameManager::textTotal)
+        .field("finalScore", &MenuGameManager::finalScore)
+        .field("bestTime", &MenuGameManager::bestTime)
+        .field("AdsManager", &MenuGameManager::AdsManager)
+        .field("currentLevel", &MenuGameManager::currentLevel)
+        .field("maxLevel", &MenuGameManager::maxLevel)
+        .field("hiddenIfMobile", &MenuGameManager::hiddenIfMobile)
+        .field("imagePortraid", &MenuGameManager::imagePortraid)
+        .field("levelController", &MenuGameManager::levelController)
+        .operation("OnCounterAnimationComplete", &MenuGameManager::OnCounterAnimationComplete)
+        .operation("RestartLevel", &MenuGameManager::RestartLevel)
+        .operation("BackHUB", &MenuGameManager::BackHUB)
+        .operation("NextLevel", &MenuGameManager::NextLevel)
+        .operation("MenuPause", &MenuGameManager::MenuPause);
+}

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Writes the templates every level shares into assets/templates/: the level controller
+object, the level's interface, a button, the fall volume, a founder, the sound helper,
+the music and the touch controls."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from levelkit import touch_controls, vec  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
+
+
+def write(name, obj):
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")
+
+
+def mesh(name, shape, color, position=(0, 0, 0), scale=(1, 1, 1), material="builtin/Lit", collider=False, **extra):
+    comps = [{"type": "MeshFilter", "mesh": "builtin/" + shape}, {"type": "MeshRenderer", "material": material, "color": color}]
+    if collider:
+        comps.append({"type": "BoxCollider"})
+    o = {"name": name, "position": vec(position), "scale": vec(scale), "components": comps}
+    o.update(extra)
+    return o
+
+
+# --- Interface ------------------------------------------------------------------------
+
+def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def ui(name, r, *components, children=None, id=None, active=True):
+    o = {"name": name, "components": [r, *components]}
+    if id:
+        o["id"] = id
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False):
+    comps = [{"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
+              "raycastTarget": False}]
+    if key:
+        comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText"})
+    return ui(name, r, *comps, id=id)
+
+
+def button(name, key, r, operation, color="#2E86DE"):
+    return ui(name, r, {"type": "Image", "color": color},
+              {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": operation}]},
+              children=[label("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)])
+
+
+def panel(name, title_key, buttons, id, extra=None, color="#101820D8"):
+    kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, 220), (1000, 120)), size=84, bold=True)]
+    kids += extra or []
+    for i, (bname, key, op) in enumerate(buttons):
+        x = (i - (len(buttons) - 1) / 2) * 420
+        kids.append(button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, -200), (380, 110)), op))
+    return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, children=kids, id=id, active=False)
+
+
+def level_ui():
+    principal = ui("Panel Principal", rect((0, 0), (1, 1)), id="principal", children=[
+        ui("Counter Box", rect((0, 1), (0, 1), (40, -40), (520, 150), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
+           children=[
+               ui("Portrait", rect((0, 0.5), (0, 0.5), (20, 0), (120, 120), pivot=(0, 0.5)),
+                  {"type": "Image", "color": "#FFFFFF", "raycastTarget": False}, id="portrait"),
+               label("Count", None, rect((0, 0.5), (0, 0.5), (170, 0), (160, 110), pivot=(0, 0.5)), size=88, id="count",
+                     bold=True, color="#FFD23F"),
+               label("Total", None, rect((0, 0.5), (0, 0.5), (320, 0), (180, 110), pivot=(0, 0.5)), size=64, id="total"),
+           ]),
+        ui("Best Time", rect((0, 1), (0, 1), (40, -200), (520, 70), pivot=(0, 1)), children=[
+            ui("Timer Icon", rect((0, 0.5), (0, 0.5), (10, 0), (56, 56), pivot=(0, 0.5)),
+               {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False}, id="timer"),
+            label("Best", None, rect((0, 0.5), (0, 0.5), (80, 0), (400, 70), pivot=(0, 0.5)), size=48, align="MiddleLeft",
+                  id="best"),
+        ]),
+        ui("Pause Button", rect((1, 1), (1, 1), (-40, -40), (130, 130), pivot=(1, 1)), {"type": "Image", "color": "#101820B0"},
+           {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": "MenuPause"}]},
+           children=[label("Label", None, rect((0, 0), (1, 1)), size=64, bold=True)]),
+        # The level's clock, hidden: its text becomes the completion panel's result.
+        ui("Clock", rect((0.5, 1), (0.5, 1), (0, -60), (300, 80)),
+           {"type": "RichTextLabel", "fontSize": 56, "enabled": False}, {"type": "LevelClockLabel"}, id="clock"),
+    ])
+    principal["children"][2]["children"][0]["components"][1]["text"] = "II"
+    complete_extra = [
+        label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 90), (800, 80)), size=52),
+        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (800, 110)), size=96, id="final", bold=True,
+              color="#FFD23F"),
+    ]
+    gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48)]
+    canvas = ui("Canvas", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0},
+                {"type": "MenuGameManager", "PanelGameOver": "#gameover", "PanelPrincipal": "#principal",
+                 "PanelComplete": "#complete", "PanelPause": "#pause", "timerIcon": "#timer", "textMesh": "#count",
+                 "textTotal": "#total", "finalScore": "#final", "bestTime": "#best", "imagePortraid": "#portrait"},
+                id="canvas", children=[
+                    principal,
+                    panel("Panel Pause", "ui_pause", [("Resume", "ui_resume", "MenuPause"), ("Restart", "ui_restart", "RestartLevel"),
+                                                      ("Hub", "ui_hub", "BackHUB")], "pause"),
+                    panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
+                          "gameover", gameover_extra),
+                    panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
+                          "complete", complete_extra),
+                    ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
+                       {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
+                           ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"}, id="dialogpanel",
+                              active=False, children=[
+                                  label("Text", None, rect((0, 0), (1, 1), (0, 0), (-60, -40)), size=46, color="#2B2118",
+                                        id="dialogtext")]),
+                       ]),
+                ])
+    return {"_comment": "The interface of a level: counter and portrait, best time, pause button; pause, game-over, "
+                        "completion and dialog panels. The scene sets the canvas' levelController and AdsManager.",
+            "name": "Game UI", "children": [canvas]}
+
+
+# --- Scene pieces ---------------------------------------------------------------------
+
+write("LevelUI", level_ui())
+
+write("LevelController", {
+    "_comment": "Game/LevelController: the level's controller with its advertising and save components. "
+                "The scene sets the number, panels, buttons and positions through overrides.",
+    "name": "Game", "children": [
+        {"name": "LevelController", "id": "lc", "components": [
+            {"type": "LevelController", "Save": "#lc", "AdsManager": "#lc", "skinsCollecion": "data/Skins.json"},
+            {"type": "AdsManager"}, {"type": "Save"}]}]})
+
+write("Button", {
+    "_comment": "A level button: land on it from the air. Child 1 (Cap) turns grey once pressed.",
+    "name": "Button",
+    "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
+                   {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark"}],
+    "children": [
+        mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
+        mesh("Cap", "Cylinder", "#E63946", (0, 0.33, 0), (1.1, 0.04, 1.1)),
+        mesh("Spark", "Sphere", "#FFE066", (0, 0.9, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
+             active=False),
+    ]})
+
+write("FallVolume", {
+    "_comment": "Whoever falls in here has fallen out of the level.",
+    "name": "FallVolume", "components": [{"type": "BoxCollider", "isTrigger": True, "size": [300, 4, 300]},
+                                          {"type": "FallDetecter"}]})
+
+write("Founder", {
+    "_comment": "A signpost with a hint: standing next to it opens the level's dialog. The scene sets keytext "
+                "and DialogManager.",
+    "name": "Founder",
+    "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 2.2, "center": [0, 1, 0]},
+                   {"type": "FounderInteraction"}],
+    "children": [
+        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0), (0.18, 0.8, 0.18), collider=True),
+        mesh("Board", "Cube", "#F2D7A0", (0, 1.55, 0), (1.3, 0.75, 0.1)),
+        mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
+    ]})
+
+write("GameHelpers", {"name": "GameHelpers", "components": [{"type": "GameHelpers", "audioSource": "SoundObject"}]})
+
+write("MainTheme", {
+    "name": "MainTheme",
+    "components": [{"type": "AudioSource", "clip": "audio/music_level.wav", "loop": True, "playOnAwake": True, "volume": 0.6,
+                    "spatialBlend": 0, "mixer": "mixers/GameMixer.json", "outputGroup": "Music"}]})
+
+write("TouchControls", touch_controls())
+print("wrote the level templates")
