@@ -1,10 +1,12 @@
-// Plays a level the way a person would with the keyboard: steers the character towards
-// each waypoint of a route with W A S D (the camera looks along +Z) and presses Space
-// at the waypoints marked as jumps. Routes live beside their scenes as JSON:
-//   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4}, ...]}
+// Plays a level the way a person would with a gamepad: steers the character towards
+// each waypoint of a route with the left stick (the camera looks along +Z), presses A
+// at the waypoints marked as jumps, and after a "settle" waypoint lets go until the
+// character stands again. Routes live beside their scenes as JSON:
+//   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false}, ...]}
 #pragma once
 
 #include "platform/assets/Json.h"
+#include "game/player/SimpleCharacterControl.h"
 #include "platform/input/InputSystem.h"
 #include "support/ScenePlay.h"
 
@@ -17,6 +19,7 @@ struct Waypoint {
     Vec3 at{0};
     bool jump = false;
     float tolerance = 0.4f;
+    bool settle = false;
 };
 
 inline std::vector<Waypoint> loadRoute(const std::string& path) {
@@ -30,6 +33,7 @@ inline std::vector<Waypoint> loadRoute(const std::string& path) {
         p.at = {a.at(0).get<float>(), a.at(1).get<float>(), a.at(2).get<float>()};
         p.jump = w.value("jump", false);
         p.tolerance = w.value("tolerance", 0.4f);
+        p.settle = w.value("settle", false);
         route.push_back(p);
     }
     return route;
@@ -42,8 +46,11 @@ public:
     // Follows the route; true when every waypoint was reached within `seconds`. An
     // optional check runs every frame and stops the run when it returns true.
     bool follow(const std::vector<Waypoint>& route, float seconds, const std::function<bool()>& stop = {}) {
+        auto& input = play_.engine().services().get<InputSystem>();
+        input.handlePadConnect(0);
         size_t next = 0;
         int jumpFrames = 0;
+        int settleFrames = 0;
         int frames = static_cast<int>(seconds * 60);
         for (int f = 0; f < frames && next < route.size(); ++f) {
             GameObject* p = player_();
@@ -54,15 +61,23 @@ public:
             Vec3 at = p->transform().position();
             Vec3 d = route[next].at - at;
             d.y = 0;
-            if (glm::length(d) < route[next].tolerance) {
-                if (route[next].jump) jumpFrames = 8;
+            if (settleFrames > 0) {
+                // Let go until the character stands (or a second has passed).
+                auto* c = p->getComponent<SimpleCharacterControl>();
+                --settleFrames;
+                if (c && c->m_isGrounded && settleFrames < 50) settleFrames = 0;
+                d = Vec3(0);
+            } else if (glm::length(d) < route[next].tolerance) {
+                // Held a little: a character just stepping off a pad jumps as it lands.
+                if (route[next].jump) jumpFrames = 12;
+                if (route[next].settle) settleFrames = 60;
                 ++next;
                 if (next == route.size()) break;
-                d = route[next].at - at;
+                d = settleFrames > 0 ? Vec3(0) : route[next].at - at;
                 d.y = 0;
             }
             steer(d);
-            press(Key::Space, jumpFrames-- > 0);
+            button(jumpFrames-- > 0);
             play_.frames(1);
             reached_ = next;
             if (stop && stop()) break;
@@ -73,25 +88,27 @@ public:
     size_t reached() const { return reached_; }
 
     void releaseAll() {
-        for (Key k : {Key::W, Key::A, Key::S, Key::D, Key::Space}) press(k, false);
+        steer(Vec3(0));
+        button(false);
         play_.frames(1);
     }
 
 private:
+    // Full stick towards the waypoint; SDL's stick y is positive downwards.
     void steer(Vec3 d) {
         float len = glm::length(d);
         Vec3 n = len > 1e-4f ? d / len : Vec3(0);
-        // Eight directions: a key is held while the waypoint lies more than 22.5° its way.
-        press(Key::W, n.z > 0.38f);
-        press(Key::S, n.z < -0.38f);
-        press(Key::D, n.x > 0.38f);
-        press(Key::A, n.x < -0.38f);
-    }
-    void press(Key k, bool down) {
         auto& input = play_.engine().services().get<InputSystem>();
-        if (input.keyboard().held(k) != down) input.handleKey(k, down);
+        input.handlePadAxis(0, PadAxis::LeftX, n.x);
+        input.handlePadAxis(0, PadAxis::LeftY, -n.z);
+    }
+    void button(bool down) {
+        if (down == jumpHeld_) return;
+        jumpHeld_ = down;
+        play_.engine().services().get<InputSystem>().handlePadButton(0, PadButton::A, down);
     }
 
+    bool jumpHeld_ = false;
     ScenePlay& play_;
     std::function<GameObject*()> player_;
     size_t reached_ = 0;

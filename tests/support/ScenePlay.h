@@ -12,6 +12,7 @@
 #include "platform/input/Keyboard.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,7 +21,8 @@ class ScenePlay {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    explicit ScenePlay(const std::string& scene, const std::string& assetDir = BR_ASSET_DIR, DisplaySetup display = {}) {
+    explicit ScenePlay(const std::string& scene, const std::string& assetDir = BR_ASSET_DIR, DisplaySetup display = {},
+                       const std::function<void(CommandLine&)>& configure = {}) {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("br-play-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter()++));
         std::filesystem::create_directories(dataDir_);
@@ -29,6 +31,7 @@ public:
         options.assetDir = assetDir;
         options.dataDir = dataDir_.string();
         options.seed = 1;
+        if (configure) configure(options);
         engine_ = std::make_unique<Engine>(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
         setUpEngine(*engine_, options, buttonRushGame(), display);
         loaded_ = scene.empty() || engine_->scenes().loadSceneNow(scene);

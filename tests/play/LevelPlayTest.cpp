@@ -1,0 +1,173 @@
+#include "game/data/RecordFiles.h"
+#include "game/data/Save.h"
+#include "game/level/LevelController.h"
+#include "game/level/MenuGameManager.h"
+#include "platform/ui/Text.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+std::string routeFile(const std::string& level) { return std::string(BR_ASSET_DIR) + "/scenes/" + level + ".route.json"; }
+
+// A real level scene, played with a gamepad along its route, the advertising stand-in
+// answering "no fill".
+class LevelPlay {
+public:
+    explicit LevelPlay(const std::string& level, bool pictures = false)
+        : play(level, BR_ASSET_DIR,
+               pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 640, 360} : DisplaySetup{},
+               [](CommandLine& o) {
+                   o.ads = "nofill";
+                   o.adsLatency = 0.0f;
+               }),
+          route(play, [this] { return play.engine().findWithTag("Player"); }) {}
+
+    LevelController& level() { return *play.engine().find("Game/LevelController")->getComponent<LevelController>(); }
+    GameObject* ui(const std::string& path) { return play.find("Game UI/Canvas/" + path); }
+    bool shown(const std::string& path) {
+        GameObject* g = ui(path);
+        return g && g->activeInHierarchy();
+    }
+    // Follows the level's route until the level is finished (the last landing ends it).
+    bool run(float seconds = 60) {
+        auto waypoints = loadRoute(routeFile(play.engine().scenes().activeSceneName()));
+        bool all = route.follow(waypoints, seconds, [this] { return level().isFinish; });
+        return all || level().isFinish;
+    }
+    GameData savedRecord() {
+        return readGameDataFile(play.dataDir().string() + "/save.dat");
+    }
+
+    ScenePlay play;
+    RouteFollower route;
+};
+
+TEST(LevelPlay, Level1IsFinishedByLandingOnEveryButton) {
+    LevelPlay p("Level1", true);
+    ASSERT_TRUE(p.play.loaded());
+    p.play.seconds(0.5f);
+    EXPECT_TRUE(p.shown("Panel Principal"));
+    EXPECT_EQ(p.level().TotalButtons, 4);
+    p.play.engine().services().get<RenderService>().captureScreenshot("level1_start.png");
+    EXPECT_TRUE(p.run()) << "reached " << p.route.reached() << " waypoints";
+    p.play.seconds(0.5f);
+    p.play.engine().services().get<RenderService>().captureScreenshot("level1_complete.png");
+    p.play.frames(1);
+
+    LevelController& level = p.level();
+    EXPECT_EQ(level.ButtonsTouch, 4);
+    EXPECT_TRUE(level.isFinish);
+    EXPECT_TRUE(p.shown("Panel Complete"));
+    EXPECT_FALSE(p.shown("Panel Principal"));
+    EXPECT_TRUE(p.play.logged("Interstitial ad is not ready yet."));
+
+    GameData saved = p.savedRecord();
+    EXPECT_EQ(saved.levelcomplete, 1);
+    EXPECT_EQ(saved.CurrentLevel, 1);
+    ASSERT_TRUE(saved.LevelsData.has_value());
+    ASSERT_EQ(saved.LevelsData->size(), 1u);
+    const LevelData& best = saved.LevelsData->front();
+    EXPECT_EQ(best.id, 1);
+    EXPECT_EQ(best.displayMinutes * 60 + best.displaySeconds, level.displayMinutes * 60 + level.displaySeconds);
+    EXPECT_GT(best.displaySeconds + best.displayMinutes, 0.0f);
+    EXPECT_EQ(best.datebeat, LevelData(1).datebeat) << "dated today";
+    // The result on the completion panel is the level's time.
+    auto* result = p.ui("Panel Complete/Final Score")->getComponent<RichTextLabel>();
+    EXPECT_EQ(result->text, LevelController::FormatTime(level.displayMinutes, level.displaySeconds));
+}
+
+TEST(LevelPlay, PausedTimeIsNotCountedAndRRestartsWithAFreshClock) {
+    LevelPlay p("Level1");
+    p.play.seconds(1);
+    p.play.script("0.0 key down Escape\n0.05 key up Escape\n");
+    p.play.frames(3);
+    EXPECT_TRUE(p.level().pause);
+    EXPECT_TRUE(p.shown("Panel Pause"));
+    float before = p.level().currentTime;
+    p.play.seconds(3);
+    EXPECT_FLOAT_EQ(p.level().currentTime, before) << "the clock stands while paused";
+    p.play.script("0.0 key down Escape\n0.05 key up Escape\n");
+    p.play.seconds(1);
+    EXPECT_FALSE(p.shown("Panel Pause"));
+    EXPECT_NEAR(p.level().currentTime, before + 1, 0.1f);
+
+    float running = p.level().currentTime;
+    p.play.script("0.0 key down R\n0.05 key up R\n");
+    p.play.seconds(2);  // the fade, then the reload
+    EXPECT_EQ(p.play.engine().scenes().activeSceneName(), "Level1");
+    EXPECT_LT(p.level().currentTime, running + 1.0f) << "a fresh clock, not the old one going on";
+    EXPECT_EQ(p.play.engine().time().timeScale(), 1.0f);
+}
+
+TEST(LevelPlay, FallingShowsGameOverAndTheClockRunsOn) {
+    LevelPlay p("Level1");
+    p.play.seconds(0.5f);
+    // Off the meadow's side, into the fall volume.
+    p.route.follow({{{12, 0, -3}, false, 0.3f}}, 6, [&] { return p.shown("Panel GameOver"); });
+    for (int i = 0; i < 180 && !p.shown("Panel GameOver"); ++i) p.play.frames(1);
+    EXPECT_TRUE(p.shown("Panel GameOver"));
+    EXPECT_FALSE(p.shown("Panel Principal"));
+    float t = p.level().currentTime;
+    p.play.seconds(1);
+    EXPECT_GT(p.level().currentTime, t + 0.9f);
+    EXPECT_FALSE(p.level().isFinish);
+}
+
+TEST(LevelPlay, NextLevelGoesFromLevel1ToLevel2AndLevel2CanBeFinished) {
+    LevelPlay p("Level1");
+    p.play.seconds(0.5f);
+    ASSERT_TRUE(p.run());
+    p.play.seconds(0.5f);
+    p.ui("")->getComponent<MenuGameManager>()->NextLevel();
+    p.play.seconds(2);
+    ASSERT_EQ(p.play.engine().scenes().activeSceneName(), "Level2");
+    EXPECT_EQ(p.level().TotalButtons, 5);
+    p.play.seconds(0.5f);
+    EXPECT_TRUE(p.run(90)) << "reached " << p.route.reached() << " waypoints of Level2";
+    p.play.seconds(0.5f);
+    EXPECT_TRUE(p.level().isFinish);
+    GameData saved = p.savedRecord();
+    EXPECT_EQ(saved.levelcomplete, 2);
+    EXPECT_EQ(saved.LevelsData->size(), 2u);
+}
+
+TEST(LevelPlay, OnlyABetterTimeReplacesTheStoredOne) {
+    LevelPlay p("Level1");
+    p.play.seconds(0.5f);
+    ASSERT_TRUE(p.run());
+    p.play.seconds(0.5f);
+    LevelData first = p.savedRecord().LevelsData->front();
+    float firstTotal = first.displayMinutes * 60 + first.displaySeconds;
+    ASSERT_GT(firstTotal, 2.0f);
+
+    // Replays of the real level, finished with a chosen clock.
+    auto replay = [&](float totalSeconds) {
+        p.ui("")->getComponent<MenuGameManager>()->RestartLevel();
+        p.play.seconds(1.5f);
+        ASSERT_EQ(p.play.engine().scenes().activeSceneName(), "Level1");
+        LevelController& level = p.level();
+        EXPECT_EQ(p.ui("Panel Principal/Best Time/Best")->getComponent<RichTextLabel>()->text,
+                  LevelController::FormatTime(first.displayMinutes, first.displaySeconds));
+        level.countTime = false;
+        level.displayMinutes = std::floor(totalSeconds / 60);
+        level.displaySeconds = totalSeconds - level.displayMinutes * 60;
+        level.SetFinal();
+    };
+    replay(firstTotal + 5);
+    LevelData afterWorse = p.savedRecord().LevelsData->front();
+    EXPECT_EQ(afterWorse.displaySeconds, first.displaySeconds) << "a worse time leaves the record";
+    EXPECT_EQ(afterWorse.displayMinutes, first.displayMinutes);
+
+    replay(firstTotal - 1);
+    auto levels = *p.savedRecord().LevelsData;
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels.front().displayMinutes * 60 + levels.front().displaySeconds, firstTotal - 1);
+    EXPECT_EQ(levels.front().datebeat, LevelData(1).datebeat);
+}
+
+}  // namespace

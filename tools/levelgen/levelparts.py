@@ -1,0 +1,92 @@
+"""The pieces every level scene is made of: the controller, the interface, the camera,
+the helpers, the music, the sky, the touch controls, buttons on pads, founders, the
+fall volume and the finish; and the route the play test follows."""
+import json
+import math
+
+from levelkit import Scene, block, group, instance, sky, vec
+
+UI = "#ui/Canvas"
+
+
+def level_scene(number, hour, comment):
+    """A scene with everything but the level's own ground, buttons and founder."""
+    s = Scene(comment)
+    s.add(sky(hour))
+    s.add(instance("LevelController", id="game", overrides={"LevelController": {"LevelController": {
+        "CurrentLevelid": number, "SkyHour": hour, "initialPosition": "#start", "ButtonsCollection": "#buttons",
+        "PanelGameOver": UI + "/Panel GameOver", "PanelPrincipal": UI + "/Panel Principal",
+        "PanelComplete": UI + "/Panel Complete", "PanelPausa": UI + "/Panel Pause",
+        "textMesh": UI + "/Panel Principal/Clock", "finalScore": UI + "/Panel Complete/Final Score",
+        "CompleteLevel": "#complete", "PlayerFinalPosition": "#finish"}}}))
+    s.add(instance("LevelUI", id="ui", overrides={"Canvas": {"MenuGameManager": {
+        "levelController": "#game/LevelController", "AdsManager": "#game/LevelController"}}}))
+    s.add(instance("FreeLookCameraRig", id="rig"))
+    s.add(instance("GameHelpers", overrides={"": {"GameHelpers": {
+        "LevelController": "#game/LevelController", "MainCamera": "#rig", "MobilInput": "#touch"}}}))
+    s.add(instance("MainTheme"))
+    s.add(instance("TouchControls", id="touch"))
+    return s
+
+
+def start_and_finish(start, finish, finish_yaw=180):
+    return [
+        {"name": "Start", "id": "start", "position": vec(start)},
+        {"name": "Finish", "id": "finish", "position": vec(finish), "rotation": [0, finish_yaw, 0]},
+    ]
+
+
+def celebration(at):
+    """Shown when the level is finished: a ring of bright balloons around the finish."""
+    kids = []
+    colors = ["#FF595E", "#FFCA3A", "#8AC926", "#1982C4", "#6A4C93"]
+    for i in range(10):
+        a = i / 10 * 2 * math.pi
+        kids.append({"name": f"Balloon {i}", "position": vec((math.sin(a) * 3, 2.5 + (i % 3) * 0.5, math.cos(a) * 3)),
+                     "scale": [0.6, 0.75, 0.6], "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                                                               {"type": "MeshRenderer", "material": "builtin/Lit",
+                                                                "color": colors[i % len(colors)]}]})
+    return group("Complete Scenery", kids, at, id="complete", active=False)
+
+
+def pads_and_buttons(spots, height, color):
+    """Raised pads (tops at y + height) with a button on each: buttons are pressed by
+    landing, so they never sit flush with the path. The buttons are the only children
+    of ButtonsCollection, which the level counts."""
+    pads = [block(f"Pad {i + 1}", (x, y + height / 2, z), (2.2, height, 2.2), color) for i, (x, y, z) in enumerate(spots)]
+    presses = [instance("Button", name=f"Button {i + 1}", position=(x, y + height, z)) for i, (x, y, z) in enumerate(spots)]
+    return [group("Pads", pads), group("ButtonsCollection", presses, id="buttons")]
+
+
+def founder(at, key, yaw=180):
+    return instance("Founder", position=at, rotation=(0, yaw, 0), overrides={"": {"FounderInteraction": {
+        "keytext": key, "DialogManager": UI + "/Dialog"}}})
+
+
+def fall_volume(y):
+    return instance("FallVolume", position=(0, y, 0))
+
+
+def jump_to(frm, to, before=4.3):
+    """The take-off point `before` metres short of `to` on the line from `frm`."""
+    dx, dz = to[0] - frm[0], to[2] - frm[2]
+    length = math.hypot(dx, dz)
+    return (to[0] - dx / length * before, frm[1], to[2] - dz / length * before)
+
+
+def write_route(path, waypoints):
+    with open(path, "w") as f:
+        json.dump({"_comment": "The route the play test follows: a gamepad run that lands on every button.",
+                   "waypoints": waypoints}, f, indent=1)
+        f.write("\n")
+
+
+def wp(at, jump=False, settle=False, tolerance=0.4):
+    w = {"at": vec(at)}
+    if jump:
+        w["jump"] = True
+    if settle:
+        w["settle"] = True
+    if tolerance != 0.4:
+        w["tolerance"] = tolerance
+    return w
