@@ -96,6 +96,26 @@ double playgroundFps() {
     return frames / s;
 }
 
+// Level1: how long loading it takes (first load parses the files), and its frames per
+// second while the character runs.
+void level1Figures() {
+    ScenePlay play("");
+    auto t0 = std::chrono::steady_clock::now();
+    play.engine().scenes().loadSceneNow("Level1");
+    double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    t0 = std::chrono::steady_clock::now();
+    play.engine().scenes().loadSceneNow("Level1");
+    double again = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("Level1 load: %.1f ms (first), %.1f ms (again)\n", first, again);
+    play.seconds(0.5f);
+    play.script("0.0 key down W\n");
+    const int frames = 600;
+    t0 = std::chrono::steady_clock::now();
+    play.frames(frames);
+    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("Level1, running, headless: %.0f frames/s\n", frames / s);
+}
+
 }  // namespace
 
 int main() {
@@ -106,5 +126,6 @@ int main() {
         if (climbs(static_cast<float>(d))) steepest = d;
     std::printf("steepest walkable:  %d degrees (tested every 5)\n", steepest);
     std::printf("playground, running, headless: %.0f frames/s\n", playgroundFps());
+    level1Figures();
     return 0;
 }
