@@ -3,6 +3,7 @@
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
 #include "game/level/LevelComponents.h"
+#include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
 #include "game/player/PlayerComponents.h"
@@ -11,6 +12,8 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -28,11 +31,19 @@ void installGame(Engine& engine, const CommandLine& options) {
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
 }
 
+// --print-text KEY: the key's text in the chosen language, for translators.
+std::optional<int> runCommand(Engine&, const CommandLine& options) {
+    if (options.printText.empty()) return std::nullopt;
+    std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
+    return 0;
+}
+
 }  // namespace
 
 GameDefinition buttonRushGame() {
     GameDefinition game;
     game.registerComponents = registerGameComponents;
     game.install = installGame;
+    game.command = runCommand;
     return game;
 }

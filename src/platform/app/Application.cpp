@@ -90,6 +90,8 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     }
     setUpEngine(engine, resolved, game, display);
     RenderService& render = engine.services().get<RenderService>();
+    if (game.command)
+        if (auto code = game.command(engine, options)) return *code;
 
     std::string first = options.scene;
     if (first.empty()) {

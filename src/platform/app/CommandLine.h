@@ -18,6 +18,7 @@ struct CommandLine {
     std::vector<std::pair<uint64_t, std::string>> snapshots;  // frame, file
     std::vector<std::pair<uint64_t, std::string>> screenshots;  // frame, PNG file
     std::string lang;              // language override ("es", "fr", ...)
+    std::string printText;         // print the text of this key in the chosen language and exit
     uint64_t seed = 12345;
     std::string ads;               // fill, nofill or offline; empty: the preferences (else fill)
     std::optional<float> adsLatency;  // seconds the stand-in advertising network takes to answer
