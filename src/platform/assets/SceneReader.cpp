@@ -198,7 +198,7 @@ void SceneReader::applyOverrides(Scene& scene, GameObject& root, const Json& ove
         ctx_.fault(path, "expected {\"Child/Path\": {...}} (\"\" for the template's root)");
         return;
     }
-    for (auto& [childPath, spec] : overrides.items()) {
+    for (auto& [childPath, entry] : overrides.items()) {
         std::string p = jsonPathJoin(path, childPath);
         GameObject* target = &root;
         if (!childPath.empty()) {
@@ -209,11 +209,11 @@ void SceneReader::applyOverrides(Scene& scene, GameObject& root, const Json& ove
             }
             target = &t->gameObject();
         }
-        if (!spec.is_object()) {
+        if (!entry.is_object()) {
             ctx_.fault(p, "expected an object of overrides");
             continue;
         }
-        for (auto& [key, value] : spec.items()) {
+        for (auto& [key, value] : entry.items()) {
             std::string kp = jsonPathJoin(p, key);
             if (isComment(key)) continue;
             if (key == "components") {

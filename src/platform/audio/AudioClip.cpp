@@ -17,17 +17,17 @@ std::atomic<uint64_t> g_nextClipId{1};
 
 std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<uint8_t>& bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length))
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
         throw AudioClipError(name + ": not a readable WAV file (" + SDL_GetError() + ")");
-    if (spec.channels < 1 || spec.channels > 2) {
+    if (format.channels < 1 || format.channels > 2) {
         SDL_FreeWAV(buffer);
         throw AudioClipError(name + ": only mono and stereo clips are supported");
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
         SDL_FreeWAV(buffer);
         throw AudioClipError(name + ": unsupported WAV sample format");
     }
@@ -40,7 +40,7 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     std::vector<int16_t> samples(outBytes / sizeof(int16_t));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
-    return std::make_shared<AudioClip>(name, std::move(samples), spec.channels, spec.freq);
+    return std::make_shared<AudioClip>(name, std::move(samples), format.channels, format.freq);
 }
 
 std::shared_ptr<AudioClip> decodeOgg(const std::string& name, const std::vector<uint8_t>& bytes) {
