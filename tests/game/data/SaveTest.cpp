@@ -1,5 +1,5 @@
 // The Save component and GameSave on a real data folder.
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "game/data/GameSave.h"
 #include "game/data/RecordStreams.h"

@@ -1,6 +1,6 @@
 // button-rush-save on the reference files: what it shows, and that writing what it
 // showed gives the same file back.
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "game/data/SaveTool.h"
 #include "platform/storage/Files.h"

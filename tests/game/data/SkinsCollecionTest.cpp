@@ -1,5 +1,5 @@
 // The skins data asset loaded from an asset folder made for the test.
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "game/data/SkinsCollecion.h"
 #include "platform/assets/AssetDatabase.h"

@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
