@@ -7,6 +7,8 @@
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/SceneReader.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiModule.h"
 
 namespace {
 
@@ -35,6 +37,35 @@ TEST(TextoUI, TakesItsKeyFromTheSceneAndLooksItUpOnTheFirstFrameAndOnRequest) {
     label->key = "ui_quit";
     EXPECT_TRUE(registry.invoke(*label, "UpdateText", Argument{}));
     EXPECT_EQ(label->text, "Esci");
+    LanguageManager::reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextoUI, WritesIntoTheLabelKindItNames) {
+    Engine engine;
+    engine.log().setEchoToStderr(false);
+    ComponentRegistry& registry = installAssets(engine, BR_ASSET_DIR);
+    registerLocalizationComponents(registry);
+    registerUiComponents(registry);
+    LanguageManager::reset();
+    LanguageManager::setSources({[] { return SystemLanguage::Spanish; }, nullptr, [] { return nullptr; }});
+    Scene& scene = engine.activeScene();
+    GameObject& rich = scene.createObject("Rich");
+    rich.addComponent<RichTextLabel>();
+    auto& richText = rich.addComponent<TextoUI>();
+    richText.key = "ui_options";
+    richText.textMeshes = TextMeshes::RichText;
+    GameObject& basic = scene.createObject("Basic");
+    basic.addComponent<Text>();
+    auto& basicText = basic.addComponent<TextoUI>();
+    basicText.key = "ui_quit";
+    basicText.textMeshes = TextMeshes::BasicText;
+    engine.runFrame(0.02f);
+    EXPECT_EQ(rich.getComponent<RichTextLabel>()->text, "Opciones");
+    EXPECT_EQ(basic.getComponent<Text>()->text, "Salir");
     LanguageManager::reset();
 }
 
