@@ -59,12 +59,12 @@ def button(name, key, r, operation, color="#2E86DE"):
               children=[label("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)])
 
 
-def panel(name, title_key, buttons, id, extra=None, color="#101820D8"):
-    kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, 220), (1000, 120)), size=84, bold=True)]
+def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200):
+    kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1000, 120)), size=84, bold=True)]
     kids += extra or []
     for i, (bname, key, op) in enumerate(buttons):
         x = (i - (len(buttons) - 1) / 2) * 420
-        kids.append(button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, -200), (380, 110)), op))
+        kids.append(button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), (380, 110)), op))
     return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, children=kids, id=id, active=False)
 
 
@@ -93,8 +93,8 @@ def level_ui():
     ])
     principal["children"][2]["children"][0]["components"][1]["text"] = "II"
     complete_extra = [
-        label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 90), (800, 80)), size=52),
-        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (800, 110)), size=96, id="final", bold=True,
+        label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 300), (800, 80)), size=52),
+        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 210), (800, 110)), size=96, id="final", bold=True,
               color="#FFD23F"),
     ]
     gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48)]
@@ -109,7 +109,7 @@ def level_ui():
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra),
                     panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
-                          "complete", complete_extra),
+                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
                            ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"}, id="dialogpanel",

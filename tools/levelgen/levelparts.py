@@ -42,10 +42,13 @@ def celebration(at):
     colors = ["#FF595E", "#FFCA3A", "#8AC926", "#1982C4", "#6A4C93"]
     for i in range(10):
         a = i / 10 * 2 * math.pi
-        kids.append({"name": f"Balloon {i}", "position": vec((math.sin(a) * 3, 2.5 + (i % 3) * 0.5, math.cos(a) * 3)),
+        kids.append({"name": f"Balloon {i}", "position": vec((math.sin(a) * 4.5, 3.2 + (i % 3) * 0.6, math.cos(a) * 4.5 + 2)),
                      "scale": [0.6, 0.75, 0.6], "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
                                                                {"type": "MeshRenderer", "material": "builtin/Lit",
                                                                 "color": colors[i % len(colors)]}]})
+    # The level-end camera: the rig is hidden at the finish, this one shows the wave.
+    kids.append({"name": "End Camera", "tag": "MainCamera", "position": [0, 2.4, -7.0], "rotation": [8, 0, 0],
+                 "components": [{"type": "Camera", "fieldOfView": 55, "depth": 1, "clearFlags": "Skybox"}]})
     return group("Complete Scenery", kids, at, id="complete", active=False)
 
 
