@@ -83,6 +83,8 @@ public:
     // Fingers on the screen now.
     size_t touchCount() const { return fingers_.size(); }
     bool anyTouch() const { return !fingers_.empty(); }
+    // Where each finger on the screen is now, by finger id (window fractions).
+    const std::map<int, Vec2>& fingers() const { return fingers_; }
 
     // The touch-control manager of the running scene, if there is one.
     TouchManager* touchManager() const { return touchManager_; }

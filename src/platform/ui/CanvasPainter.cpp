@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 void CanvasPainter::setWorldTransform(const Mat4* canvasToWorld) {
     world_ = canvasToWorld != nullptr;
     // Canvas units run y down; the scene's glyph plane runs y up.
@@ -109,7 +111,20 @@ void CanvasPainter::drawGlyphs(const GlyphAtlas& atlas, const std::vector<GlyphQ
             flush();
             runColor = q.color;
         }
-        run.push_back({{q.rect.x, q.rect.y, q.rect.w, q.rect.h}, {q.uv.x, q.uv.y, q.uv.w, q.uv.h}});
+        if (q.skew == 0) {
+            run.push_back({{q.rect.x, q.rect.y, q.rect.w, q.rect.h}, {q.uv.x, q.uv.y, q.uv.w, q.uv.h}});
+            continue;
+        }
+        // The canvas draws upright rectangles only, so an italic glyph goes out as
+        // horizontal bands, each shifted by the slant at its height above the glyph's foot.
+        int bands = std::clamp(static_cast<int>(q.rect.h / 3), 2, 12);
+        float bandH = q.rect.h / bands, bandV = q.uv.h / bands;
+        float foot = q.rect.y + q.rect.h;
+        for (int i = 0; i < bands; ++i) {
+            float y = q.rect.y + i * bandH;
+            float shift = q.skew * (foot - (y + bandH * 0.5f));
+            run.push_back({{q.rect.x + shift, y, q.rect.w, bandH}, {q.uv.x, q.uv.y + i * bandV, q.uv.w, bandV}});
+        }
     }
     flush();
 }

@@ -30,11 +30,17 @@ void Dropdown::show() {
 }
 void Dropdown::hide() { expanded_ = false; }
 
-UiRect Dropdown::itemRect(int i) const { return {box_.x, box_.y + box_.h * (i + 1), box_.w, box_.h}; }
+UiRect Dropdown::itemRect(int i) const {
+    int n = static_cast<int>(options.size());
+    float y = opensUp_ ? box_.y - box_.h * (n - i) : box_.y + box_.h * (i + 1);
+    return {box_.x, y, box_.w, box_.h};
+}
 
 bool Dropdown::listContains(Vec2 p) const {
     if (!expanded_) return false;
-    UiRect all{box_.x, box_.y + box_.h, box_.w, box_.h * options.size()};
+    if (options.empty()) return false;
+    UiRect first = itemRect(0);
+    UiRect all{first.x, first.y, first.w, first.h * options.size()};
     return all.contains(p);
 }
 
@@ -94,14 +100,17 @@ void Dropdown::drawLabel(UiPainter& p, UiResources& r, const std::string& text, 
 void Dropdown::paintWidget(UiPainter& p, UiResources& r, const UiRect& s, Vec2 k) {
     box_ = s;
     pixelsPerUnit_ = k;
-    Graphic* g = targetGraphic.get();
+    Graphic* g = tintTarget();  // when there is one, it is the box
     Color tint = g ? g->tint : Color::white();
     if (!g) p.drawRect(s, Color(boxColor.r * tint.r, boxColor.g * tint.g, boxColor.b * tint.b, boxColor.a * tint.a));
     if (!captionText && value_ < static_cast<int>(options.size())) drawLabel(p, r, options[value_], s, textColor);
 }
 
-void Dropdown::paintList(UiPainter& p, UiResources& r) {
+void Dropdown::paintList(UiPainter& p, UiResources& r, Vec2 screenSize) {
     if (!expanded_) return;
+    // Decided where it is drawn, so the clicks of the next frame find the same rows.
+    float n = static_cast<float>(options.size());
+    opensUp_ = box_.y + box_.h * (n + 1) > screenSize.y && box_.y - box_.h * n >= 0;
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         UiRect item = itemRect(i);
         p.drawRect(item, i == highlighted_ ? Color(0.3f, 0.45f, 0.8f, 1) : boxColor);

@@ -44,7 +44,8 @@ public:
     void onDeselect() override { hide(); }
     void paintWidget(UiPainter& p, UiResources& r, const UiRect& screen, Vec2 pixelsPerUnit) override;
     // The open list, drawn above every canvas.
-    void paintList(UiPainter& p, UiResources& r);
+    // It opens upwards when there is no room below.
+    void paintList(UiPainter& p, UiResources& r, Vec2 screenSize);
 
     static void Describe(TypeBuilder<Dropdown>& t);
 
@@ -55,4 +56,5 @@ private:
     int highlighted_ = 0;
     Vec2 pixelsPerUnit_{1, 1};
     UiRect box_;
+    bool opensUp_ = false;
 };

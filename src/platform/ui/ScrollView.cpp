@@ -38,6 +38,19 @@ void ScrollView::onScroll(float steps) {
     if (range > 0) setVerticalNormalizedPosition(position_ + steps * scrollSensitivity / range);
 }
 
+bool ScrollView::onMove(MoveDirection d) {
+    if (d != MoveDirection::Up && d != MoveDirection::Down) return false;
+    float range = scrollRange();
+    bool up = d == MoveDirection::Up;
+    if (range <= 0 || !IsInteractable() || (up ? position_ >= 1 : position_ <= 0)) return false;
+    float next = position_ + (up ? 2 : -2) * scrollSensitivity / range;
+    // Steps that add up to an end land on it exactly, so the next press leaves.
+    if (next < 1e-4f) next = 0;
+    if (next > 1 - 1e-4f) next = 1;
+    setVerticalNormalizedPosition(next);
+    return true;
+}
+
 void ScrollView::Describe(TypeBuilder<ScrollView>& t) {
     describeSelectable(t);
     t.field("content", &ScrollView::content)

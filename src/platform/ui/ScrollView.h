@@ -18,7 +18,9 @@ public:
     // Places the content for the current position (the interface does it before layout).
     void placeContent();
 
-    bool onMove(MoveDirection) override { return false; }
+    // Up and down scroll a step while there is more to see that way; at the end the
+    // selection moves on.
+    bool onMove(MoveDirection d) override;
     void onSubmit() override {}
     void onPointerDown(Vec2 screen) override { dragFrom_ = screen; }
     void onPointerDrag(Vec2 screen) override;

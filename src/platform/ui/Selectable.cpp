@@ -2,9 +2,13 @@
 
 #include "platform/assets/TypeBuilder.h"
 
-void Selectable::applyTint(bool selected, bool hovered, bool pressed) {
+Graphic* Selectable::tintTarget() const {
     Graphic* g = targetGraphic.get();
-    if (!g) g = gameObject().getComponent<Graphic>();
+    return g ? g : gameObject().getComponent<Graphic>();
+}
+
+void Selectable::applyTint(bool selected, bool hovered, bool pressed) {
+    Graphic* g = tintTarget();
     if (!g) return;
     if (!IsInteractable()) g->tint = disabledColor;
     else if (pressed) g->tint = pressedColor;

@@ -50,6 +50,8 @@ public:
     // Widgets that draw their own parts (slider track, drop-down box).
     virtual void paintWidget(UiPainter&, UiResources&, const UiRect& /*screen*/, Vec2 /*pixelsPerUnit*/) {}
 
+    // The graphic the colour states go to: the target graphic, else this object's.
+    Graphic* tintTarget() const;
     // Sets the colour state on the target graphic.
     void applyTint(bool selected, bool hovered, bool pressed);
 

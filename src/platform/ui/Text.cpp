@@ -15,11 +15,21 @@ TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size) const {
     return layoutText(runs(), fonts, size.x, size.y, alignment, wrap, lineSpacing);
 }
 
+const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size) {
+    LayoutKey key{text, fontSize, lineSpacing, color, bold, italic, wrap, markup(), alignment, size, fonts.regular, fonts.bold};
+    if (!cacheValid_ || !(key == cacheKey_)) {
+        cached_ = layout(fonts, size);
+        cacheKey_ = std::move(key);
+        cacheValid_ = true;
+    }
+    return cached_;
+}
+
 void TextGraphic::paint(const UiPaint& p) {
     const Fonts& fonts = p.resources.fonts();
     if (!fonts.regular || text.empty() || p.screen.empty()) return;
     Vec2 k = p.pixelsPerUnit;
-    TextLayoutResult r = layout(fonts, {p.screen.w / k.x, p.screen.h / k.y});
+    const TextLayoutResult& r = cachedLayout(fonts, {p.screen.w / k.x, p.screen.h / k.y});
     std::vector<GlyphQuad> quads;
     quads.reserve(r.glyphs.size());
     GlyphAtlas& atlas = p.resources.atlas();

@@ -33,6 +33,25 @@ public:
 
 protected:
     virtual bool markup() const = 0;
+
+private:
+    // The last layout and what it was made from: most labels keep their text and
+    // rectangle for many frames, and laying out (kerning above all) is the dear part.
+    struct LayoutKey {
+        std::string text;
+        float fontSize, lineSpacing;
+        Color color;
+        bool bold, italic, wrap, markup;
+        TextAlign alignment;
+        Vec2 size;
+        const Font* regular;
+        const Font* boldFont;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    const TextLayoutResult& cachedLayout(const Fonts& fonts, Vec2 size);
+    LayoutKey cacheKey_{};
+    TextLayoutResult cached_;
+    bool cacheValid_ = false;
 };
 
 class Text : public TextGraphic {

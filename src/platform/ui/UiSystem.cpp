@@ -36,25 +36,48 @@ std::vector<Canvas*> UiSystem::sortedCanvases() const {
     return out;
 }
 
+UiSystem::ObjectRoles UiSystem::collect(GameObject& o, CanvasPass& pass) {
+    ObjectRoles r;
+    r.firstPart = pass.parts.size();
+    for (auto& comp : o.components()) {
+        Component* c = comp.get();
+        if (c->destroyRequested()) continue;
+        if (!r.rect)
+            if (auto* rt = dynamic_cast<RectTransform*>(c)) {
+                r.rect = rt;
+                continue;
+            }
+        auto* g = dynamic_cast<Graphic*>(c);
+        auto* s = dynamic_cast<Selectable*>(c);
+        if (s && !r.scroll) r.scroll = dynamic_cast<ScrollView*>(s);
+        if (g || s) pass.parts.push_back({c, g, s});
+        else if (!r.mask && dynamic_cast<RectMask*>(c)) r.mask = true;
+    }
+    r.partCount = pass.parts.size() - r.firstPart;
+    return r;
+}
+
 void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,
                      CanvasPass& pass) {
     if (!o.activeInHierarchy()) return;  // hidden: draws nothing, takes no input
-    auto* rt = o.getComponent<RectTransform>();
-    if (auto* sv = o.getComponent<ScrollView>()) sv->placeContent();
+    ObjectRoles roles = collect(o, pass);
+    RectTransform* rt = roles.rect;
+    if (roles.scroll) roles.scroll->placeContent();
     UiRect local = rt ? rt->layoutIn(parentRect) : parentRect;
     UiRect up = map.apply(local);
     UiRect screen{up.x, height - (up.y + up.h), up.w, up.h};
     if (rt) rt->setLayoutResult(local, screen);
     UiMap child = rt ? rt->childMap(map, local) : map;
-    pass.items.push_back({&o, screen, clip, glm::abs(child.scale)});
+    pass.items.push_back({&o, screen, clip, glm::abs(child.scale), roles.firstPart, roles.partCount});
     UiRect childClip = clip;
-    if (o.getComponent<RectMask>() || o.getComponent<ScrollView>()) childClip = clip.intersect(screen);
+    if (roles.mask || roles.scroll) childClip = clip.intersect(screen);
     for (Transform* t : o.transform().children()) visit(t->gameObject(), local, child, height, childClip, pass);
 }
 
 void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
     pass.canvas = &c;
     pass.items.clear();
+    pass.parts.clear();
     pass.world = c.renderMode == CanvasMode::WorldSpace;
     GameObject& root = c.gameObject();
     if (!pass.world) {
@@ -62,13 +85,15 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
         UiRect canvasRect{0, 0, screen_.x / f, screen_.y / f};
         UiMap map{{0, 0}, {f, f}};
         UiRect full{0, 0, screen_.x, screen_.y};
-        if (auto* rt = root.getComponent<RectTransform>()) rt->setLayoutResult(canvasRect, full);
-        pass.items.push_back({&root, full, full, {f, f}});
+        ObjectRoles roles = collect(root, pass);
+        if (roles.rect) roles.rect->setLayoutResult(canvasRect, full);
+        pass.items.push_back({&root, full, full, {f, f}, roles.firstPart, roles.partCount});
         for (Transform* t : root.transform().children()) visit(t->gameObject(), canvasRect, map, screen_.y, full, pass);
         return;
     }
     // A world canvas lays out in its own units; the painter places it in the world.
-    auto* rt = root.getComponent<RectTransform>();
+    ObjectRoles roles = collect(root, pass);
+    RectTransform* rt = roles.rect;
     Vec2 size = rt ? rt->sizeDelta : Vec2(100, 100);
     Vec2 pivot = rt ? rt->pivot : Vec2(0.5f);
     UiRect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -77,7 +102,7 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
     pass.toWorld = root.transform().localToWorldMatrix() *
                    glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) * glm::scale(Mat4(1), Vec3(1, -1, 1));
     UiMap map{{-local.x, -local.y}, {1, 1}};
-    pass.items.push_back({&root, own, own, {1, 1}});
+    pass.items.push_back({&root, own, own, {1, 1}, roles.firstPart, roles.partCount});
     for (Transform* t : root.transform().children()) visit(t->gameObject(), local, map, size.y, own, pass);
 }
 
@@ -89,14 +114,14 @@ void UiSystem::layout() {
     for (size_t i = 0; i < canvases.size(); ++i) {
         layoutCanvas(*canvases[i], passes_[i]);
         if (passes_[i].world) continue;  // world labels take no pointer
-        for (const Item& item : passes_[i].items)
-            for (auto& comp : item.object->components()) {
-                Component* c = comp.get();
-                if (!c->enabled() || c->destroyRequested()) continue;
-                auto* sel = dynamic_cast<Selectable*>(c);
-                auto* g = dynamic_cast<Graphic*>(c);
-                if (sel) selectables_.push_back(sel);
-                if (sel || (g && g->raycastTarget)) targets_.push_back({Ref<Component>(c), item.screen, item.clip});
+        const CanvasPass& pass = passes_[i];
+        for (const Item& item : pass.items)
+            for (size_t k = item.firstPart; k < item.firstPart + item.partCount; ++k) {
+                const Part& part = pass.parts[k];
+                if (!part.component->enabled()) continue;
+                if (part.selectable) selectables_.push_back(part.selectable);
+                if (part.selectable || part.graphic->raycastTarget)
+                    targets_.push_back({Ref<Component>(part.component), item.screen, item.clip});
             }
     }
 }
@@ -122,11 +147,11 @@ void UiSystem::paint(UiPainter& p) {
                 if (clipping) p.pushClip(item.clip);
                 clip = item.clip;
             }
-            for (auto& comp : item.object->components()) {
-                Component* c = comp.get();
-                if (!c->enabled() || c->destroyRequested()) continue;
-                if (auto* g = dynamic_cast<Graphic*>(c)) g->paint({p, resources_, item.screen, item.pixelsPerUnit});
-                if (auto* s = dynamic_cast<Selectable*>(c)) {
+            for (size_t k = item.firstPart; k < item.firstPart + item.partCount; ++k) {
+                const Part& part = pass.parts[k];
+                if (!part.component->enabled() || part.component->destroyRequested()) continue;
+                if (part.graphic) part.graphic->paint({p, resources_, item.screen, item.pixelsPerUnit});
+                if (Selectable* s = part.selectable) {
                     s->paintWidget(p, resources_, item.screen, item.pixelsPerUnit);
                     if (auto* d = dynamic_cast<Dropdown*>(s); d && d->expanded()) open = d;
                 }
@@ -135,7 +160,7 @@ void UiSystem::paint(UiPainter& p) {
         if (clipping) p.popClip();
     }
     p.setWorldTransform(nullptr);
-    if (open) open->paintList(p, resources_);
+    if (open) open->paintList(p, resources_, screen_);
     if (auto* input = engine_.services().find<InputSystem>())
         if (TouchManager* touch = input->touchManager(); touch && touch->isActiveAndEnabled()) {
             touch->aspect = screen_.y > 0 ? screen_.x / screen_.y : touch->aspect;

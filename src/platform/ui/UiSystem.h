@@ -11,6 +11,9 @@
 #include <vector>
 
 class Canvas;
+class Graphic;
+class RectTransform;
+class ScrollView;
 class Engine;
 class UiPainter;
 
@@ -36,18 +39,35 @@ public:
     void render(Engine& engine) override;
 
 private:
+    // A component that draws or takes input, sorted out once per layout so that
+    // drawing and hit-testing need no more casts.
+    struct Part {
+        Component* component;
+        Graphic* graphic;
+        Selectable* selectable;
+    };
     struct Item {
         GameObject* object;
         UiRect screen;
         UiRect clip;
         Vec2 pixelsPerUnit;
+        size_t firstPart = 0, partCount = 0;  // in the pass' parts
     };
     struct CanvasPass {
         Canvas* canvas;
         bool world;
         Mat4 toWorld;
         std::vector<Item> items;
+        std::vector<Part> parts;
     };
+    // What an object brings to the layout besides its parts.
+    struct ObjectRoles {
+        RectTransform* rect = nullptr;
+        ScrollView* scroll = nullptr;
+        bool mask = false;
+        size_t firstPart = 0, partCount = 0;
+    };
+    static ObjectRoles collect(GameObject& o, CanvasPass& pass);
     std::vector<Canvas*> sortedCanvases() const;
     void layoutCanvas(Canvas& c, CanvasPass& pass);
     void visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,

@@ -53,7 +53,7 @@ void Slider::onPointerDrag(Vec2 screen) {
 }
 
 void Slider::paintWidget(UiPainter& p, UiResources&, const UiRect& s, Vec2) {
-    Graphic* g = targetGraphic.get();
+    Graphic* g = tintTarget();
     Color tint = g ? g->tint : Color::white();
     auto tinted = [&](Color c) { return Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a); };
     float trackH = s.h * 0.35f;

@@ -120,7 +120,8 @@ TEST(UiRegistry, EveryWidgetTypeIsRegistered) {
     Engine engine(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
     ComponentRegistry& r = installAssets(engine, BR_ASSET_DIR);
     registerUiComponents(r);
-    for (const char* n : {"RectTransform", "Canvas", "Image", "Text", "RichTextLabel", "Button", "Slider", "Dropdown", "ScrollView"})
+    for (const char* n : {"RectTransform", "Canvas", "Image", "Text", "RichTextLabel", "Button", "Slider", "Dropdown", "ScrollView",
+                          "ToastAction", "FadeAction", "SelectOnEnable"})
         EXPECT_NE(r.find(n), nullptr) << n;
 }
 

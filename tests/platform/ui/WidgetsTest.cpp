@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenFader.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toast.h"
 #include "platform/ui/UiModule.h"
@@ -178,6 +179,49 @@ TEST_F(WidgetsTest, ToastShowsForItsDurationAndDraws) {
     EXPECT_GT(painter.glyphs, 0u);
     engine.runFrame(1.1f);
     EXPECT_FALSE(Toast::current().visible());
+    ui.setPainter(nullptr);
+}
+
+TEST_F(WidgetsTest, ArrowsScrollAScrollViewUntilItsEndThenMoveOn) {
+    auto& view = widget<ScrollView>("List", {0, 0}, {400, 300});
+    auto& below = widget<Button>("Below", {0, -400});
+    GameObject& content = engine.activeScene().createObject("Content", &view.gameObject().transform());
+    auto& crt = content.addComponent<RectTransform>();
+    crt.anchorMin = {0, 1};
+    crt.anchorMax = {1, 1};
+    crt.pivot = {0.5f, 1};
+    crt.sizeDelta = {0, 900};  // 600 units more than the view shows
+    view.content.reset(&crt);
+    engine.runFrame(1 / 60.f);
+    events.SetSelectedGameObject(&view.gameObject());
+    press(Key::Up);  // already at the top: the selection stays, nothing scrolls
+    EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 1);
+    int presses = 0;
+    while (events.currentSelected() == &view && presses < 20) {
+        press(Key::Down);
+        ++presses;
+    }
+    EXPECT_EQ(events.currentSelected(), &below);
+    EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 0);
+    EXPECT_EQ(presses, 6);  // 600 units in steps of 120, then one more to leave
+}
+
+TEST_F(WidgetsTest, ADropdownNearTheBottomOpensUpwards) {
+    CountingPainter painter;
+    ui.setPainter(&painter);
+    auto& low = widget<Dropdown>("Low", {0, -480}, {300, 60});
+    auto& high = widget<Dropdown>("High", {0, 300}, {300, 60});
+    low.options = high.options = {"A", "B", "C"};
+    low.show();  // one list is open at a time
+    engine.runFrame(1 / 60.f);
+    UiRect lowBox = low.gameObject().getComponent<RectTransform>()->screenRect();
+    EXPECT_LE(low.itemRect(2).y + low.itemRect(2).h, lowBox.y + 0.01f);
+    EXPECT_TRUE(low.listContains(low.itemRect(1).center()));
+    low.hide();
+    high.show();
+    engine.runFrame(1 / 60.f);
+    UiRect highBox = high.gameObject().getComponent<RectTransform>()->screenRect();
+    EXPECT_GE(high.itemRect(0).y, highBox.y + highBox.h - 0.01f);
     ui.setPainter(nullptr);
 }
 
