@@ -6,6 +6,7 @@
 #include "platform/app/InputScript.h"
 #include "platform/app/ScriptedInput.h"
 #include "platform/app/Window.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/FileSceneBuilder.h"
 #include "platform/assets/SceneWriter.h"
 #include "platform/core/Engine.h"
@@ -34,6 +35,21 @@ int checkScene(const CommandLine& given, const GameDefinition& game) {
     return faults.empty() ? 0 : 1;
 }
 
+// What scene files may write: every registered component type, its fields and operations.
+int listComponents(const CommandLine& given, const GameDefinition& game) {
+    CommandLine options = given;
+    options.headless = true;
+    Engine engine(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
+    setUpEngine(engine, options, game);
+    for (const TypeInfo* type : engine.services().get<ComponentRegistry>().all()) {
+        std::printf("%s\n", type->name.c_str());
+        for (const FieldInfo& f : type->fields) std::printf("    %-28s %s\n", f.name.c_str(), f.typeLabel.c_str());
+        for (const OperationInfo& o : type->operations)
+            std::printf("    %s(%s)\n", o.name.c_str(), o.argumentLabel.c_str());
+    }
+    return 0;
+}
+
 bool writeSnapshot(Engine& engine, const std::string& file) {
     std::ofstream out(file);
     if (!out) {
@@ -51,6 +67,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     CommandLine options;
     if (auto code = parseCommandLine(argc, argv, options)) return *code;
     if (!options.checkScene.empty()) return checkScene(options, game);
+    if (options.listComponents) return listComponents(options, game);
 
     std::vector<InputEvent> script;
     if (!options.inputScript.empty()) {

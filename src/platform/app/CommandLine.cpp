@@ -10,6 +10,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     app.add_option("--data-dir", out.dataDir, "Folder for saves, settings and the log (default: the user's data folder)");
     app.add_option("--assets", out.assetDir, "Folder the game's assets are read from");
     app.add_option("--check-scene", out.checkScene, "Load and validate one scene or template file, print every fault, exit 1 on any");
+    app.add_flag("--list-components", out.listComponents, "Print every component type scene files may use, with its fields and operations");
     app.add_option("--input-script", out.inputScript, "Replay timed input events from this file (see docs/input-script.md)")
         ->check(CLI::ExistingFile);
     std::vector<std::string> snaps;

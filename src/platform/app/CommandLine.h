@@ -14,6 +14,7 @@ struct CommandLine {
     std::string dataDir;
     std::string assetDir;
     std::string checkScene;        // validate one scene or template file and exit
+    bool listComponents = false;   // print every component type with its fields and operations
     std::string inputScript;
     std::vector<std::pair<uint64_t, std::string>> snapshots;  // frame, file
     std::vector<std::pair<uint64_t, std::string>> screenshots;  // frame, PNG file
