@@ -5,24 +5,29 @@
 
 #include <vector>
 
+// Instanced: each instance brings its model matrix, colour and normal matrix (attributes 3
+// to 10, one step per instance), so objects that share a mesh and material are one draw.
 std::string surfaceVertexSource() {
     return R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in mat3 aNormalMat;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 uniform vec4 uMainST;
 uniform mat4 uLightVP;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vShadow;
+flat out vec4 vColor;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = uNormalMat * aNormal;
+    vNormal = aNormalMat * aNormal;
+    vColor = aColor;
     // Texture rows run top-down in memory, so v is flipped here once for every texture.
     vec2 uv = aUV * uMainST.xy + uMainST.zw;
     vUV = vec2(uv.x, 1.0 - uv.y);
@@ -42,8 +47,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vShadow;
+flat in vec4 vColor;
 uniform sampler2D uMainTex;
-uniform vec4 uColor;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
@@ -79,7 +84,7 @@ float sunShadow(vec3 n) {
 #endif
 
 void main() {
-    vec4 base = texture(uMainTex, vUV) * uColor;
+    vec4 base = texture(uMainTex, vUV) * vColor;
     vec3 col = base.rgb;
 #if LIT
     vec3 n = normalize(vNormal);
@@ -115,8 +120,9 @@ void main() {
 std::string depthVertexSource() {
     return R"(#version 300 es
 layout(location = 0) in vec3 aPos;
-uniform mat4 uMVP;
-void main() { gl_Position = uMVP * vec4(aPos, 1.0); }
+layout(location = 3) in mat4 aModel;
+uniform mat4 uLightVP;
+void main() { gl_Position = uLightVP * (aModel * vec4(aPos, 1.0)); }
 )";
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -27,7 +28,32 @@ struct GpuMesh {
     uint64_t version = 0;
     GLsizei indexCount = 0;
     uint64_t lastUsed = 0;
+    bool closed = false;  // a watertight, consistently wound surface
 };
+
+// True when, with vertices at the same place taken as one, every edge is used once each
+// way: a closed surface (cube, sphere, capsule, cylinder) rather than a quad or a grid.
+bool isClosedSurface(const std::vector<Vec3>& v, const std::vector<uint32_t>& idx) {
+    std::unordered_map<uint64_t, uint32_t> places;
+    std::vector<uint32_t> weld(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        auto q = [](float f) { return static_cast<uint64_t>(static_cast<int64_t>(std::lround(f * 1e4f)) & 0x1FFFFF); };
+        uint64_t key = q(v[i].x) | q(v[i].y) << 21 | q(v[i].z) << 42;
+        weld[i] = places.try_emplace(key, static_cast<uint32_t>(places.size())).first->second;
+    }
+    std::unordered_map<uint64_t, int> edges;
+    auto edge = [](uint32_t a, uint32_t b) { return static_cast<uint64_t>(a) << 32 | b; };
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        uint32_t t[3] = {weld[idx[i]], weld[idx[i + 1]], weld[idx[i + 2]]};
+        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) continue;  // collapsed, e.g. at a pole
+        for (int k = 0; k < 3; ++k)
+            if (++edges[edge(t[k], t[(k + 1) % 3])] > 1) return false;
+    }
+    if (edges.empty()) return false;
+    for (const auto& [e, n] : edges)
+        if (!edges.count(edge(static_cast<uint32_t>(e), static_cast<uint32_t>(e >> 32)))) return false;
+    return true;
+}
 
 struct GpuTexture {
     GLuint id = 0;
@@ -73,8 +99,26 @@ struct Target {
 
 struct SurfaceProgram {
     GLuint id = 0;
-    GLint model, viewProj, normalMat, mainST, lightVP, mainTex, color, ambient, sunDir, sunColor, pointCount,
-        pointPosRange, pointColor, camPos, fogColor, fogParams, additive, shadowMap, shadowStrength, shadowTexel;
+    GLint viewProj, mainST, lightVP, ambient, sunDir, sunColor, pointCount, pointPosRange, pointColor, camPos,
+        fogColor, fogParams, additive, shadowStrength, shadowTexel;
+    // Set when this view's shared uniforms (camera, lights, fog) have been given to it.
+    bool viewReady = false;
+};
+
+// What one instance of an instanced draw reads (attributes 3 to 10 of the surface program).
+struct Instance {
+    float model[16];
+    float color[4];
+    float normalMat[9];
+};
+constexpr GLuint kInstanceAttrib = 3, kInstanceAttribCount = 8;
+
+// A run of draw items that one instanced call draws: same mesh and the same surface state.
+struct Batch {
+    GpuMesh* mesh;
+    const DrawItem* item;  // the first; its material gives the state
+    int program;           // index into the surface programs: lit * 3 + shadow mode
+    size_t first, count;   // instances
 };
 
 class GlesBackend : public RenderBackend {
@@ -110,6 +154,16 @@ public:
         if (!depthProgram_ || !skyProgram_ || !spriteProgram_) return false;
 
         white_ = Texture::solid(255, 255, 255);
+        glGenBuffers(1, &instanceVbo_);
+        // Texture units are fixed: the main texture on 0, the shadow map on 1.
+        for (auto& row : surface_)
+            for (auto& sp : row) {
+                glUseProgram(sp.id);
+                glUniform1i(glGetUniformLocation(sp.id, "uMainTex"), 0);
+                glUniform1i(glGetUniformLocation(sp.id, "uShadowMap"), 1);
+            }
+        depthLightVP_ = glGetUniformLocation(depthProgram_, "uLightVP");
+        glUseProgram(0);
         glGenVertexArrays(1, &emptyVao_);
         glGenVertexArrays(1, &spriteVao_);
         glGenBuffers(1, &spriteVbo_);
@@ -150,6 +204,7 @@ public:
         glDeleteVertexArrays(1, &emptyVao_);
         glDeleteVertexArrays(1, &spriteVao_);
         glDeleteBuffers(1, &spriteVbo_);
+        glDeleteBuffers(1, &instanceVbo_);
         glDeleteSamplers(2, shadowSamplers_);
         if (shadowTex_) glDeleteTextures(1, &shadowTex_);
         if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
@@ -195,20 +250,35 @@ public:
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDisable(GL_BLEND);
-        // Both faces throw shadows (thin quads and open meshes too); the offset keeps lit
-        // surfaces from shadowing themselves.
-        glDisable(GL_CULL_FACE);
+        // Both faces of open meshes (thin quads) throw shadows. Of a closed mesh only the faces
+        // turned to the light can be nearest to it, so the others are left out: the same map
+        // for less work. The offset keeps lit surfaces from shadowing themselves.
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         glUseProgram(depthProgram_);
-        GLint mvp = glGetUniformLocation(depthProgram_, "uMVP");
-        for (const auto& item : casters) {
-            GpuMesh* m = meshFor(*item.mesh);
+        glUniformMatrix4fv(depthLightVP_, 1, GL_FALSE, glm::value_ptr(sun.lightViewProj));
+        // Depth only: any order does, so casters are grouped by mesh, one draw per mesh.
+        order_.resize(casters.size());
+        for (size_t i = 0; i < casters.size(); ++i) order_[i] = &casters[i];
+        std::sort(order_.begin(), order_.end(), [](const DrawItem* a, const DrawItem* b) { return a->mesh < b->mesh; });
+        batches_.clear();
+        instances_.clear();
+        for (const DrawItem* item : order_) {
+            GpuMesh* m = meshFor(*item->mesh);
             if (!m) continue;
-            Mat4 full = sun.lightViewProj * item.model;
-            glUniformMatrix4fv(mvp, 1, GL_FALSE, glm::value_ptr(full));
-            drawMesh(*m);
+            if (batches_.empty() || batches_.back().mesh != m) batches_.push_back({m, item, 0, instances_.size(), 0});
+            addInstance(*item, false);
+            ++batches_.back().count;
         }
+        uploadInstances();
+        for (const auto& b : batches_) {
+            if (b.mesh->closed) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+            drawInstanced(b);
+        }
+        glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
         glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
         glViewport(0, 0, sceneW_, sceneH_);
@@ -228,7 +298,6 @@ public:
         } else if (view.clear == CameraClear::Depth) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        if (view.clear == CameraClear::Skybox) drawSky(view, env, sun);
 
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -239,14 +308,34 @@ public:
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         Mat4 viewProj = view.proj * view.view;
-        for (const auto& item : opaque) drawSurface(item, view, viewProj, env, sun, points);
+        for (auto& row : surface_)
+            for (auto& sp : row) sp.viewReady = false;
+        if (sun.shadowMode > 0) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, shadowTex_);
+            glBindSampler(1, shadowSamplers_[sun.shadowMode == 1 ? 0 : 1]);
+            glActiveTexture(GL_TEXTURE0);
+        }
+        // Opaque surfaces in any order, grouped so that one draw takes all that look alike;
+        // blended ones keep their back-to-front order, and only neighbours that match share a draw.
+        buildBatches(opaque, sun, true);
+        for (const auto& b : batches_) drawSurfaceBatch(b, view, viewProj, env, sun, points);
+        // The sky after the opaque surfaces and behind them (at the far plane), so it is
+        // only worked out where nothing covers it; blended surfaces go over it.
+        if (view.clear == CameraClear::Skybox) {
+            glBindVertexArray(0);
+            drawSky(view, env, sun);
+            glEnable(GL_CULL_FACE);
+        }
+        buildBatches(transparent, sun, false);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        for (const auto& item : transparent) {
-            if (item.material->blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        for (const auto& b : batches_) {
+            if (b.item->material->blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
             else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            drawSurface(item, view, viewProj, env, sun, points);
+            drawSurfaceBatch(b, view, viewProj, env, sun, points);
         }
+        glBindVertexArray(0);
         if (!worldText.worldBatches().empty()) {
             glDisable(GL_CULL_FACE);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -345,13 +434,9 @@ private:
         p.id = buildProgram(surfaceVertexSource(), surfaceFragmentSource(v), error);
         if (!p.id) return false;
         auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
-        p.model = u("uModel");
         p.viewProj = u("uViewProj");
-        p.normalMat = u("uNormalMat");
         p.mainST = u("uMainST");
         p.lightVP = u("uLightVP");
-        p.mainTex = u("uMainTex");
-        p.color = u("uColor");
         p.ambient = u("uAmbient");
         p.sunDir = u("uSunDir");
         p.sunColor = u("uSunColor");
@@ -362,7 +447,6 @@ private:
         p.fogColor = u("uFogColor");
         p.fogParams = u("uFogParams");
         p.additive = u("uAdditive");
-        p.shadowMap = u("uShadowMap");
         p.shadowStrength = u("uShadowStrength");
         p.shadowTexel = u("uShadowTexel");
         return true;
@@ -383,8 +467,10 @@ private:
         glReadBuffer(GL_NONE);
     }
 
+    // Where the depth is still the cleared far value only.
     void drawSky(const ViewData& view, const Environment& env, const SunData& sun) {
-        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -406,28 +492,105 @@ private:
         glDepthMask(GL_TRUE);
     }
 
-    void drawSurface(const DrawItem& item, const ViewData& view, const Mat4& viewProj, const Environment& env,
-                     const SunData& sun, const std::vector<PointLightData>& points) {
-        GpuMesh* m = meshFor(*item.mesh);
-        if (!m) return;
+    // The surface program an item is drawn with: lit * 3 + shadow mode.
+    static int programFor(const DrawItem& item, const SunData& sun) {
         const Material& mat = *item.material;
         bool lit = mat.kind == MaterialKind::Lit;
         int mode = lit && item.receiveShadows && !mat.transparent() ? sun.shadowMode : 0;
-        SurfaceProgram& p = surface_[lit ? 1 : 0][mode];
-        glUseProgram(p.id);
-        glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+        return (lit ? 1 : 0) * 3 + mode;
+    }
+
+    // Items drawn alike: same mesh, program, texture, texture offset and scale, and blend.
+    static bool sameState(const DrawItem& a, const DrawItem& b) {
+        if (a.mesh != b.mesh) return false;
+        if (a.material == b.material) return true;
+        const Material& x = *a.material;
+        const Material& y = *b.material;
+        return x.kind == y.kind && x.blend == y.blend && x.mainTexture() == y.mainTexture() &&
+               x.textureScale("_MainTex") == y.textureScale("_MainTex") &&
+               x.textureOffset("_MainTex") == y.textureOffset("_MainTex");
+    }
+
+    void buildBatches(const std::vector<DrawItem>& items, const SunData& sun, bool anyOrder) {
+        order_.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) order_[i] = &items[i];
+        if (anyOrder) {
+            // Same material next to each other first, then alike materials (per-renderer copies).
+            std::stable_sort(order_.begin(), order_.end(), [&](const DrawItem* a, const DrawItem* b) {
+                int pa = programFor(*a, sun), pb = programFor(*b, sun);
+                if (pa != pb) return pa < pb;
+                if (a->mesh != b->mesh) return a->mesh < b->mesh;
+                const Texture* ta = a->material->mainTexture().get();
+                const Texture* tb = b->material->mainTexture().get();
+                if (ta != tb) return ta < tb;
+                if (a->material != b->material) return a->material < b->material;
+                // Near ones first within a draw, so the depth test spares hidden pixels.
+                return a->viewDepth < b->viewDepth;
+            });
+        }
+        batches_.clear();
+        instances_.clear();
+        for (const DrawItem* item : order_) {
+            GpuMesh* m = meshFor(*item->mesh);
+            if (!m) continue;
+            int program = programFor(*item, sun);
+            if (batches_.empty() || batches_.back().program != program || !sameState(*batches_.back().item, *item))
+                batches_.push_back({m, item, program, instances_.size(), 0});
+            addInstance(*item, true);
+            ++batches_.back().count;
+        }
+        uploadInstances();
+    }
+
+    void addInstance(const DrawItem& item, bool withNormals) {
+        Instance& in = instances_.emplace_back();
+        std::memcpy(in.model, glm::value_ptr(item.model), sizeof in.model);
+        in.color[0] = item.color.r;
+        in.color[1] = item.color.g;
+        in.color[2] = item.color.b;
+        in.color[3] = item.color.a;
+        if (withNormals) {
+            glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(item.model)));
+            std::memcpy(in.normalMat, glm::value_ptr(normalMat), sizeof in.normalMat);
+        } else {
+            std::memset(in.normalMat, 0, sizeof in.normalMat);
+        }
+    }
+
+    void uploadInstances() {
+        if (instances_.empty()) return;
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        // A fresh store each pass, so the driver need not wait for the last pass's draws.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                     GL_STREAM_DRAW);
+    }
+
+    // The mesh's vertices plus the batch's slice of the instance buffer; one call for all.
+    void drawInstanced(const Batch& b) {
+        glBindVertexArray(b.mesh->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        constexpr GLsizei stride = sizeof(Instance);
+        size_t base = b.first * sizeof(Instance);
+        auto at = [&](size_t offset) { return reinterpret_cast<void*>(base + offset); };
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(kInstanceAttrib + c, 4, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+        glVertexAttribPointer(kInstanceAttrib + 4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+        for (GLuint c = 0; c < 3; ++c)
+            glVertexAttribPointer(kInstanceAttrib + 5 + c, 3, GL_FLOAT, GL_FALSE, stride,
+                                  at(offsetof(Instance, normalMat) + c * 3 * sizeof(float)));
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(b.count));
+        ++drawCalls_;
+        triangles_ += b.mesh->indexCount / 3 * static_cast<int>(b.count);
+    }
+
+    // Camera, lights, fog and shadow uniforms: the same for every draw of a view, so each
+    // program gets them once per view.
+    void prepareView(SurfaceProgram& p, bool lit, int mode, const ViewData& view, const Mat4& viewProj,
+                     const Environment& env, const SunData& sun, const std::vector<PointLightData>& points) {
         glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(p.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-        Vec2 st = mat.textureScale("_MainTex"), off = mat.textureOffset("_MainTex");
-        glUniform4f(p.mainST, st.x, st.y, off.x, off.y);
-        glUniform4f(p.color, item.color.r, item.color.g, item.color.b, item.color.a);
-        auto tex = mat.mainTexture();
-        bindTexture(0, tex ? *tex : *white_);
-        glUniform1i(p.mainTex, 0);
         glUniform3f(p.camPos, view.position.x, view.position.y, view.position.z);
-        bool additive = mat.blend == BlendMode::Additive;
-        glUniform1f(p.additive, additive ? 1.f : 0.f);
         if (env.fog) {
             float modeNum = env.fogMode == FogMode::Linear ? 1.f : env.fogMode == FogMode::Exponential ? 2.f : 3.f;
             glUniform4f(p.fogParams, modeNum, env.fogStart, env.fogEnd, env.fogDensity);
@@ -435,50 +598,54 @@ private:
         } else {
             glUniform4f(p.fogParams, 0, 0, 0, 0);
         }
-        if (lit) {
-            glUniform3f(p.ambient, env.ambientLight.r, env.ambientLight.g, env.ambientLight.b);
-            Vec3 dir = sun.present ? sun.direction : Vec3(0, -1, 0);
-            float k = sun.present ? sun.intensity : 0.f;
-            glUniform3f(p.sunDir, dir.x, dir.y, dir.z);
-            glUniform3f(p.sunColor, sun.color.r * k, sun.color.g * k, sun.color.b * k);
-            int count = static_cast<int>(std::min<size_t>(points.size(), 8));
-            glUniform1i(p.pointCount, count);
-            if (count > 0) {
-                std::array<float, 32> posRange{};
-                std::array<float, 24> colors{};
-                for (int i = 0; i < count; ++i) {
-                    const auto& pl = points[static_cast<size_t>(i)];
-                    posRange[static_cast<size_t>(i * 4)] = pl.position.x;
-                    posRange[static_cast<size_t>(i * 4 + 1)] = pl.position.y;
-                    posRange[static_cast<size_t>(i * 4 + 2)] = pl.position.z;
-                    posRange[static_cast<size_t>(i * 4 + 3)] = std::max(pl.range, 0.001f);
-                    colors[static_cast<size_t>(i * 3)] = pl.color.r * pl.intensity;
-                    colors[static_cast<size_t>(i * 3 + 1)] = pl.color.g * pl.intensity;
-                    colors[static_cast<size_t>(i * 3 + 2)] = pl.color.b * pl.intensity;
-                }
-                glUniform4fv(p.pointPosRange, count, posRange.data());
-                glUniform3fv(p.pointColor, count, colors.data());
+        if (!lit) return;
+        glUniform3f(p.ambient, env.ambientLight.r, env.ambientLight.g, env.ambientLight.b);
+        Vec3 dir = sun.present ? sun.direction : Vec3(0, -1, 0);
+        float k = sun.present ? sun.intensity : 0.f;
+        glUniform3f(p.sunDir, dir.x, dir.y, dir.z);
+        glUniform3f(p.sunColor, sun.color.r * k, sun.color.g * k, sun.color.b * k);
+        int count = static_cast<int>(std::min<size_t>(points.size(), 8));
+        glUniform1i(p.pointCount, count);
+        if (count > 0) {
+            std::array<float, 32> posRange{};
+            std::array<float, 24> colors{};
+            for (int i = 0; i < count; ++i) {
+                const auto& pl = points[static_cast<size_t>(i)];
+                posRange[static_cast<size_t>(i * 4)] = pl.position.x;
+                posRange[static_cast<size_t>(i * 4 + 1)] = pl.position.y;
+                posRange[static_cast<size_t>(i * 4 + 2)] = pl.position.z;
+                posRange[static_cast<size_t>(i * 4 + 3)] = std::max(pl.range, 0.001f);
+                colors[static_cast<size_t>(i * 3)] = pl.color.r * pl.intensity;
+                colors[static_cast<size_t>(i * 3 + 1)] = pl.color.g * pl.intensity;
+                colors[static_cast<size_t>(i * 3 + 2)] = pl.color.b * pl.intensity;
             }
-            if (mode > 0) {
-                glUniformMatrix4fv(p.lightVP, 1, GL_FALSE, glm::value_ptr(sun.lightViewProj));
-                glActiveTexture(GL_TEXTURE1);
-                glBindTexture(GL_TEXTURE_2D, shadowTex_);
-                glBindSampler(1, shadowSamplers_[mode == 1 ? 0 : 1]);
-                glUniform1i(p.shadowMap, 1);
-                glUniform1f(p.shadowStrength, sun.shadowStrength);
-                glUniform1f(p.shadowTexel, 1.f / static_cast<float>(std::max(shadowSize_, 1)));
-                glActiveTexture(GL_TEXTURE0);
-            }
+            glUniform4fv(p.pointPosRange, count, posRange.data());
+            glUniform3fv(p.pointColor, count, colors.data());
         }
-        drawMesh(*m);
+        if (mode > 0) {
+            glUniformMatrix4fv(p.lightVP, 1, GL_FALSE, glm::value_ptr(sun.lightViewProj));
+            glUniform1f(p.shadowStrength, sun.shadowStrength);
+            glUniform1f(p.shadowTexel, 1.f / static_cast<float>(std::max(shadowSize_, 1)));
+        }
     }
 
-    void drawMesh(const GpuMesh& m) {
-        glBindVertexArray(m.vao);
-        glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
-        glBindVertexArray(0);
-        ++drawCalls_;
-        triangles_ += m.indexCount / 3;
+    void drawSurfaceBatch(const Batch& b, const ViewData& view, const Mat4& viewProj, const Environment& env,
+                          const SunData& sun, const std::vector<PointLightData>& points) {
+        const Material& mat = *b.item->material;
+        bool lit = b.program >= 3;
+        int mode = b.program % 3;
+        SurfaceProgram& p = surface_[lit ? 1 : 0][mode];
+        glUseProgram(p.id);
+        if (!p.viewReady) {
+            prepareView(p, lit, mode, view, viewProj, env, sun, points);
+            p.viewReady = true;
+        }
+        Vec2 st = mat.textureScale("_MainTex"), off = mat.textureOffset("_MainTex");
+        glUniform4f(p.mainST, st.x, st.y, off.x, off.y);
+        glUniform1f(p.additive, mat.blend == BlendMode::Additive ? 1.f : 0.f);
+        auto tex = mat.mainTexture();
+        bindTexture(0, tex ? *tex : *white_);
+        drawInstanced(b);
     }
 
     void uploadSprites(const std::vector<Canvas2D::Vertex>& vertices) {
@@ -505,6 +672,11 @@ private:
             glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
             glEnableVertexAttribArray(2);
             glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+            // Per-instance data; the pointers go to the instance buffer at each draw.
+            for (GLuint a = kInstanceAttrib; a < kInstanceAttrib + kInstanceAttribCount; ++a) {
+                glEnableVertexAttribArray(a);
+                glVertexAttribDivisor(a, 1);
+            }
         } else {
             glBindVertexArray(g.vao);
             glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -542,6 +714,7 @@ private:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), usage);
         glBindVertexArray(0);
         g.indexCount = static_cast<GLsizei>(idx.size());
+        g.closed = isClosedSurface(v, idx);
         g.version = mesh.version();
         return g.indexCount ? &g : nullptr;
     }
@@ -625,7 +798,12 @@ private:
     GLint maxSamples_ = 0;
     SurfaceProgram surface_[2][3];
     GLuint depthProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
-    GLuint emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0;
+    GLuint emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, instanceVbo_ = 0;
+    GLint depthLightVP_ = -1;
+    // Scratch for building a pass's instanced draws, kept to save allocations.
+    std::vector<const DrawItem*> order_;
+    std::vector<Batch> batches_;
+    std::vector<Instance> instances_;
     GLuint shadowSamplers_[2] = {0, 0};
     GLuint shadowTex_ = 0, shadowFbo_ = 0;
     int shadowSize_ = 0;
