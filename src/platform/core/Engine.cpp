@@ -74,15 +74,8 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) {
 }
 
 void Engine::reportHookFailure(Component& c, const char* hook, std::exception_ptr error) {
-    std::string what = "unknown failure";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    std::string where = c.gameObject().path();
-    log_.write(LogLevel::Error, fmt::format("{}.{} on '{}' failed: {}", c.typeName(), hook, where, what));
+    log_.write(LogLevel::Error,
+               fmt::format("{}.{} on '{}' failed: {}", c.typeName(), hook, c.gameObject().path(), failureText(error)));
 }
 
 void Engine::wakeAndEnable(GameObject& o) {

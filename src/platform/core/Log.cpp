@@ -77,3 +77,13 @@ Logger& currentLogger() {
 void logInfo(std::string_view text) { currentLogger().write(LogLevel::Info, text); }
 void logWarning(std::string_view text) { currentLogger().write(LogLevel::Warning, text); }
 void logError(std::string_view text) { currentLogger().write(LogLevel::Error, text); }
+
+std::string failureText(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "unknown failure";
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -48,3 +49,6 @@ Logger& currentLogger();
 void logInfo(std::string_view text);
 void logWarning(std::string_view text);
 void logError(std::string_view text);
+
+// The message of a caught failure ("unknown failure" when it carries none).
+std::string failureText(std::exception_ptr error);

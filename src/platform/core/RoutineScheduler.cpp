@@ -127,15 +127,8 @@ void RoutineScheduler::drive(RoutineTask& task) {
         top.destroy();
         if (error) {
             Component* c = task.owner.get();
-            std::string what = "unknown failure";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                what = e.what();
-            } catch (...) {
-            }
             logError(fmt::format("Routine of {} on '{}' failed: {}", c ? std::string(c->typeName()) : "?",
-                                 c ? c->gameObject().path() : "?", what));
+                                 c ? c->gameObject().path() : "?", failureText(error)));
             finish(task);
             return;
         }

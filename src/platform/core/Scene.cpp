@@ -134,6 +134,15 @@ void Scene::processDestroyQueue(double gameTime) {
     }
 }
 
+void Scene::forgetComponent(Component* c) {
+    // The slot is emptied now and swept after the frame's passes, which index the list.
+    auto slot = std::find(components_.begin(), components_.end(), c);
+    if (slot != components_.end()) {
+        *slot = nullptr;
+        componentsDirty_ = true;
+    }
+}
+
 void Scene::destroyComponentNow(Component& c) {
     c.destroyRequested_ = true;
     if (c.enabledCalled_) {
@@ -143,11 +152,7 @@ void Scene::destroyComponentNow(Component& c) {
     if (c.awoken_) engine_->invokeHook(c, "OnDestroy", [&] { c.OnDestroy(); });
     engine_->routines().stopAllOf(c);
     for (EngineSystem* s : engine_->systems()) s->componentDestroyed(c);
-    auto slot = std::find(components_.begin(), components_.end(), &c);
-    if (slot != components_.end()) {
-        *slot = nullptr;
-        componentsDirty_ = true;
-    }
+    forgetComponent(&c);
     auto& list = c.owner_->components_;
     auto owned = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (owned != list.end()) list.erase(owned);
@@ -183,11 +188,7 @@ void Scene::destroyObjectNow(GameObject& root) {
 
 void Scene::freeObject(GameObject& o) {
     for (auto& c : o.components_) {
-        auto slot = std::find(components_.begin(), components_.end(), c.get());
-        if (slot != components_.end()) {
-            *slot = nullptr;
-            componentsDirty_ = true;
-        }
+        forgetComponent(c.get());
     }
     o.components_.clear();
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &o; });
@@ -220,11 +221,7 @@ void Scene::transferTo(GameObject& root, Scene& target) {
         target.objects_.push_back(std::move(*it));
         objects_.erase(it);
         for (auto& c : g->components_) {
-            auto slot = std::find(components_.begin(), components_.end(), c.get());
-            if (slot != components_.end()) {
-                *slot = nullptr;
-                componentsDirty_ = true;
-            }
+            forgetComponent(c.get());
         }
     }
     target.roots_.push_back(&root);

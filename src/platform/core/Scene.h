@@ -71,6 +71,7 @@ private:
     void addRoot(GameObject& o, size_t index = SIZE_MAX);
     void removeRoot(GameObject& o);
     void registerComponent(Component& c) { components_.push_back(&c); }
+    void forgetComponent(Component* c);
     void destroyObjectNow(GameObject& o);
     void destroyComponentNow(Component& c);
     void freeObject(GameObject& o);
