@@ -4,9 +4,14 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Text.h"
 
-void LevelClockLabel::OnUpdate() {
+void LevelClockLabel::OnStart() {
     GameObject* holder = engine().find("LevelController");
-    auto* level = holder ? holder->getComponent<LevelController>() : nullptr;
-    auto* label = gameObject().getComponent<RichTextLabel>();
+    level_.reset(holder ? holder->getComponent<LevelController>() : nullptr);
+    label_.reset(gameObject().getComponent<RichTextLabel>());
+}
+
+void LevelClockLabel::OnUpdate() {
+    LevelController* level = level_.get();
+    RichTextLabel* label = label_.get();
     if (level && label && level->countTime) label->setText(LevelController::FormatTime(level->displayMinutes, level->displaySeconds));
 }

@@ -5,8 +5,16 @@
 #include "platform/assets/TypeBuilder.h"
 #include "platform/core/Component.h"
 
+class LevelController;
+class RichTextLabel;
+
 class LevelClockLabel : public Component {
 public:
+    void OnStart() override;
     void OnUpdate() override;
     static void Describe(TypeBuilder<LevelClockLabel>&) {}
+
+private:
+    Ref<LevelController> level_;
+    Ref<RichTextLabel> label_;
 };
