@@ -18,38 +18,35 @@
 
 namespace {
 
-void registerGameComponents(ComponentRegistry &registry) {
-  registerDataComponents(registry);
-  registerLocalizationComponents(registry);
-  registerLevelComponents(registry);
-  registerPlayerComponents(registry);
-  registerServicesComponents(registry);
-  // Level mechanisms.
-  registerMechanismsComponents(registry);
+void registerGameComponents(ComponentRegistry& registry) {
+    registerDataComponents(registry);
+    registerLocalizationComponents(registry);
+    registerLevelComponents(registry);
+    registerPlayerComponents(registry);
+    registerServicesComponents(registry);
+    // Level mechanisms.
+    registerMechanismsComponents(registry);
 }
 
-void installGame(Engine &engine, const CommandLine &options) {
-  Brambel::ScriptableObjects::registerSkinsAsset(
-      engine.services().get<AssetDatabase>());
-  // Players and tests may ask for another language than the system's.
-  if (!options.lang.empty())
-    overrideSystemLanguage(options.lang);
+void installGame(Engine& engine, const CommandLine& options) {
+    Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
+    // Players and tests may ask for another language than the system's.
+    if (!options.lang.empty()) overrideSystemLanguage(options.lang);
 }
 
 // --print-text KEY: the key's text in the chosen language, for translators.
-std::optional<int> runCommand(Engine &, const CommandLine &options) {
-  if (options.printText.empty())
-    return std::nullopt;
-  std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
-  return 0;
+std::optional<int> runCommand(Engine&, const CommandLine& options) {
+    if (options.printText.empty()) return std::nullopt;
+    std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
+    return 0;
 }
 
-} // namespace
+}  // namespace
 
 GameDefinition buttonRushGame() {
-  GameDefinition game;
-  game.registerComponents = registerGameComponents;
-  game.install = installGame;
-  game.command = runCommand;
-  return game;
+    GameDefinition game;
+    game.registerComponents = registerGameComponents;
+    game.install = installGame;
+    game.command = runCommand;
+    return game;
 }

@@ -10,21 +10,21 @@ namespace Brambel::Core::Plataforms {
 
 class LavaController : public Component {
 public:
-  Ref<GameObject> LavaLight;
-  Ref<GameObject> LavaCamera;
-  Ref<GameObject> player;
-  float currentPosY = 0;
+    Ref<GameObject> LavaLight;
+    Ref<GameObject> LavaCamera;
+    Ref<GameObject> player;
+    float currentPosY = 0;
 
-  // Where the effect object hangs below the main camera.
-  static constexpr Vec3 kCameraEffectPosition{0, -0.24f, 0.4f};
+    // Where the effect object hangs below the main camera.
+    static constexpr Vec3 kCameraEffectPosition{0, -0.24f, 0.4f};
 
-  void OnStart() override;
-  void OnPhysicsStep() override;
+    void OnStart() override;
+    void OnPhysicsStep() override;
 
-  static void Describe(TypeBuilder<LavaController> &t);
+    static void Describe(TypeBuilder<LavaController>& t);
 
 private:
-  bool looked_ = false;
+    bool looked_ = false;
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

@@ -10,18 +10,18 @@ namespace Brambel::Core::Plataforms {
 
 class LavaEffectController : public Component {
 public:
-  Ref<MeshRenderer> Renderer;
+    Ref<MeshRenderer> Renderer;
 
-  static constexpr Color kInside{0.5f, 0.5f, 0.5f, 0.5f};
-  static constexpr Color kOutside{0.5f, 0.5f, 0.5f, 0};
+    static constexpr Color kInside{0.5f, 0.5f, 0.5f, 0.5f};
+    static constexpr Color kOutside{0.5f, 0.5f, 0.5f, 0};
 
-  void OnTriggerEnter(Collider &other) override;
-  void OnTriggerExit(Collider &other) override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
-  static void Describe(TypeBuilder<LavaEffectController> &t);
+    static void Describe(TypeBuilder<LavaEffectController>& t);
 
 private:
-  void tint(const Color &c);
+    void tint(const Color& c);
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

@@ -11,15 +11,15 @@
 #include "game/mechanisms/WaterController.h"
 #include "platform/assets/ComponentRegistry.h"
 
-void registerMechanismsComponents(ComponentRegistry &registry) {
-  using namespace Brambel::Core::Plataforms;
-  registry.add<Plataforma>("Plataforma");
-  registry.add<PlataformRotator>("PlataformRotator");
-  registry.add<PistonController>("PistonController");
-  registry.add<Trampoline>("Trampoline");
-  registry.add<Tracker>("Tracker");
-  registry.add<LavaController>("LavaController");
-  registry.add<LavaEffectController>("LavaEffectController");
-  registry.add<WaterController>("WaterController");
-  registry.add<OceanController>("OceanController");
+void registerMechanismsComponents(ComponentRegistry& registry) {
+    using namespace Brambel::Core::Plataforms;
+    registry.add<Plataforma>("Plataforma");
+    registry.add<PlataformRotator>("PlataformRotator");
+    registry.add<PistonController>("PistonController");
+    registry.add<Trampoline>("Trampoline");
+    registry.add<Tracker>("Tracker");
+    registry.add<LavaController>("LavaController");
+    registry.add<LavaEffectController>("LavaEffectController");
+    registry.add<WaterController>("WaterController");
+    registry.add<OceanController>("OceanController");
 }

@@ -4,4 +4,4 @@
 
 class ComponentRegistry;
 
-void registerMechanismsComponents(ComponentRegistry &registry);
+void registerMechanismsComponents(ComponentRegistry& registry);

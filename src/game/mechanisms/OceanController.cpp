@@ -7,35 +7,31 @@
 namespace Brambel::Core::Plataforms {
 
 namespace {
-SkyPostEffect *effectOn(class Camera *cam) {
-  return cam ? cam->gameObject().getComponent<SkyPostEffect>() : nullptr;
-}
-} // namespace
+SkyPostEffect* effectOn(class Camera* cam) { return cam ? cam->gameObject().getComponent<SkyPostEffect>() : nullptr; }
+}  // namespace
 
 void OceanController::OnWake() {
-  Camera.reset(::Camera::main(engine()));
-  if (SkyPostEffect *fx = effectOn(Camera.get()))
-    fx->setEnabled(false);
-  else
-    logWarning("OceanController: the main camera has no sky post-processing "
-               "effect to switch off");
+    Camera.reset(::Camera::main(engine()));
+    if (SkyPostEffect* fx = effectOn(Camera.get())) fx->setEnabled(false);
+    else
+        logWarning(
+            "OceanController: the main camera has no sky post-processing "
+            "effect to switch off");
 }
 
 void OceanController::OnStart() {
-  GameObject *o = engine().find(kFinalCameraPath);
-  CameraFinal.reset(o ? o->getComponent<class Camera>() : nullptr);
+    GameObject* o = engine().find(kFinalCameraPath);
+    CameraFinal.reset(o ? o->getComponent<class Camera>() : nullptr);
 }
 
 void OceanController::CameraCompleteDisableSky() {
-  if (SkyPostEffect *fx = effectOn(CameraFinal.get()))
-    fx->setEnabled(false);
+    if (SkyPostEffect* fx = effectOn(CameraFinal.get())) fx->setEnabled(false);
 }
 
-void OceanController::Describe(TypeBuilder<OceanController> &t) {
-  t.field("Camera", &OceanController::Camera)
-      .field("CameraFinal", &OceanController::CameraFinal)
-      .operation("CameraCompleteDisableSky",
-                 &OceanController::CameraCompleteDisableSky);
+void OceanController::Describe(TypeBuilder<OceanController>& t) {
+    t.field("Camera", &OceanController::Camera)
+        .field("CameraFinal", &OceanController::CameraFinal)
+        .operation("CameraCompleteDisableSky", &OceanController::CameraCompleteDisableSky);
 }
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

@@ -11,18 +11,17 @@ namespace Brambel::Core::Plataforms {
 
 class OceanController : public Component {
 public:
-  Ref<::Camera> Camera;
-  Ref<::Camera> CameraFinal;
+    Ref<::Camera> Camera;
+    Ref<::Camera> CameraFinal;
 
-  static constexpr const char *kFinalCameraPath =
-      "Game/Player Assets/Complete/Places/Camera";
+    static constexpr const char* kFinalCameraPath = "Game/Player Assets/Complete/Places/Camera";
 
-  void CameraCompleteDisableSky();
+    void CameraCompleteDisableSky();
 
-  void OnWake() override;
-  void OnStart() override;
+    void OnWake() override;
+    void OnStart() override;
 
-  static void Describe(TypeBuilder<OceanController> &t);
+    static void Describe(TypeBuilder<OceanController>& t);
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

@@ -9,20 +9,20 @@ namespace Brambel::Core::Plataforms {
 
 class PistonController : public Component {
 public:
-  bool isActive = false;
-  float force = 20;
+    bool isActive = false;
+    float force = 20;
 
-  // Flips the zone on or off (bound to the piston's onPressedEvent in the
-  // scene).
-  void SetActive() { isActive = !isActive; }
+    // Flips the zone on or off (bound to the piston's onPressedEvent in the
+    // scene).
+    void SetActive() { isActive = !isActive; }
 
-  void OnTriggerEnter(Collider &other) override { push(other); }
-  void OnTriggerStay(Collider &other) override { push(other); }
+    void OnTriggerEnter(Collider& other) override { push(other); }
+    void OnTriggerStay(Collider& other) override { push(other); }
 
-  static void Describe(TypeBuilder<PistonController> &t);
+    static void Describe(TypeBuilder<PistonController>& t);
 
 private:
-  void push(Collider &other);
+    void push(Collider& other);
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

@@ -10,25 +10,25 @@ namespace Brambel::Core::Plataforms {
 
 class PlataformRotator : public Component {
 public:
-  // Degrees per second.
-  float rotationSpeed = 1;
-  bool isRotateOnStart = true;
-  bool playerOnPlataform = false;
-  // The player's parent before it was carried (empty: it was a root).
-  Ref<GameObject> lastParent;
+    // Degrees per second.
+    float rotationSpeed = 1;
+    bool isRotateOnStart = true;
+    bool playerOnPlataform = false;
+    // The player's parent before it was carried (empty: it was a root).
+    Ref<GameObject> lastParent;
 
-  void DoAction(bool action) { canRotate = action; }
-  bool rotating() const { return canRotate; }
+    void DoAction(bool action) { canRotate = action; }
+    bool rotating() const { return canRotate; }
 
-  void OnStart() override;
-  void OnUpdate() override;
-  void OnTriggerEnter(Collider &other) override;
-  void OnTriggerExit(Collider &other) override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
-  static void Describe(TypeBuilder<PlataformRotator> &t);
+    static void Describe(TypeBuilder<PlataformRotator>& t);
 
 private:
-  bool canRotate = false;
+    bool canRotate = false;
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

@@ -11,16 +11,16 @@ namespace Brambel::Core::Plataforms {
 
 class Tracker : public Component {
 public:
-  // What to face. Left empty in a level (the character is made when the level
-  // starts), it is the object tagged "Player".
-  Ref<GameObject> target;
-  float min = 20;  // exclusive, degrees
-  float max = 180; // inclusive, degrees
-  float lastangle = 0;
+    // What to face. Left empty in a level (the character is made when the level
+    // starts), it is the object tagged "Player".
+    Ref<GameObject> target;
+    float min = 20;   // exclusive, degrees
+    float max = 180;  // inclusive, degrees
+    float lastangle = 0;
 
-  void OnPhysicsStep() override;
+    void OnPhysicsStep() override;
 
-  static void Describe(TypeBuilder<Tracker> &t);
+    static void Describe(TypeBuilder<Tracker>& t);
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

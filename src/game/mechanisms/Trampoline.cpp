@@ -6,23 +6,22 @@
 namespace Brambel::Core::Plataforms {
 
 void Trampoline::OnJumper() {
-  TweenOptions squash;
-  squash.ease = Ease::Spring;
-  squash.caller = this;
-  squash.onComplete = [this] { SetNormal(); };
-  Tweens::of(engine()).scaleZ(gameObject(), kSquashedZ, kSquashSeconds, squash);
+    TweenOptions squash;
+    squash.ease = Ease::Spring;
+    squash.caller = this;
+    squash.onComplete = [this] { SetNormal(); };
+    Tweens::of(engine()).scaleZ(gameObject(), kSquashedZ, kSquashSeconds, squash);
 }
 
 void Trampoline::SetNormal() {
-  TweenOptions recover;
-  recover.ease = Ease::Spring;
-  recover.delay = kRecoverDelay;
-  Tweens::of(engine()).scaleZ(gameObject(), kNormalZ, kRecoverSeconds, recover);
+    TweenOptions recover;
+    recover.ease = Ease::Spring;
+    recover.delay = kRecoverDelay;
+    Tweens::of(engine()).scaleZ(gameObject(), kNormalZ, kRecoverSeconds, recover);
 }
 
-void Trampoline::Describe(TypeBuilder<Trampoline> &t) {
-  t.operation("OnJumper", &Trampoline::OnJumper)
-      .operation("SetNormal", &Trampoline::SetNormal);
+void Trampoline::Describe(TypeBuilder<Trampoline>& t) {
+    t.operation("OnJumper", &Trampoline::OnJumper).operation("SetNormal", &Trampoline::SetNormal);
 }
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

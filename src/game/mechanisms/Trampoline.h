@@ -9,16 +9,16 @@ namespace Brambel::Core::Plataforms {
 
 class Trampoline : public Component {
 public:
-  static constexpr float kSquashedZ = 0.11f;
-  static constexpr float kSquashSeconds = 0.1f;
-  static constexpr float kNormalZ = 0.3333333f;
-  static constexpr float kRecoverSeconds = 0.2f;
-  static constexpr float kRecoverDelay = 0.1f;
+    static constexpr float kSquashedZ = 0.11f;
+    static constexpr float kSquashSeconds = 0.1f;
+    static constexpr float kNormalZ = 0.3333333f;
+    static constexpr float kRecoverSeconds = 0.2f;
+    static constexpr float kRecoverDelay = 0.1f;
 
-  void OnJumper();
-  void SetNormal();
+    void OnJumper();
+    void SetNormal();
 
-  static void Describe(TypeBuilder<Trampoline> &t);
+    static void Describe(TypeBuilder<Trampoline>& t);
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms

@@ -11,25 +11,25 @@ namespace Brambel::Core::Plataforms {
 
 class WaterController : public Component {
 public:
-  Ref<MeshRenderer> _renderer;
-  Ref<MeshFilter> _meshFilter;
-  float offset = 0;
-  float speed = 1;
-  bool uvAnim = false;
-  bool vertexAnim = false;
-  float heigh = 0.2f;
+    Ref<MeshRenderer> _renderer;
+    Ref<MeshFilter> _meshFilter;
+    float offset = 0;
+    float speed = 1;
+    bool uvAnim = false;
+    bool vertexAnim = false;
+    float heigh = 0.2f;
 
-  // Vertices in a row of the surface's grid.
-  static constexpr int kRow = 11;
+    // Vertices in a row of the surface's grid.
+    static constexpr int kRow = 11;
 
-  void OnStart() override;
-  void OnUpdate() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
-  static void Describe(TypeBuilder<WaterController> &t);
+    static void Describe(TypeBuilder<WaterController>& t);
 
 private:
-  std::vector<Vec2> uv_;
-  std::vector<Vec3> vertices_;
+    std::vector<Vec2> uv_;
+    std::vector<Vec3> vertices_;
 };
 
-} // namespace Brambel::Core::Plataforms
+}  // namespace Brambel::Core::Plataforms
