@@ -288,7 +288,7 @@ def piston():
 def jump_pad():
     template("JumpPad", {
         "_comment": "A jump pad: any body entering its volume has its fall cancelled and is thrown up by `Force` "
-                    "(400: 8 m/s for the character, about 3.3 m high, twice a jump).",
+                    "(400: 8 m/s for the character, about 3.1 m high, twice a jump).",
         "name": "JumpPad", "id": "pad",
         "components": [trigger((1.4, 0.4, 1.4), (0, 0.35, 0)),
                        {"type": "Plataforma", "plataformType": "Jumper", "Force": 400,
@@ -317,7 +317,7 @@ def spinning_platform():
 
 def trampoline():
     template("Trampoline", {
-        "_comment": "A trampoline: a jump pad (Force 550, about 5.6 m high) whose membrane squashes and springs back "
+        "_comment": "A trampoline: a jump pad (Force 550: 11 m/s, about 6 m high) whose membrane squashes and springs back "
                     "(Trampoline on Pad, its local Z vertical).",
         "name": "Trampoline", "id": "tramp",
         "components": [trigger((1.8, 0.4, 1.8), (0, 0.7, 0)),
