@@ -6,6 +6,7 @@
 #include "platform/input/TouchManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 void FreeLookCam::setCursor(bool locked) {
@@ -50,13 +51,23 @@ void FreeLookCam::OnUpdate() {
 
 void FreeLookCam::OnDisable() { setCursor(false); }
 
+float FreeLookCam::followFraction(float deltaTime) const {
+    if (m_UpdateType != UpdateType::PhysicsStep) return std::clamp(deltaTime * m_MoveSpeed, 0.0f, 1.0f);
+    // The fraction a 0.02 s step covers, compounded over however much of a step
+    // this frame is: the same pace as following on every physics step, at any
+    // display rate.
+    float step = Time::kFixedStep;
+    float perStep = std::clamp(step * m_MoveSpeed, 0.0f, 1.0f);
+    if (deltaTime <= 0) return 0;
+    return 1.0f - std::pow(1.0f - perStep, deltaTime / step);
+}
+
 void FreeLookCam::FollowTarget(float deltaTime) {
     GameObject* target = m_Target.get();
     if (!target) return;
     Vec3 p = transform().position();
-    Vec3 t = target->transform().position();
-    float f = std::clamp(deltaTime * m_MoveSpeed, 0.0f, 1.0f);
-    transform().setPosition(p + (t - p) * f);
+    Vec3 t = target->transform().drawnPosition();
+    transform().setPosition(p + (t - p) * followFraction(deltaTime));
 }
 
 void FreeLookCam::HandleRotationMovement() {

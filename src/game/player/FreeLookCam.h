@@ -1,5 +1,5 @@
-// The camera rig of the hub and the levels: follows the character, turns about it and
-// tilts with the active device's right stick.
+// The camera rig of the hub and the levels: follows the character, turns about
+// it and tilts with the active device's right stick.
 #pragma once
 
 #include "game/player/PivotBasedCameraRig.h"
@@ -32,6 +32,8 @@ protected:
     void FollowTarget(float deltaTime) override;
 
 private:
+    // How much of the way to the target one follow of `deltaTime` covers.
+    float followFraction(float deltaTime) const;
     void HandleRotationMovement();
     void setCursor(bool locked);
     Routine StartUpSnap();

@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 namespace {
-// The engine of this run: the one process-wide pointer the service locator rests on.
+// The engine of this run: the one process-wide pointer the service locator
+// rests on.
 Engine* g_current = nullptr;
 }
 
@@ -116,7 +117,8 @@ void Engine::queueStart(Component& c) {
 }
 
 void Engine::runStarts() {
-    // Starts may make new objects whose starts join the queue and run in this pass.
+    // Starts may make new objects whose starts join the queue and run in this
+    // pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i].get();
         if (!c) continue;
@@ -151,11 +153,14 @@ void Engine::runFrame(float realDelta) {
     int steps = time_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         time_.beginFixedStep();
+        stepInterpolation_.beginStep();
         forEachLiveComponent([&](Component& c) { invokeHook(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
         for (EngineSystem* s : systems_) s->physicsStep(*this, Time::kFixedStep);
+        stepInterpolation_.endStep();
         time_.endFixedStep();
         runStarts();
     }
+    stepInterpolation_.setFraction(time_.stepFraction());
 
     forEachLiveComponent([&](Component& c) { invokeHook(c, "OnUpdate", [&] { c.OnUpdate(); }); });
     routines_.runDue();

@@ -1,5 +1,6 @@
 // The engine context: time, logs, random numbers, scenes, waiting routines, the
-// systems of the frame and the service locator. One per run; tests make their own.
+// systems of the frame and the service locator. One per run; tests make their
+// own.
 #pragma once
 
 #include "platform/core/EngineSystem.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/ServiceRegistry.h"
+#include "platform/core/StepInterpolation.h"
 #include "platform/core/Time.h"
 
 #include <exception>
@@ -39,12 +41,15 @@ public:
     ServiceRegistry& services() { return services_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
+    // What the physics steps moved, drawn between the last two steps.
+    StepInterpolation& stepInterpolation() { return stepInterpolation_; }
 
     Scene& activeScene() { return *activeScene_; }
     // Objects kept across scene loads live here.
     Scene& persistentScene() { return *persistentScene_; }
     void dontDestroyOnLoad(GameObject& object);
-    // Replaces the active scene with an empty one of that name (used by scene loading).
+    // Replaces the active scene with an empty one of that name (used by scene
+    // loading).
     Scene& replaceActiveScene(const std::string& name);
 
     // Systems run at their phases of the frame, in registration order. Not owned.
@@ -70,8 +75,8 @@ public:
     void destroy(GameObject& o, float delay = 0) { o.scene().destroy(o, delay); }
     void destroy(Component& c, float delay = 0) { c.scene().destroy(c, delay); }
 
-    // Calls a hook; a failure escaping it is logged with the component and hook, and
-    // ends that hook only.
+    // Calls a hook; a failure escaping it is logged with the component and hook,
+    // and ends that hook only.
     template <class F>
     void invokeHook(Component& c, const char* hook, F&& f) {
         try {
@@ -94,6 +99,7 @@ private:
 
     Options options_;
     Time time_;
+    StepInterpolation stepInterpolation_;
     Logger log_;
     Random random_;
     ServiceRegistry services_;

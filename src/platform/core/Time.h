@@ -1,5 +1,6 @@
-// The frame clock: game time (scaled), real time, frame time, the time scale and the
-// fixed physics step. The engine advances it; tests drive it frame by frame.
+// The frame clock: game time (scaled), real time, frame time, the time scale
+// and the fixed physics step. The engine advances it; tests drive it frame by
+// frame.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,8 @@
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
-    // A frame never advances game time by more than this (a stall does not explode physics).
+    // A frame never advances game time by more than this (a stall does not
+    // explode physics).
     static constexpr float kMaxFrameStep = 1.0f / 3.0f;
 
     // Game time in seconds at the start of this frame (scaled).
@@ -21,7 +23,11 @@ public:
     // Game time of the physics step in progress (or the last one).
     double fixedTime() const { return fixedTime_; }
     bool inFixedStep() const { return inFixedStep_; }
-    // The number of the frame in progress (1 in the first frame); 0 before any frame.
+    // How far game time has gone into the next physics step, 0..1 (drawing
+    // between steps).
+    float stepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
+    // The number of the frame in progress (1 in the first frame); 0 before any
+    // frame.
     uint64_t frameCount() const { return frameCount_; }
     // The audio clock, in seconds; real time while no sound device runs.
     double dspTime() const { return dspTime_; }
