@@ -1,5 +1,5 @@
-// Whole-scene test fixture: the game's real scene files, headless, stepped
-// frame by frame with scripted input, in a data folder of its own.
+// Whole-scene test fixture: the game's real scene files, headless, stepped frame by
+// frame with scripted input, in a data folder of its own.
 #pragma once
 
 #include "game/GameComponents.h"

@@ -6,8 +6,7 @@
 #include <stdexcept>
 
 namespace {
-// The engine of this run: the one process-wide pointer the service locator
-// rests on.
+// The engine of this run: the one process-wide pointer the service locator rests on.
 Engine* g_current = nullptr;
 }
 
@@ -117,8 +116,7 @@ void Engine::queueStart(Component& c) {
 }
 
 void Engine::runStarts() {
-    // Starts may make new objects whose starts join the queue and run in this
-    // pass.
+    // Starts may make new objects whose starts join the queue and run in this pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i].get();
         if (!c) continue;

@@ -1,6 +1,5 @@
 // The engine context: time, logs, random numbers, scenes, waiting routines, the
-// systems of the frame and the service locator. One per run; tests make their
-// own.
+// systems of the frame and the service locator. One per run; tests make their own.
 #pragma once
 
 #include "platform/core/EngineSystem.h"
@@ -48,8 +47,7 @@ public:
     // Objects kept across scene loads live here.
     Scene& persistentScene() { return *persistentScene_; }
     void dontDestroyOnLoad(GameObject& object);
-    // Replaces the active scene with an empty one of that name (used by scene
-    // loading).
+    // Replaces the active scene with an empty one of that name (used by scene loading).
     Scene& replaceActiveScene(const std::string& name);
 
     // Systems run at their phases of the frame, in registration order. Not owned.
@@ -75,8 +73,8 @@ public:
     void destroy(GameObject& o, float delay = 0) { o.scene().destroy(o, delay); }
     void destroy(Component& c, float delay = 0) { c.scene().destroy(c, delay); }
 
-    // Calls a hook; a failure escaping it is logged with the component and hook,
-    // and ends that hook only.
+    // Calls a hook; a failure escaping it is logged with the component and hook, and
+    // ends that hook only.
     template <class F>
     void invokeHook(Component& c, const char* hook, F&& f) {
         try {

@@ -1,6 +1,5 @@
-// The frame clock: game time (scaled), real time, frame time, the time scale
-// and the fixed physics step. The engine advances it; tests drive it frame by
-// frame.
+// The frame clock: game time (scaled), real time, frame time, the time scale and the
+// fixed physics step. The engine advances it; tests drive it frame by frame.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +7,7 @@
 class Time {
 public:
     static constexpr float kFixedStep = 0.02f;
-    // A frame never advances game time by more than this (a stall does not
-    // explode physics).
+    // A frame never advances game time by more than this (a stall does not explode physics).
     static constexpr float kMaxFrameStep = 1.0f / 3.0f;
 
     // Game time in seconds at the start of this frame (scaled).

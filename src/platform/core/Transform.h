@@ -1,5 +1,5 @@
-// Position, rotation and scale of a scene object, local to its parent and in
-// the world, and the object's place among its parent's ordered children.
+// Position, rotation and scale of a scene object, local to its parent and in the world,
+// and the object's place among its parent's ordered children.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -73,17 +73,15 @@ public:
     // Hierarchy.
     Transform* parent() const { return parent_; }
     GameObject* parentObject() const;
-    // Re-parents; keepWorldPose keeps the world position, rotation and
-    // (approximate) scale. Null makes the object a root of its scene. A parent
-    // inside this subtree is refused.
+    // Re-parents; keepWorldPose keeps the world position, rotation and (approximate) scale.
+    // Null makes the object a root of its scene. A parent inside this subtree is refused.
     bool setParent(Transform* newParent, bool keepWorldPose = true);
     size_t childCount() const { return children_.size(); }
     Transform& child(size_t i) const { return *children_.at(i); }
     const std::vector<Transform*>& children() const { return children_; }
     size_t siblingIndex() const;
     void setSiblingIndex(size_t index);
-    // A descendant by name or slash-separated path; inactive objects are found
-    // too.
+    // A descendant by name or slash-separated path; inactive objects are found too.
     Transform* find(std::string_view path) const;
     Transform& root();
     bool isChildOf(const Transform& ancestor) const;

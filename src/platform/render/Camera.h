@@ -1,6 +1,5 @@
-// A camera component: perspective view from its object (looking along +Z),
-// field of view, clipping distances, draw order by depth, what it clears to,
-// and its part of the screen.
+// A camera component: perspective view from its object (looking along +Z), field of view,
+// clipping distances, draw order by depth, what it clears to, and its part of the screen.
 #pragma once
 
 #include "platform/assets/EnumNames.h"
@@ -33,12 +32,10 @@ public:
     float depth = 0;
     CameraClear clearFlags = CameraClear::Skybox;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
-    // The part of the screen it draws into: x, y (from the bottom left), width,
-    // height in 0..1.
+    // The part of the screen it draws into: x, y (from the bottom left), width, height in 0..1.
     Vec4 rect{0, 0, 1, 1};
 
-    // The first enabled camera on an active object tagged "MainCamera"; null when
-    // none.
+    // The first enabled camera on an active object tagged "MainCamera"; null when none.
     static Camera* main(Engine& engine);
     static Camera* main();
 
@@ -49,8 +46,7 @@ public:
     Mat4 projectionMatrix(float aspect) const;
     // Width over height of the camera's part of a screen of that size.
     float aspect(int screenWidth, int screenHeight) const;
-    // Screen pixels (origin bottom left) and depth in metres, for a screen of
-    // that size.
+    // Screen pixels (origin bottom left) and depth in metres, for a screen of that size.
     Vec3 worldToScreenPoint(const Vec3& world, int screenWidth, int screenHeight) const;
     Ray screenPointToRay(Vec2 pixel, int screenWidth, int screenHeight) const;
 

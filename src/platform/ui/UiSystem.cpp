@@ -91,8 +91,7 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
         for (Transform* t : root.transform().children()) visit(t->gameObject(), canvasRect, map, screen_.y, full, pass);
         return;
     }
-    // A world canvas lays out in its own units; the painter places it in the
-    // world.
+    // A world canvas lays out in its own units; the painter places it in the world.
     ObjectRoles roles = collect(root, pass);
     RectTransform* rt = roles.rect;
     Vec2 size = rt ? rt->sizeDelta : Vec2(100, 100);
