@@ -47,12 +47,30 @@ void SimpleCharacterControl::removeGround(Collider* c) {
     if (m_collisions.empty()) m_isGrounded = false;
 }
 
+void SimpleCharacterControl::OnPhysicsStep() { steepFaces_.clear(); }
+
+void SimpleCharacterControl::noteSteepFaces(const Collision& collision) {
+    for (const ContactPoint& p : collision.contacts)
+        if (!isGroundNormal(p.normal)) steepFaces_.push_back(p.normal);
+}
+
+Vec3 SimpleCharacterControl::slideAlongSteepFaces(Vec3 move) const {
+    for (const Vec3& n : steepFaces_) {
+        Vec3 across = math::normalizeOrZero(Vec3(n.x, 0, n.z));
+        float into = glm::dot(move, across);
+        if (into < 0) move -= across * into;
+    }
+    return move;
+}
+
 void SimpleCharacterControl::OnContactEnter(const Collision& collision) {
+    noteSteepFaces(collision);
     for (const ContactPoint& p : collision.contacts)
         if (isGroundNormal(p.normal)) addGround(collision.collider);
 }
 
 void SimpleCharacterControl::OnContactStay(const Collision& collision) {
+    noteSteepFaces(collision);
     bool ground = std::any_of(collision.contacts.begin(), collision.contacts.end(),
                               [](const ContactPoint& p) { return isGroundNormal(p.normal); });
     if (ground) addGround(collision.collider);
@@ -109,7 +127,7 @@ void SimpleCharacterControl::DirectUpdate() {
     if (glm::dot(direction, direction) >= 1e-10f) {
         m_currentDirection = math::slerpVector(m_currentDirection, direction, dt * m_interpolation);
         transform().setRotation(math::lookRotation(m_currentDirection, Vec3(0, 1, 0)));
-        transform().setPosition(transform().position() + m_currentDirection * m_moveSpeed * dt);
+        transform().setPosition(transform().position() + slideAlongSteepFaces(m_currentDirection * m_moveSpeed * dt));
         if (Animator* a = m_animation.get()) a->SetFloat("MoveSpeed", glm::length(direction));
     }
 
