@@ -204,7 +204,8 @@ write("Founder", {
     "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 2.2, "center": [0, 1, 0]},
                    {"type": "FounderInteraction"}],
     "children": [
-        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0), (0.18, 0.8, 0.18), collider=True),
+        # The post stands behind the board, so nothing covers the board's face (-Z).
+        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18), collider=True),
         mesh("Board", "Cube", "#F2D7A0", (0, 1.55, 0), (1.3, 0.75, 0.1)),
         mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
     ]})
