@@ -12,15 +12,14 @@ namespace {
 constexpr int kScreenW = 1280;
 constexpr int kScreenH = 720;
 
-// Where the middle of the character shows on a 1280 x 720 screen, as the
-// renderer draws it this frame (or, with `asPlaced`, where its transform and
-// the camera's stand).
-Vec2 screenPoint(Engine& engine, bool asPlaced) {
+// Where the middle of the character shows on a 1280 x 720 screen, as the renderer draws
+// it this frame.
+Vec2 screenPoint(Engine& engine) {
     GameObject* player = engine.findWithTag("Player");
     Camera* cam = Camera::main(engine);
     if (!player || !cam) return Vec2(0);
-    Vec3 middle = (asPlaced ? player->transform().position() : player->transform().drawnPosition()) + Vec3(0, 0.8f, 0);
-    Mat4 view = asPlaced ? cam->viewMatrix() : cam->drawnViewMatrix();
+    Vec3 middle = player->transform().drawnPosition() + Vec3(0, 0.8f, 0);
+    Mat4 view = cam->drawnViewMatrix();
     Vec4 clip = cam->projectionMatrix(static_cast<float>(kScreenW) / kScreenH) * view * Vec4(middle, 1);
     Vec2 ndc = Vec2(clip) / clip.w;
     return {(ndc.x * 0.5f + 0.5f) * kScreenW, (0.5f - ndc.y * 0.5f) * kScreenH};
@@ -31,10 +30,10 @@ struct Spread {
     float worst() const { return std::max(x, y); }
 };
 
-// Runs the playground's character sideways at full speed with the camera
-// following, and measures how much the frame-to-frame change of its screen
-// position varies (pixels): 0 means it moves by the same amount every frame.
-Spread runningSpread(float frameTime, bool asPlaced) {
+// Runs the playground's character sideways at full speed with the camera following, and
+// measures how much the frame-to-frame change of its screen position varies (pixels): 0
+// means it moves by the same amount every frame.
+Spread runningSpread(float frameTime) {
     ScenePlay play("Playground");
     EXPECT_TRUE(play.loaded());
     play.setFrameTime(frameTime);
@@ -43,7 +42,7 @@ Spread runningSpread(float frameTime, bool asPlaced) {
     std::vector<Vec2> points;
     for (int i = 0, n = static_cast<int>(1.5f / frameTime); i < n; ++i) {
         play.frames(1);
-        points.push_back(screenPoint(play.engine(), asPlaced));
+        points.push_back(screenPoint(play.engine()));
     }
     Vec2 lo(1e9f), hi(-1e9f);
     for (size_t i = 1; i < points.size(); ++i) {
@@ -59,12 +58,8 @@ class SmoothCamera : public testing::TestWithParam<int> {};
 
 TEST_P(SmoothCamera, TheRunningCharacterMovesEvenlyOnScreen) {
     float frameTime = 1.0f / static_cast<float>(GetParam());
-    Spread drawn = runningSpread(frameTime, false);
-    Spread placed = runningSpread(frameTime, true);
-    std::printf(
-        "%d Hz: frame-to-frame spread of the character's screen position "
-        "%.2f px as drawn, %.2f px as placed\n",
-        GetParam(), drawn.worst(), placed.worst());
+    Spread drawn = runningSpread(frameTime);
+    std::printf("%d Hz: frame-to-frame spread of the character's screen position %.2f px\n", GetParam(), drawn.worst());
     EXPECT_LT(drawn.worst(), 1.0f);
 }
 

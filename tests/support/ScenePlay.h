@@ -59,8 +59,7 @@ public:
     void setFrameTime(float seconds) { frameTime_ = seconds; }
     float frameTime() const { return frameTime_; }
 
-    // Runs frames as the application does: keyboard edges cleared, due events
-    // applied.
+    // Runs frames as the application does: keyboard edges cleared, due events applied.
     void frames(int n) {
         Keyboard& keyboard = engine_->services().get<Keyboard>();
         for (int i = 0; i < n; ++i) {

@@ -84,9 +84,8 @@ Vec2 FreeLookCam::pointerLook(float s) const {
 
 float FreeLookCam::followFraction(float deltaTime) const {
     if (m_UpdateType != UpdateType::PhysicsStep) return std::clamp(deltaTime * m_MoveSpeed, 0.0f, 1.0f);
-    // The fraction a 0.02 s step covers, compounded over however much of a step
-    // this frame is: the same pace as following on every physics step, at any
-    // display rate.
+    // The fraction a 0.02 s step covers, compounded over however much of a step this
+    // frame is: the same pace as following on every physics step, at any display rate.
     float step = Time::kFixedStep;
     float perStep = std::clamp(step * m_MoveSpeed, 0.0f, 1.0f);
     if (deltaTime <= 0) return 0;

@@ -18,8 +18,8 @@ public:
 
     // The W A S D vector, X right and Y up; smoothed towards the held keys when asked.
     Vec2 GetVectorFromKeyboard(float deltaTime, bool smoothed);
-    // The camera keys' vector: Q and Left turn left, E and Right turn right, Up and Down
-    // tilt; smoothed like the left stick.
+    // The camera keys' vector: Q and Left turn left, E and Right turn right, Up and
+    // Down tilt; smoothed like the left stick.
     Vec2 lookVectorFromKeyboard(float deltaTime);
     static float ApplySmoothing(float lastValue, float thisValue, float deltaTime, float sensitivity);
 

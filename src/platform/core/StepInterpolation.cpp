@@ -34,9 +34,8 @@ StepInterpolation::Pose StepInterpolation::startPose(const Transform* t) const {
 }
 
 void StepInterpolation::noteChange(Transform& t) {
-    // Only the first change in a step counts: it knows where the transform
-    // started. A transform made during this step carries the step's number and is
-    // never noted.
+    // Only the first change in a step counts: it knows where the transform started. A
+    // transform made during this step carries the step's number and is never noted.
     if (t.motionStep_ == step_) return;
     t.motionStep_ = step_;
     Pose s = startPose(&t);
@@ -52,8 +51,8 @@ void StepInterpolation::forget(Transform& t) {
 
 const StepInterpolation::Record* StepInterpolation::recordFor(const Transform& t) const {
     if (recording_) return nullptr;
-    // A transform the step did not move itself is carried by the nearest one
-    // above it that it did move.
+    // A transform the step did not move itself is carried by the nearest one above it
+    // that it did move.
     for (const Transform* p = &t; p; p = p->parent_) {
         if (p->motionRecord_ < 0) continue;
         const Record& r = records_[static_cast<size_t>(p->motionRecord_)];

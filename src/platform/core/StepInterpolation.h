@@ -1,10 +1,9 @@
-// Drawing between physics steps. Game logic moves things in fixed steps of 0.02
-// s while the screen draws at its own rate; what a step moved is drawn part of
-// the way between its pose before and after that step (the fraction of the next
-// step that game time has already covered), so motion looks smooth at any
-// display rate. Motion made outside the steps (frame updates, tweens, code that
-// places an object) is drawn as it is, so a teleport never smears. Transforms
-// report their first change in each step here.
+// Drawing between physics steps. Game logic moves things in fixed steps of 0.02 s while
+// the screen draws at its own rate; what a step moved is drawn part of the way between
+// its pose before and after that step (the fraction of the next step that game time has
+// already covered), so motion looks smooth at any display rate. Motion made outside the
+// steps (frame updates, tweens, code that places an object) is drawn as it is, so a
+// teleport never smears. Transforms report their first change in each step here.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -28,8 +27,7 @@ public:
     float fraction() const { return fraction_; }
     bool recording() const { return recording_; }
 
-    // Transform side: called before a transform's local pose changes, and when it
-    // goes.
+    // Transform side: called before a transform's local pose changes, and when it goes.
     void noteChange(Transform& t);
     void forget(Transform& t);
     uint64_t stepNumber() const { return step_; }

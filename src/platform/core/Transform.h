@@ -53,8 +53,8 @@ public:
 
     Mat4 localToWorldMatrix() const;
 
-    // Where the object is drawn this frame: between the last two physics steps
-    // for what those steps moved (see StepInterpolation), else where it is.
+    // Where the object is drawn this frame: between the last two physics steps for what
+    // those steps moved (see StepInterpolation), else where it is.
     Vec3 drawnPosition() const { return motion_ ? motion_->drawnPosition(*this) : position(); }
     Quat drawnRotation() const { return motion_ ? motion_->drawnRotation(*this) : rotation(); }
     Mat4 drawnMatrix() const { return motion_ ? motion_->drawnMatrix(*this) : localToWorldMatrix(); }

@@ -29,8 +29,8 @@ public:
     InputControl& control(InputControlType type) { return controls_[index(type)]; }
     const InputControl& control(InputControlType type) const { return controls_[index(type)]; }
 
-    // How far a pointer dragged to look around this tick (a finger on the look area), in
-    // screen widths to the right and screen heights up; 0 on devices without one.
+    // How far a pointer dragged to look around this tick (a finger on the look area),
+    // in screen widths to the right and screen heights up; 0 on devices without one.
     Vec2 lookMotion() const { return lookMotion_; }
 
     const TwoAxisControl& leftStick() const { return leftStick_; }
