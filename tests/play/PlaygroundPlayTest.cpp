@@ -85,4 +85,13 @@ TEST_F(PlaygroundPlay, RunningIntoTheSteepSlopeKeepsTheCharacterSteady) {
     EXPECT_GT(player().transform().position().z, 2.5f) << "pushed right up to the face";
 }
 
+TEST_F(PlaygroundPlay, TheLowestStepIsStillRunUpOnto) {
+    // Steep faces are slid along, but a 0.25 m step lifts the running character onto it.
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    std::vector<Waypoint> onto = {{{8, 0, 2}}, {{8, 0.25f, 6}}};
+    EXPECT_TRUE(route.follow(onto, 4));
+    EXPECT_NEAR(player().transform().position().y, 0.25f, 0.05f);
+}
+
 }  // namespace

@@ -6,8 +6,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TouchManager.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
@@ -54,11 +56,24 @@ void SimpleCharacterControl::noteSteepFaces(const Collision& collision) {
         if (!isGroundNormal(p.normal)) steepFaces_.push_back(p.normal);
 }
 
+bool SimpleCharacterControl::faceRisesAboveAStep(const Vec3& towards) const {
+    // A low step or kerb may still lift the character onto it as before; a face that is
+    // still there a little above the capsule's lower cap is a slope or a wall.
+    auto* world = engine().services().find<PhysicsWorld>();
+    auto* capsule = gameObject().getComponent<CapsuleCollider>();
+    if (!world || !capsule) return true;
+    Vec3 scale = transform().lossyScale();
+    float radius = capsule->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    Vec3 from = transform().position() + Vec3(0, radius + 0.1f, 0) + towards * (radius + 0.02f);
+    RaycastHit hit;
+    return world->raycast(from, towards, &hit, 0.15f) && hit.collider && !hit.collider->isTrigger;
+}
+
 Vec3 SimpleCharacterControl::slideAlongSteepFaces(Vec3 move) const {
     for (const Vec3& n : steepFaces_) {
         Vec3 across = math::normalizeOrZero(Vec3(n.x, 0, n.z));
         float into = glm::dot(move, across);
-        if (into < 0) move -= across * into;
+        if (into < 0 && faceRisesAboveAStep(-across)) move -= across * into;
     }
     return move;
 }

@@ -67,6 +67,7 @@ private:
     // character off the ground); the move slides along them instead.
     Vec3 slideAlongSteepFaces(Vec3 move) const;
     void noteSteepFaces(const Collision& collision);
+    bool faceRisesAboveAStep(const Vec3& towards) const;
     // Normals of the steep faces touched in the last physics step.
     std::vector<Vec3> steepFaces_;
 };
