@@ -12,6 +12,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayTexts.h"
 
 #include <cstdio>
 
@@ -29,6 +30,8 @@ void installGame(Engine& engine, const CommandLine& options) {
     Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
     // Players and tests may ask for another language than the system's.
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
+    // The advertisement overlay speaks the player's language.
+    engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
 }
 
 // --print-text KEY: the key's text in the chosen language, for translators.

@@ -45,27 +45,44 @@ def ui(name, r, *components, children=None, id=None, active=True):
     return o
 
 
-def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False):
-    comps = [{"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
-              "raycastTarget": False}]
+def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True):
+    """A text label; `fit` is the smallest size it may shrink to when its text is too big
+    for its box (none: it never shrinks)."""
+    text = {"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
+            "raycastTarget": False}
+    if fit:
+        text.update({"bestFit": True, "minFontSize": fit})
+    if not wrap:
+        text["wrap"] = False
+    comps = [text]
     if key:
         comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText"})
     return ui(name, r, *comps, id=id)
 
 
+# Wide enough for the longest label of the six languages at full size in most cases;
+# a longer one shrinks to fit on one line.
+BUTTON_SIZE = (460, 110)
+BUTTON_GAP = 40
+
+
 def button(name, key, r, operation, color="#2E86DE"):
     return ui(name, r, {"type": "Image", "color": color},
               {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": operation}]},
-              children=[label("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)])
+              children=[label("Label", key, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=44, bold=True, fit=26,
+                              wrap=False)])
 
 
 def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200):
-    kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1000, 120)), size=84, bold=True)]
+    """A menu panel: its first button takes the keyboard and gamepad selection when it opens."""
+    kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1400, 120)), size=84, bold=True, fit=48,
+                  wrap=False)]
     kids += extra or []
     for i, (bname, key, op) in enumerate(buttons):
-        x = (i - (len(buttons) - 1) / 2) * 420
-        kids.append(button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), (380, 110)), op))
-    return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, children=kids, id=id, active=False)
+        x = (i - (len(buttons) - 1) / 2) * (BUTTON_SIZE[0] + BUTTON_GAP)
+        kids.append(button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), BUTTON_SIZE), op))
+    return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, {"type": "PanelFocus"}, children=kids, id=id,
+              active=False)
 
 
 def level_ui():
@@ -74,15 +91,26 @@ def level_ui():
            children=[
                ui("Portrait", rect((0, 0.5), (0, 0.5), (20, 0), (120, 120), pivot=(0, 0.5)),
                   {"type": "Image", "color": "#FFFFFF", "raycastTarget": False}, id="portrait"),
-               label("Count", None, rect((0, 0.5), (0, 0.5), (170, 0), (160, 110), pivot=(0, 0.5)), size=88, id="count",
-                     bold=True, color="#FFD23F"),
-               label("Total", None, rect((0, 0.5), (0, 0.5), (320, 0), (180, 110), pivot=(0, 0.5)), size=64, id="total"),
+               # Grows about its middle when a button counts; it lays out before its scale, so
+               # the number never wraps while it grows.
+               label("Count", None, rect((0, 0.5), (0, 0.5), (250, 0), (160, 110)), size=88, id="count", bold=True,
+                     color="#FFD23F", fit=56, wrap=False),
+               label("Total", None, rect((0, 0.5), (0, 0.5), (320, 0), (180, 110), pivot=(0, 0.5)), size=64, id="total",
+                     fit=40, wrap=False),
            ]),
-        ui("Best Time", rect((0, 1), (0, 1), (40, -200), (520, 70), pivot=(0, 1)), children=[
-            ui("Timer Icon", rect((0, 0.5), (0, 0.5), (10, 0), (56, 56), pivot=(0, 0.5)),
-               {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False}, id="timer"),
-            label("Best", None, rect((0, 0.5), (0, 0.5), (80, 0), (400, 70), pivot=(0, 0.5)), size=48, align="MiddleLeft",
-                  id="best"),
+        # The best time on a box of its own, beside a clock face.
+        ui("Best Time", rect((0, 1), (0, 1), (40, -206), (290, 80), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
+           children=[
+            ui("Timer Icon", rect((0, 0.5), (0, 0.5), (14, 0), (56, 56), pivot=(0, 0.5)),
+               {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False}, id="timer",
+               children=[
+                   ui("Hour Hand", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (6, 20), pivot=(0.5, 0)),
+                      {"type": "Image", "color": "#FFD23F", "raycastTarget": False}),
+                   ui("Minute Hand", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (16, 6), pivot=(0, 0.5)),
+                      {"type": "Image", "color": "#FFD23F", "raycastTarget": False}),
+               ]),
+            label("Best", None, rect((0, 0.5), (0, 0.5), (86, 0), (190, 70), pivot=(0, 0.5)), size=48, align="MiddleLeft",
+                  id="best", fit=30, wrap=False),
         ]),
         ui("Pause Button", rect((1, 1), (1, 1), (-40, -40), (130, 130), pivot=(1, 1)), {"type": "Image", "color": "#101820B0"},
            {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": "MenuPause"}]},
@@ -92,12 +120,16 @@ def level_ui():
            {"type": "RichTextLabel", "fontSize": 56, "enabled": False}, {"type": "LevelClockLabel"}, id="clock"),
     ])
     principal["children"][2]["children"][0]["components"][1]["text"] = "II"
+    # The result on a box of its own: the celebration's balloons fly behind it, never
+    # through the digits.
     complete_extra = [
-        label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 300), (800, 80)), size=52),
-        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 210), (800, 110)), size=96, id="final", bold=True,
-              color="#FFD23F"),
+        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), {"type": "Image", "color": "#101820C0"}),
+        label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 310), (520, 80)), size=52, fit=32, wrap=False),
+        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 215), (520, 110)), size=96, id="final", bold=True,
+              color="#FFD23F", fit=56, wrap=False),
     ]
-    gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48)]
+    gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48,
+                            fit=30)]
     canvas = ui("Canvas", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0},
                 {"type": "MenuGameManager", "PanelGameOver": "#gameover", "PanelPrincipal": "#principal",
                  "PanelComplete": "#complete", "PanelPause": "#pause", "timerIcon": "#timer", "textMesh": "#count",
@@ -112,10 +144,10 @@ def level_ui():
                           "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
-                           ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"}, id="dialogpanel",
-                              active=False, children=[
+                           ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"},
+                              {"type": "PanelFocus"}, id="dialogpanel", active=False, children=[
                                   label("Text", None, rect((0, 0), (1, 1), (0, 0), (-60, -40)), size=46, color="#2B2118",
-                                        id="dialogtext")]),
+                                        id="dialogtext", fit=30)]),
                        ]),
                 ])
     return {"_comment": "The interface of a level: counter and portrait, best time, pause button; pause, game-over, "
