@@ -57,7 +57,7 @@ TEST(LevelPlay, Level1IsFinishedByLandingOnEveryButton) {
     EXPECT_TRUE(p.run()) << "reached " << p.route.reached() << " waypoints";
     p.play.seconds(0.5f);
     p.play.engine().services().get<RenderService>().captureScreenshot("level1_complete.png");
-    p.play.frames(1);
+    p.play.seconds(LevelController::kInterstitialDelay);  // the interstitial follows the panel
 
     LevelController& level = p.level();
     EXPECT_EQ(level.ButtonsTouch, 4);

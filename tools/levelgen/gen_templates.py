@@ -98,11 +98,12 @@ def level_ui():
                label("Total", None, rect((0, 0.5), (0, 0.5), (320, 0), (180, 110), pivot=(0, 0.5)), size=64, id="total",
                      fit=40, wrap=False),
            ]),
-        # The best time on a box of its own, beside a clock face.
+        # The best time on a box of its own, beside a clock face; the level shows the box
+        # (the menu's timerIcon) only when there is a best time.
         ui("Best Time", rect((0, 1), (0, 1), (40, -206), (290, 80), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
-           children=[
+           id="timer", children=[
             ui("Timer Icon", rect((0, 0.5), (0, 0.5), (14, 0), (56, 56), pivot=(0, 0.5)),
-               {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False}, id="timer",
+               {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False},
                children=[
                    ui("Hour Hand", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (6, 20), pivot=(0.5, 0)),
                       {"type": "Image", "color": "#FFD23F", "raycastTarget": False}),
@@ -123,9 +124,9 @@ def level_ui():
     # The result on a box of its own: the celebration's balloons fly behind it, never
     # through the digits.
     complete_extra = [
-        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), {"type": "Image", "color": "#101820C0"}),
+        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), {"type": "Image", "color": "#101820F5"}),
         label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 310), (520, 80)), size=52, fit=32, wrap=False),
-        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 215), (520, 110)), size=96, id="final", bold=True,
+        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 212), (520, 124)), size=96, id="final", bold=True,
               color="#FFD23F", fit=56, wrap=False),
     ]
     gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48,
