@@ -55,8 +55,8 @@ public:
         TextLayoutResult r = label.layout(fonts, box);
         label.text = kept;
         EXPECT_FALSE(TextGraphic::overflows(r, box))
-            << lang_ << ": \"" << text << "\" needs " << r.width << " x " << r.height << " in " << box.x << " x " << box.y
-            << " at " << pathOf(label.gameObject());
+            << lang_ << ": \"" << text << "\" needs " << r.width << " x " << r.height << " in " << box.x << " x "
+            << box.y << " at " << pathOf(label.gameObject());
     }
     TextGraphic& label(const std::string& path) {
         GameObject* g = play.find(path);

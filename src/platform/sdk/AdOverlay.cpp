@@ -90,7 +90,8 @@ GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_pt
     GameObject& badge = scene.createObject("Label", &root.transform());
     place(badge, {0, 1}, {40, -30}, {420, 80});
     panel(badge, Color(1, 0.85f, 0.1f, 1), false);
-    Text& badgeText = label(badge, texts.text(ad_text::kBadge, "Advertisement"), 48, Color::black(), TextAlign::MiddleCenter, true);
+    Text& badgeText =
+        label(badge, texts.text(ad_text::kBadge, "Advertisement"), 48, Color::black(), TextAlign::MiddleCenter, true);
     badgeText.wrap = false;
     badgeText.bestFit = true;
     badgeText.minFontSize = 24;

@@ -170,7 +170,8 @@ void UiSystem::paint(UiPainter& p) {
                     s->paintWidget(p, resources_, item.screen, item.pixelsPerUnit);
                     if (auto* d = dynamic_cast<Dropdown*>(s); d && d->expanded()) open = d;
                     if (s == selected && s->IsInteractable() && !pass.world)
-                        paintHighlight(p, item.screen, events->highlightWidth * item.pixelsPerUnit.y, events->highlightColor);
+                        paintHighlight(p, item.screen, events->highlightWidth * item.pixelsPerUnit.y,
+                                       events->highlightColor);
                 }
             }
         }
