@@ -4,6 +4,7 @@
 #include "game/level/LevelController.h"
 #include "platform/input/TouchManager.h"
 #include "platform/sdk/AdNetwork.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "support/RouteFollower.h"
@@ -77,13 +78,26 @@ TEST(MenuNavigationPlay, AGamepadAloneFinishesLevel1AndGoesOnToLevel2ThroughTheC
     p.play.frames(2);
     EXPECT_EQ(p.selected(), "Panel Complete/Next");
 
-    // The interstitial waits until the completion panel has been seen.
+    // The interstitial waits until the completion panel's entrance has played.
     AdNetwork* ads = AdNetwork::find();
     ASSERT_NE(ads, nullptr);
-    p.play.seconds(LevelController::kInterstitialDelay - 0.3f);
-    EXPECT_EQ(ads->showing(), nullptr);
-    p.play.seconds(0.5f);
+    GameObject& panel = *p.play.find("Game UI/Canvas/Panel Complete");
+    auto animating = [&] {
+        Tweens& tweens = Tweens::of(p.play.engine());
+        if (tweens.isTweening(panel)) return true;
+        for (Transform* t : panel.transform().children())
+            if (tweens.isTweening(t->gameObject())) return true;
+        return false;
+    };
+    EXPECT_TRUE(animating()) << "the panel has an entrance of its own";
+    int frames = 0;
+    while (!ads->showing() && frames < 240) {
+        p.play.frames(1);
+        ++frames;
+    }
+    EXPECT_FALSE(animating()) << "the advertisement would cover a panel still moving";
     ASSERT_NE(ads->showing(), nullptr) << "the interstitial follows the panel";
+    EXPECT_NEAR(frames / 60.0f, LevelController::kInterstitialDelay, 0.1f);
     EXPECT_EQ(p.selected(), "Advertisement Overlay/Close");
     p.pad("a");
     EXPECT_EQ(ads->showing(), nullptr) << "A closes the advertisement";

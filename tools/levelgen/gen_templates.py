@@ -73,14 +73,37 @@ def button(name, key, r, operation, color="#2E86DE"):
                               wrap=False)])
 
 
-def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200):
-    """A menu panel: its first button takes the keyboard and gamepad selection when it opens."""
+def appear_scale(seconds, delay=0, ease="easeOutBack"):
+    return {"type": "AnimationAppear", "animationType": "Scale", "easeType": ease, "timeAnimation": seconds, "delay": delay}
+
+
+def appear_slide(start, end, seconds, delay=0, ease="easeOutCubic"):
+    return {"type": "AnimationAppear", "animationType": "MoveTo", "ComponentType": "UI", "easeType": ease,
+            "timeAnimation": seconds, "delay": delay, "MoveFrom": [start[0], start[1], 0], "MoveTo": [end[0], end[1], 0]}
+
+
+# The completion panel's entrance: the title, then the result, then the buttons rising
+# into place; the interstitial waits until it has played (LevelController's delay).
+COMPLETE_TITLE = appear_scale(0.5)
+COMPLETE_RESULT = appear_scale(0.5, delay=0.35)
+COMPLETE_BUTTONS_DELAY, COMPLETE_BUTTONS_SECONDS = 0.7, 0.6
+
+
+def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200, entrance=False):
+    """A menu panel: its first button takes the keyboard and gamepad selection when it opens.
+    With `entrance` its title grows in and its buttons rise into place."""
     kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1400, 120)), size=84, bold=True, fit=48,
                   wrap=False)]
+    if entrance:
+        kids[0]["components"].append(COMPLETE_TITLE)
     kids += extra or []
     for i, (bname, key, op) in enumerate(buttons):
         x = (i - (len(buttons) - 1) / 2) * (BUTTON_SIZE[0] + BUTTON_GAP)
-        kids.append(button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), BUTTON_SIZE), op))
+        b = button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), BUTTON_SIZE), op)
+        if entrance:
+            b["components"].append(appear_slide((x, buttons_y - 400), (x, buttons_y), COMPLETE_BUTTONS_SECONDS,
+                                                delay=COMPLETE_BUTTONS_DELAY + 0.1 * i))
+        kids.append(b)
     return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, {"type": "PanelFocus"}, children=kids, id=id,
               active=False)
 
@@ -124,11 +147,15 @@ def level_ui():
     # The result on a box of its own: the celebration's balloons fly behind it, never
     # through the digits.
     complete_extra = [
-        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), {"type": "Image", "color": "#101820F5"}),
+        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), {"type": "Image", "color": "#151D27"},
+           COMPLETE_RESULT),
         label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 310), (520, 80)), size=52, fit=32, wrap=False),
         label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 212), (520, 124)), size=96, id="final", bold=True,
               color="#FFD23F", fit=56, wrap=False),
     ]
+    # The result's texts grow with their box.
+    for text in complete_extra[1:]:
+        text["components"].append(COMPLETE_RESULT)
     gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48,
                             fit=30)]
     canvas = ui("Canvas", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0},
@@ -142,7 +169,7 @@ def level_ui():
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra),
                     panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
-                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420),
+                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
                            ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"},
