@@ -202,9 +202,9 @@ TEST(HubPlay, FinishedLevelsOpenTheirPortalsAndPlaceTheCharacter) {
         const char* spot;
     } cases[] = {
         {5, std::nullopt, 5, "Finish Spot"},  // finished level 5 and quit the game
-        {5, 5, 5, "Places"},  // finished level 5 and went back to the hub
-        {5, 3, 3, "Places"},  // left level 3 through its menu last
-        {5, 0, 5, "Finish Spot"},  // out of range: nothing moves
+        {5, 5, 5, "Places"},                  // finished level 5 and went back to the hub
+        {5, 3, 3, "Places"},                  // left level 3 through its menu last
+        {5, 0, 5, "Finish Spot"},             // out of range: nothing moves
         {5, -1, 5, "Finish Spot"},
         {5, 23, 5, "Finish Spot"},
         {22, std::nullopt, 22, "Finish Spot"},
@@ -284,6 +284,12 @@ TEST(HubPlay, APortalToALevelNotBuiltYetSaysSoAndKeepsThePlayerInTheHub) {
     EXPECT_EQ(h.text(kBox + "/Not There Yet"), LanguageManager::GetText("ui_level_not_built"));
     EXPECT_NE(LanguageManager::GetText("ui_level_not_built"), "ui_level_not_built");
     EXPECT_FALSE(h.play.find(kBox + "/Play")->getComponent<Button>()->interactable);
+    h.key("Return");  // the selection is on Close
+    h.play.frames(3);
+    EXPECT_FALSE(h.shown(kInfo));
+    EXPECT_TRUE(h.inputEnabled());
+    h.walkInto(missing);
+    ASSERT_TRUE(h.shown(kInfo));
     h.hub().StarLevel();  // a click that reached it anyway
     h.play.seconds(1);
     EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
@@ -328,7 +334,7 @@ TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
     HubPlay h({});
     ASSERT_TRUE(h.loaded);
     h.play.seconds(1);
-    h.key("Return");  // skip
+    h.key("Return");    // skip
     h.play.seconds(4);  // the opening walk runs to its end
     ASSERT_TRUE(h.controlEnabled());
     Vec3 portal = h.play.find(portalPath(1))->transform().position();
@@ -338,7 +344,9 @@ TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
     h.play.frames(2);
     ASSERT_TRUE(h.shown(kInfo)) << "walked into portal 1";
     EXPECT_EQ(h.hub().LevelEnter, 1);
-    h.key("Return");  // Play holds the selection
+    EXPECT_FALSE(h.inputEnabled());
+    // Play holds the selection; the pad presses it although the character's input is off.
+    h.play.script("0.0 pad button 0 a down\n0.05 pad button 0 a up\n");
     h.play.seconds(2);
     ASSERT_EQ(h.play.engine().scenes().activeSceneName(), "Level1");
     EXPECT_TRUE(h.inputEnabled());

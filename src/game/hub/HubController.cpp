@@ -11,6 +11,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenFader.h"
 #include "platform/ui/Text.h"
 
@@ -177,6 +178,16 @@ void HubController::ShowLevelInfo() {
     show(levelMissing, !there);
     if (GameObject* play = playButton.get())
         if (auto* button = play->getComponent<::Button>()) button->interactable = there;
+    if (there) return;
+    // Enter and A then land on a control that does something (Close).
+    EventSystem* events = EventSystem::current();
+    GameObject* panel = CanvasControl.get();
+    if (!events || !panel) return;
+    for (Selectable* s : panel->getComponentsInChildren<Selectable>())
+        if (s->IsInteractable()) {
+            events->SetSelectedGameObject(&s->gameObject());
+            break;
+        }
 }
 
 void HubController::CloseLevelInfo() {
