@@ -11,6 +11,7 @@
 #include "game/localization/LanguageManager.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -301,31 +302,70 @@ TEST(HubPlay, APortalToALevelNotBuiltYetSaysSoAndKeepsThePlayerInTheHub) {
 TEST(HubPlay, PausingStopsGameTimeAndTheMenuIsNotThereYet) {
     HubPlay h({.record = finishedUpTo(1)});
     h.play.seconds(0.5f);
-    h.key("Escape");
+    // The pad's start button pauses and vibrates the pad for one second of real time.
+    h.play.script("0.0 pad connect 0\n0.0 pad button 0 start down\n0.05 pad button 0 start up\n");
     h.play.frames(3);
     EXPECT_TRUE(h.hub().pause);
     EXPECT_TRUE(h.shown("Hub UI/Canvas/Panel Pause"));
     EXPECT_EQ(h.play.engine().time().timeScale(), 0.0f);
+    GamepadDevice* pad = h.play.engine().services().get<InputSystem>().pad(0);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->vibration(), Vec2(1));
     double before = h.play.engine().time().time();
-    h.play.seconds(2);
+    h.play.seconds(0.9f);
+    EXPECT_EQ(pad->vibration(), Vec2(1));
+    h.play.seconds(0.2f);
+    EXPECT_EQ(pad->vibration(), Vec2(0)) << "stopped after a second although game time stands";
+    h.play.seconds(1);
     EXPECT_EQ(h.play.engine().time().time(), before);
-    // A pad's start button resumes, and vibrates the pad for a second of real time.
-    h.play.script("0.0 pad connect 0\n0.0 pad button 0 start down\n0.05 pad button 0 start up\n");
+    EXPECT_EQ(h.hub().pause, true);
+    // Escape resumes.
+    h.key("Escape");
     h.play.frames(3);
     EXPECT_FALSE(h.hub().pause);
     EXPECT_FALSE(h.shown("Hub UI/Canvas/Panel Pause"));
     EXPECT_EQ(h.play.engine().time().timeScale(), 1.0f);
-    GamepadDevice* pad = h.play.engine().services().get<InputSystem>().pad(0);
-    ASSERT_NE(pad, nullptr);
-    EXPECT_EQ(pad->vibration(), Vec2(1));
-    h.play.seconds(1.1f);
-    EXPECT_EQ(pad->vibration(), Vec2(0));
+    EXPECT_GT(h.play.engine().time().time(), before);
 
     h.hub().BackToMenu();
     h.play.seconds(1);
     EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
     EXPECT_TRUE(h.play.logged("Scene 'Menu' couldn't be loaded"));
     EXPECT_NE(h.play.engine().find("GameHelpers"), nullptr) << "nothing of the hub is torn down";
+}
+
+TEST(HubPlay, TwoNarrationLinesLeaveTheRestOfTheIntroSilent) {
+    HubPlay h({.record = GameData(1, 1, false)});
+    h.intro().max_dialog = 2;  // before the intro's first frame
+    h.play.seconds(14.0f);
+    EXPECT_EQ(h.text(kDialog + "/Text"), LanguageManager::GetText("ui_intro_2"));
+    h.play.seconds(15.0f);  // 29 s: no third or fourth line
+    EXPECT_EQ(h.text(kDialog + "/Text"), LanguageManager::GetText("ui_intro_2"));
+    EXPECT_TRUE(h.shown("Intro"));
+    h.play.seconds(0.7f);
+    EXPECT_FALSE(h.shown("Intro")) << "the intro still ends at 29.5 s";
+}
+
+TEST(HubPlay, APortalWithoutASignStillOpensItsPanelAndASecondExitChangesNothing) {
+    HubPlay h({.record = finishedUpTo(3)});
+    h.play.find(portalPath(3))->getComponent<LevelEnter>()->letrero.reset(nullptr);
+    h.play.seconds(0.5f);
+    EXPECT_NE(h.play.find("World Labels/LevelText_2"), nullptr);
+    EXPECT_EQ(h.text("World Labels/LevelText_2"), "2");
+    EXPECT_EQ(h.play.find("World Labels/LevelText_3"), nullptr);
+    h.walkInto(3);
+    ASSERT_TRUE(h.shown(kInfo));
+    EXPECT_EQ(h.play.find(kBox + "/Level Title")->getComponent<Text>()->text, "Level 3");
+
+    h.hub().CloseLevelInfo();
+    LevelEnter& portal = *h.play.find(portalPath(3))->getComponent<LevelEnter>();
+    Collider& body = *h.player().getComponent<Collider>();
+    portal.OnTriggerExit(body);
+    EXPECT_FALSE(portal.isPlayerEnter);
+    // Something else holds the input now; a second exit leaves it so.
+    h.play.engine().services().get<InputSystem>().setEnabled(false);
+    portal.OnTriggerExit(body);
+    EXPECT_FALSE(h.inputEnabled());
 }
 
 // The player's way: the intro skipped, a walk to portal 1, Play, Level1 finished, on to
