@@ -3,6 +3,7 @@
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
@@ -26,6 +27,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
     registerFrontendComponents(registry);
+    // The hub world: its controller, the level portals and the first-run intro.
+    registerHubComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {
