@@ -29,7 +29,8 @@ void SimpleCharacterControl::OnEnable() {
     Ref<SimpleCharacterControl> self(this);
     input->onSetup(
         [self, input] {
-            if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice) input->attachDevice(c->virtualDevice, *c);
+            if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice)
+                input->attachDevice(c->virtualDevice, *c);
         },
         *this);
     if (TouchManager* touch = input->touchManager(); touch && touch->areControlsEnabled()) {

@@ -34,7 +34,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
         } catch (const std::exception& moveFailure) {
             kept = std::string("they could not be kept aside: ") + moveFailure.what();
         }
-        logWarning("preferences " + file_.string() + " are damaged (" + e.what() + "); " + kept + "; starting with none");
+        logWarning("preferences " + file_.string() + " are damaged (" + e.what() + "); " + kept +
+                   "; starting with none");
     }
 }
 
