@@ -5,8 +5,8 @@
 #include "game/enemies/SimpleEnemyAIBehavior.h"
 #include "platform/assets/ComponentRegistry.h"
 
-void registerEnemiesComponents(ComponentRegistry& registry) {
-    registry.add<SimpleEnemyAIBehavior>("SimpleEnemyAIBehavior");
-    registry.add<EnemyController>("EnemyController");
-    registry.add<EnemyControllerV2>("EnemyControllerV2");
+void registerEnemiesComponents(ComponentRegistry &registry) {
+  registry.add<SimpleEnemyAIBehavior>("SimpleEnemyAIBehavior");
+  registry.add<EnemyController>("EnemyController");
+  registry.add<EnemyControllerV2>("EnemyControllerV2");
 }
