@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/Enemies.scene.json: a row of patches, one enemy kind on each, to
-try every enemy with the player (`make play ARGS="--scene Enemies"`). Fall off a patch
-and a floor below, with a ramp, brings you back to the start."""
+try every enemy with the player (`make play ARGS="--scene Enemies"`). Low curbs keep the
+walkers on their patches; fall off one and a floor below, with a ramp, brings you back
+to the start."""
 import os
 import sys
 
@@ -31,10 +32,30 @@ def point(name, id, at):
     return {"name": name, "id": id, "position": [float(c) for c in at]}
 
 
+CURB = 0.6  # higher than a walker steps, lower than the player jumps
+GAP = 3.4  # the openings where the bridges meet a patch
+
+
+def curbs(i):
+    """A low rim round a patch, open towards the bridges, that keeps walkers on it."""
+    x, half, t = patch_x(i), SIZE / 2, 0.3
+    out = [block("Curb North", (x, CURB / 2, half - t / 2), (SIZE, CURB, t), "#6B6F73"),
+           block("Curb South", (x, CURB / 2, -half + t / 2), (SIZE, CURB, t), "#6B6F73")]
+    piece = (SIZE - 2 * t - GAP) / 2
+    for side, sx, open_ in (("West", -1, i > 0), ("East", 1, i < len(PATCHES) - 1)):
+        cx = x + sx * (half - t / 2)
+        if open_:
+            for end, sz in (("N", 1), ("S", -1)):
+                out.append(block(f"Curb {side} {end}", (cx, CURB / 2, sz * (GAP / 2 + piece / 2)), (t, CURB, piece), "#6B6F73"))
+        else:
+            out.append(block(f"Curb {side}", (cx, CURB / 2, 0), (t, CURB, SIZE - 2 * t), "#6B6F73"))
+    return out
+
+
 def patch(i):
     x = patch_x(i)
     name = PATCHES[i]
-    parts = [block("Floor", (x, -0.5, 0), (SIZE, 1, SIZE), COLORS[i])]
+    parts = [block("Floor", (x, -0.5, 0), (SIZE, 1, SIZE), COLORS[i])] + curbs(i)
     if i < len(PATCHES) - 1:
         parts.append(block("Bridge", (x + SPACING / 2, -0.5, 0), (SPACING - SIZE + 0.2, 1, 3), "#B07A4B"))
     enemies = []
@@ -58,7 +79,7 @@ def patch(i):
         enemies = [ai("EnemyHunter", "Hunter", (x + 5, 0, 0), 0.98)]
     elif name == "Flyer":
         # A pit across the middle and a step: the flyer keeps its height over both.
-        parts = [block("Floor West", (x - 5, -0.5, 0), (6, 1, SIZE), COLORS[i]),
+        parts = curbs(i) + [block("Floor West", (x - 5, -0.5, 0), (6, 1, SIZE), COLORS[i]),
                  block("Floor East", (x + 5, -0.5, 0), (6, 1, SIZE), COLORS[i]),
                  block("Plank", (x, -0.5, 0), (4.2, 1, 1.5), "#B07A4B"),
                  block("Step", (x + 5, 0.5, 5), (4, 1, 4), "#6B6F73"),
