@@ -167,7 +167,7 @@ def ai_enemy(name, comment, mover, ai, model, machine, hum):
     (scenes place it half its height above the ground); "Ignore Raycast" keeps its own
     sight and ground probes from hitting itself."""
     return {"_comment": comment, "name": name, "id": "self", "tag": "Enemy", "layer": 2,
-            "components": [dict({"type": "CharacterMover"}, **mover),
+            "components": [{"type": "FindPlayerTarget"}, dict({"type": "CharacterMover"}, **mover),
                            {"type": "Animator", "controller": "animators/" + machine + ".json"},
                            dict({"type": "SimpleEnemyAIBehavior"}, **ai), presence(*hum)],
             "children": [model]}
@@ -267,7 +267,8 @@ def guard():
                         "detectionRange and kills at attackRange, at most once per attackCooldown. Stand it on the "
                         "mesh; set patrolPoints and target.",
             "name": "Guard", "id": "self", "tag": "Enemy",
-            "components": [{"type": "CapsuleCollider", "radius": 0.45, "height": 1.9, "direction": 1, "center": [0, 0.95, 0]},
+            "components": [{"type": "FindPlayerTarget"},
+                           {"type": "CapsuleCollider", "radius": 0.45, "height": 1.9, "direction": 1, "center": [0, 0.95, 0]},
                            {"type": "NavMeshAgent", "speed": 3.2, "angularSpeed": 360, "acceleration": 12},
                            {"type": "Animator", "controller": "animators/EnemyGuard.json"},
                            {"type": "EnemyControllerV2", "EnemyAnimation": "#self", "detectionRange": 8,
@@ -291,7 +292,8 @@ def shover():
     return {"_comment": "A ram that walks at the player inside distancePlayer and, at contact range, shoves them along "
                         "its forward axis (off ledges), again and again; it never kills. Stand it on the mesh; set Player.",
             "name": "Shover", "id": "self", "tag": "Enemy",
-            "components": [{"type": "CapsuleCollider", "radius": 0.55, "height": 1.2, "direction": 1, "center": [0, 0.6, 0]},
+            "components": [{"type": "FindPlayerTarget"},
+                           {"type": "CapsuleCollider", "radius": 0.55, "height": 1.2, "direction": 1, "center": [0, 0.6, 0]},
                            {"type": "SphereCollider", "isTrigger": True, "radius": 1.3, "center": [0, 0.6, 0]},
                            {"type": "NavMeshAgent", "speed": 3, "angularSpeed": 360, "acceleration": 12,
                             "stoppingDistance": 0.6},

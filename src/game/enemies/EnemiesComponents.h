@@ -3,4 +3,4 @@
 
 class ComponentRegistry;
 
-void registerEnemiesComponents(ComponentRegistry &registry);
+void registerEnemiesComponents(ComponentRegistry& registry);

@@ -9,20 +9,17 @@
 #include "platform/nav/NavSceneCheck.h"
 #include "platform/nav/Navigation.h"
 
-void registerNavComponents(ComponentRegistry &r) {
-  r.add<NavMeshAgent>("NavMeshAgent");
-  r.add<NavMeshSurface>("NavMeshSurface");
+void registerNavComponents(ComponentRegistry& r) {
+    r.add<NavMeshAgent>("NavMeshAgent");
+    r.add<NavMeshSurface>("NavMeshSurface");
 }
 
-Navigation &installNavigation(Engine &engine) {
-  if (auto *n = engine.services().find<Navigation>())
-    return *n;
-  auto &nav = engine.services().emplace<Navigation>(engine);
-  if (auto *registry = engine.services().find<ComponentRegistry>())
-    registerNavComponents(*registry);
-  auto *checks = engine.services().find<SceneChecks>();
-  if (!checks)
-    checks = &engine.services().emplace<SceneChecks>();
-  checks->add(checkAgentsOnMesh);
-  return nav;
+Navigation& installNavigation(Engine& engine) {
+    if (auto* n = engine.services().find<Navigation>()) return *n;
+    auto& nav = engine.services().emplace<Navigation>(engine);
+    if (auto* registry = engine.services().find<ComponentRegistry>()) registerNavComponents(*registry);
+    auto* checks = engine.services().find<SceneChecks>();
+    if (!checks) checks = &engine.services().emplace<SceneChecks>();
+    checks->add(checkAgentsOnMesh);
+    return nav;
 }

@@ -1,5 +1,5 @@
-// The navigation module's entry points: component types for scene files, and
-// the navigation service that bakes each scene's mesh when it loads.
+// The navigation module's entry points: component types for scene files, and the
+// navigation service that bakes each scene's mesh when it loads.
 #pragma once
 
 class ComponentRegistry;
@@ -7,6 +7,6 @@ class Engine;
 class Navigation;
 
 // NavMeshAgent, NavMeshSurface.
-void registerNavComponents(ComponentRegistry &registry);
+void registerNavComponents(ComponentRegistry& registry);
 // Adds the Navigation service (and its system); safe headless. Returns it.
-Navigation &installNavigation(Engine &engine);
+Navigation& installNavigation(Engine& engine);
