@@ -2,6 +2,7 @@
 #include "game/data/Save.h"
 #include "game/level/LevelController.h"
 #include "game/level/MenuGameManager.h"
+#include "game/localization/LanguageManager.h"
 #include "platform/ui/Text.h"
 #include "platform/render/RenderService.h"
 #include "support/RouteFollower.h"
@@ -79,6 +80,40 @@ TEST(LevelPlay, Level1IsFinishedByLandingOnEveryButton) {
     // The result on the completion panel is the level's time.
     auto* result = p.ui("Panel Complete/Final Score")->getComponent<RichTextLabel>();
     EXPECT_EQ(result->text, LevelController::FormatTime(level.displayMinutes, level.displaySeconds));
+}
+
+TEST(LevelPlay, Level1TeachesItsRuleBesideThePathBeforeTheFirstButton) {
+    LevelPlay p("Level1");
+    ASSERT_TRUE(p.play.loaded());
+    p.play.seconds(0.5f);
+    EXPECT_FALSE(p.shown("Dialog/Panel Dialog")) << "closed at the start";
+
+    // The sign stands off the path (3 m wide along x = 0), between the start and the
+    // first button, its face (-Z) turned to a player coming from the start.
+    Transform& sign = p.play.find("Founder")->transform();
+    Vec3 start = p.play.find("Start")->transform().position();
+    Vec3 first = p.play.find("ButtonsCollection/Button 1")->transform().position();
+    EXPECT_GT(std::abs(sign.position().x), 2.0f);
+    EXPECT_GT(sign.position().z, start.z);
+    EXPECT_LT(sign.position().z, first.z);
+    Vec3 face = -sign.forward();
+    Vec3 toStart = start - sign.position();
+    toStart.y = 0;
+    EXPECT_GT(glm::dot(face, glm::normalize(toStart)), 0.7f) << "faces the player coming along the path";
+
+    // Running the route, the hint opens before the first landing and closes after it.
+    std::string hint = LanguageManager::GetText("ui_hint_level_1");
+    bool readBeforeFirstButton = false;
+    p.route.follow(loadRoute(routeFile("Level1")), 20, [&] {
+        if (p.level().ButtonsTouch == 0 && p.shown("Dialog/Panel Dialog") &&
+            p.ui("Dialog/Panel Dialog/Text")->getComponent<RichTextLabel>()->text == hint)
+            readBeforeFirstButton = true;
+        return p.level().ButtonsTouch >= 1;
+    });
+    ASSERT_EQ(p.level().ButtonsTouch, 1);
+    EXPECT_TRUE(readBeforeFirstButton);
+    p.play.seconds(2);
+    EXPECT_FALSE(p.shown("Dialog/Panel Dialog")) << "closed once the player has gone on";
 }
 
 TEST(LevelPlay, PausedTimeIsNotCountedAndRRestartsWithAFreshClock) {

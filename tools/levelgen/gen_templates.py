@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates every level shares into assets/templates/: the level controller
-object, the level's interface, a button, the fall volume, a founder, the sound helper,
-the music and the touch controls."""
+object, the level's interface, a button (with its animator and cap material), the fall
+volume, a founder, the sound helper, the music and the touch controls."""
 import json
 import os
 import sys
@@ -135,17 +135,62 @@ write("LevelController", {
             {"type": "LevelController", "Save": "#lc", "AdsManager": "#lc", "skinsCollecion": "data/Skins.json"},
             {"type": "AdsManager"}, {"type": "Save"}]}]})
 
-write("Button", {
-    "_comment": "A level button: land on it from the air. Child 1 (Cap) turns grey once pressed.",
-    "name": "Button",
-    "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
-                   {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark"}],
-    "children": [
-        mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
-        mesh("Cap", "Cylinder", "#E63946", (0, 0.33, 0), (1.1, 0.04, 1.1)),
-        mesh("Spark", "Sphere", "#FFE066", (0, 0.9, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
-             active=False),
-    ]})
+# A level button: base, cap and spark. The cap's red lives in its own material, so the
+# grey a press sets on "_Color" is the grey drawn (the renderer's colour stays white).
+CAP_RED = [0.902, 0.224, 0.275, 1]
+CAP_REST, CAP_DOWN = 0.33, 0.27
+SPARK_REST = 0.9
+
+
+def button_template():
+    return {
+        "_comment": "A level button: land on it from the air. Child 1 (Cap) turns grey once pressed; \"Touch\" "
+                    "presses the cap down and back and lets the spark rise and fade.",
+        "name": "Button",
+        "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
+                       {"type": "Animator", "controller": "animators/Button.json"},
+                       {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark"}],
+        "children": [
+            mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
+            mesh("Cap", "Cylinder", "#FFFFFF", (0, CAP_REST, 0), (1.1, 0.04, 1.1), material="materials/ButtonCap.json"),
+            mesh("Spark", "Sphere", "#FFE066", (0, SPARK_REST, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
+                 active=False),
+        ]}
+
+
+def button_animator():
+    """Idle holds the cap up; "Touch" (once: the button counts once) plays the press and
+    stays on its last pose: cap up again, spark gone."""
+    up, down = [0, CAP_REST, 0], [0, CAP_DOWN, 0]
+    pressed = [
+        {"path": "Cap", "property": "position", "keys": [[0, *up], [0.06, *down], [0.14, *down], [0.4, *up]]},
+        {"path": "Spark", "property": "position", "keys": [[0, 0, SPARK_REST - 0.3, 0], [0.9, 0, SPARK_REST + 0.9, 0]]},
+        {"path": "Spark", "property": "scale", "keys": [[0, 0.3, 0.3, 0.3], [0.15, 0.9, 0.9, 0.9], [0.9, 0.4, 0.4, 0.4]]},
+        {"path": "Spark", "property": "alpha", "keys": [[0, 1], [0.25, 1], [0.9, 0]]},
+        {"path": "Spark", "property": "active", "keys": [[0, 1], [0.9, 0]]},
+    ]
+    return {
+        "parameters": [{"name": "Touch", "type": "trigger"}],
+        "clips": {
+            "Idle": {"length": 1, "curves": [{"path": "Cap", "property": "position", "keys": [[0, *up]]}]},
+            "Pressed": {"length": 0.9, "curves": pressed},
+        },
+        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Pressed", "clip": "Pressed"}],
+        "defaultState": "Idle",
+        "transitions": [{"from": "Idle", "to": "Pressed", "conditions": [{"parameter": "Touch"}]}],
+    }
+
+
+def write_asset(relative, obj):
+    with open(os.path.join(OUT, "..", relative), "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")
+
+
+write("Button", button_template())
+write_asset("animators/Button.json", button_animator())
+os.makedirs(os.path.join(OUT, "..", "materials"), exist_ok=True)
+write_asset("materials/ButtonCap.json", {"kind": "Lit", "_Color": CAP_RED})
 
 write("FallVolume", {
     "_comment": "Whoever falls in here has fallen out of the level.",
@@ -159,7 +204,8 @@ write("Founder", {
     "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 2.2, "center": [0, 1, 0]},
                    {"type": "FounderInteraction"}],
     "children": [
-        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0), (0.18, 0.8, 0.18), collider=True),
+        # The post stands behind the board, so nothing covers the board's face (-Z).
+        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18), collider=True),
         mesh("Board", "Cube", "#F2D7A0", (0, 1.55, 0), (1.3, 0.75, 0.1)),
         mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
     ]})

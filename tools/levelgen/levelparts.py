@@ -61,9 +61,15 @@ def pads_and_buttons(spots, height, color):
     return [group("Pads", pads), group("ButtonsCollection", presses, id="buttons")]
 
 
-def founder(at, key, yaw=180):
-    return instance("Founder", position=at, rotation=(0, yaw, 0), overrides={"": {"FounderInteraction": {
-        "keytext": key, "DialogManager": UI + "/Dialog"}}})
+def founder(at, key, yaw=180, reach=None, overrides=None):
+    """A sign with a hint. Its board's face is its -Z side: a yaw of 0 faces a player coming
+    along +Z. `reach` is the radius of the volume that opens the hint."""
+    overrides = dict(overrides or {})
+    root = dict(overrides.pop("", {}))
+    root["FounderInteraction"] = {"keytext": key, "DialogManager": UI + "/Dialog"}
+    if reach:
+        root["SphereCollider"] = {"radius": reach}
+    return instance("Founder", position=at, rotation=(0, yaw, 0), overrides={"": root, **overrides})
 
 
 def fall_volume(y):

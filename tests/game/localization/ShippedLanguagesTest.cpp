@@ -147,6 +147,7 @@ TEST(ShippedLanguages, TextsAreShortEnoughForAPhoneScreen) {
         {std::regex("ui_intro_4"), 24, '\n'},  // on screen for two seconds
         {std::regex("ui_intro_\\d+"), 100, '\n'},
         {std::regex("ui_hint_level_\\d+"), 90, '\n'},
+        {std::regex("app_description"), 300, '\n'},  // the software centre's text, never on the game's screen
         {std::regex("ui_toast_.*"), 70, '\n'},
         {std::regex("ui_credits"), 28, '|'},
         {std::regex("ui_(play|options|menu_credits|achievements|privacy|quit|back|close|select|unlock|resume|restart|"
