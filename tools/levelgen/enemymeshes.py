@@ -175,6 +175,6 @@ def build_all():
     b = MeshBuilder()
     frustum(b, 10, 0.3, 0.85, -0.18, 0.0)
     frustum(b, 10, 0.85, 0.45, 0.0, 0.16)
-    cone(b, 10, 0.42, 0.32, base_y=0.16)
+    cone(b, 10, 0.42, 0.1, base_y=0.16)
     paths["Saucer"] = b.write("EnemySaucer")
     return paths

@@ -234,8 +234,8 @@ def flyer():
 def hoverer():
     body = joint("Body", (0, 0, 0), [
         part("Saucer", MESH["Saucer"], "#2BB3A3"),
-        part("Dome", "builtin/Sphere", "#BFF6FF", (0, 0.2, 0), scale=(0.55, 0.4, 0.55), material="builtin/Transparent"),
-        part("Pilot", "builtin/Sphere", "#FF3B30", (0, 0.22, 0.05), scale=(0.16, 0.16, 0.16), material="builtin/Unlit"),
+        part("Dome", "builtin/Sphere", "#BFF6FF", (0, 0.26, 0), scale=(0.6, 0.45, 0.6), material="builtin/Transparent"),
+        part("Pilot", "builtin/Sphere", "#FF3B30", (0, 0.3, 0.08), scale=(0.16, 0.16, 0.16), material="builtin/Unlit"),
         part("Glow", "builtin/Cylinder", "#7CFFEA", (0, -0.2, 0), scale=(0.35, 0.02, 0.35), material="builtin/Unlit")])
     model = joint("Model", (0, 0, 0), [body, voice("audio/enemy_zap.wav")])
     write("animators", "EnemyHoverer", bool_machine("The hoverer's state machine: Walk and Attack (Atack) clips spin, "
