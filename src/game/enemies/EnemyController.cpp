@@ -22,6 +22,8 @@ void EnemyController::OnUpdate() {
         warnedNoPlayer_ = true;
         return;
     }
+    // Paused: a shove queued in every paused frame would all land at once on resuming.
+    if (engine().time().deltaTime() <= 0) return;
     Vec3 target = player->transform().position();
     float d = glm::length(transform().position() - target);
     if (!(d < distancePlayer)) return;

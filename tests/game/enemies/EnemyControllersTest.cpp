@@ -100,6 +100,28 @@ TEST(EnemyController, APendingShoveDoesNothingOnceThePlayerHasLeftTheTrigger) {
     EXPECT_NEAR(player.velocity().x, 0, 1e-3f);
 }
 
+TEST(EnemyController, ThePauseQueuesNoShoves) {
+    EnemyWorld w;
+    w.floor(Vec3(0), Vec3(40, 1, 40));
+    Rigidbody& player = floatingPlayer(w, Vec3(0.3f, 0.1f, 0));
+    EnemyController& c = shover(w, Vec3(0, 0, 0), player.gameObject());
+    c.navigationAgent->isStopped = true;
+    for (int i = 0; i < 30 && !c.isplayerNear; ++i) w.frames(1);
+    ASSERT_TRUE(c.isplayerNear);
+    auto shoves = [&] {
+        size_t n = 0;
+        for (auto& l : w.engine().log().captured()) n += l.text == "Atack";
+        return n;
+    };
+    size_t before = shoves();
+    w.engine().time().setTimeScale(0);
+    w.seconds(1);
+    EXPECT_EQ(shoves(), before);
+    w.engine().time().setTimeScale(1);
+    w.frames(1);
+    EXPECT_EQ(shoves(), before + 1);
+}
+
 // --- The guard ---------------------------------------------------------------------------
 
 struct Guard {
