@@ -164,8 +164,8 @@ def saucer_clips():
 
 def ai_enemy(name, comment, mover, ai, model, machine, hum):
     """A SimpleEnemyAIBehavior enemy: the mover's capsule is centred on the object's origin
-    (scenes place it half its height above the ground); "Ignore Raycast" keeps its own
-    sight and ground probes from hitting itself."""
+    (scenes place it half its height above the ground); on "Ignore Raycast" it blocks
+    no other enemy's sight line or ground probe."""
     return {"_comment": comment, "name": name, "id": "self", "tag": "Enemy", "layer": 2,
             "components": [{"type": "FindPlayerTarget"}, dict({"type": "CharacterMover"}, **mover),
                            {"type": "Animator", "controller": "animators/" + machine + ".json"},
