@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyControllerV2.h"
 #include "game/player/SimpleCharacterControl.h"
+#include "platform/assets/TemplateRef.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/render/RenderService.h"
 #include "support/RouteFollower.h"
@@ -58,6 +59,19 @@ TEST_F(EnemiesPlay, AMinuteInTheSceneLogsNoError) {
     play.seconds(60);
     EXPECT_EQ(play.errorCount(), 0u);
     for (auto& l : play.engine().log().captured()) EXPECT_NE(l.level, LogLevel::Warning) << l.text;
+}
+
+TEST_F(EnemiesPlay, InALevelTheGuardFindsTheCharacterMadeFromTheSkin) {
+    ScenePlay play("Level1");
+    ASSERT_TRUE(play.loaded());
+    // Dropped into the level as a level builder would: no target set.
+    GameObject* g = instantiate(TemplateRef{"EnemyGuard"}, Vec3(6, 0, 10), math::identity());
+    ASSERT_NE(g, nullptr);
+    play.frames(3);
+    GameObject* character = play.engine().findWithTag("Player");
+    ASSERT_NE(character, nullptr);
+    EXPECT_EQ(g->getComponent<EnemyControllerV2>()->target.get(), character);
+    EXPECT_FALSE(play.logged("No target assigned to EnemyAI."));
 }
 
 std::vector<Vec3> enemyPositions(ScenePlay& p) {
