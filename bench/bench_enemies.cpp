@@ -8,6 +8,8 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/Navigation.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterMover.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "support/ScenePlay.h"
 
 #include <benchmark/benchmark.h>
@@ -116,6 +118,27 @@ void BM_WholeFrame(benchmark::State& state) {
     for (auto _ : state) f.play.frames(1);
 }
 BENCHMARK(BM_WholeFrame)->ArgName("enemies")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// One step of a walking enemy's mover on open ground (forward and pulled down, as the
+// steering does), and the two queries of its frame: what most of an AI enemy's frame is.
+void BM_WalkerQueries(benchmark::State& state) {
+    Field f(false);
+    GameObject* e = instantiate(TemplateRef{"EnemyWanderer"}, Vec3(0, 0.9f, 20), math::identity());
+    e->getComponent<SimpleEnemyAIBehavior>()->on = false;
+    f.play.seconds(0.5f);
+    auto* mover = e->getComponent<CharacterMover>();
+    auto& physics = f.play.engine().services().get<PhysicsWorld>();
+    int which = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Vec3 at = e->transform().position();
+        if (which == 0) mover->Move(Vec3(0.02f, -20.0f / 60, 0));
+        if (which == 1) benchmark::DoNotOptimize(physics.raycast(at, Vec3(0, -1, 0)));
+        if (which == 2) benchmark::DoNotOptimize(physics.linecast(at, Vec3(0, 0, 0)));
+        if (which == 0 && at.x > 10) e->transform().setPosition(Vec3(0, at.y, 20));
+    }
+    state.SetLabel(which == 0 ? "mover step" : which == 1 ? "ground probe" : "sight line");
+}
+BENCHMARK(BM_WalkerQueries)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The bake of a shipped scene, as it runs on the scene's first frame.
 void BM_NavBake(benchmark::State& state, std::string scene) {
