@@ -33,7 +33,7 @@ TEST_F(EnemiesPlay, TheGuardCatchesAPlayerWhoStandsStill) {
     float d = glm::length(guard(play).transform().position() - player(play).transform().position());
     EXPECT_LE(d, 2.0f);
     play.frames(20);
-    play.engine().services().get<RenderService>().captureScreenshot("enemies_caught.png");
+    play.engine().services().get<RenderService>().captureScreenshot((play.dataDir() / "enemies_caught.png").string());
     play.frames(1);
     EXPECT_EQ(play.errorCount(), 0u);
 }

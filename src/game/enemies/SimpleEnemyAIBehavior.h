@@ -49,7 +49,7 @@ public:
 
     static void Describe(TypeBuilder<SimpleEnemyAIBehavior>& t);
 
-    // Read by tests and the level checker; the behaviour never exposes more.
+    // State for tests to read; nothing in the game reads it.
     bool hasSeenTarget() const { return playerHasBeenSeen; }
     bool isHunting() const { return targetIsOutOfSight; }
     bool isFleeing() const { return executeBufferState; }
