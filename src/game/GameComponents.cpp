@@ -2,6 +2,7 @@
 
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
+#include "game/enemies/EnemiesComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
@@ -29,6 +30,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerFrontendComponents(registry);
     // The hub world: its controller, the level portals and the first-run intro.
     registerHubComponents(registry);
+    // Enemies.
+    registerEnemiesComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {

@@ -3,6 +3,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/JsonText.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/SceneChecks.h"
 #include "platform/assets/SceneReader.h"
 #include "platform/core/Engine.h"
 
@@ -120,5 +121,9 @@ std::vector<LoadFault> checkSceneFile(Engine& engine, const std::string& filePat
         reader.readObject(scratch, doc, nullptr, "");
         reader.finishScope();
     }
-    return ctx.faults();
+    std::vector<LoadFault> faults = ctx.faults();
+    // What the modules check in a scene only makes sense once its file is sound.
+    if (isScene && faults.empty())
+        if (auto* checks = engine.services().find<SceneChecks>()) checks->run(scratch, filePath, faults);
+    return faults;
 }
