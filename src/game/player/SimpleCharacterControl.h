@@ -70,4 +70,9 @@ private:
     bool faceRisesAboveAStep(const Vec3& towards) const;
     // Normals of the steep faces touched in the last physics step.
     std::vector<Vec3> steepFaces_;
+    // The jump control, minus a press that belongs to a pause (see DirectUpdate).
+    bool jumpPressed(const InputDevice* device);
+
+    bool pausedLastFrame_ = false;
+    bool jumpHeldFromPause_ = false;
 };
