@@ -2,6 +2,7 @@
 
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
+#include "game/frontend/FrontendComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
@@ -23,6 +24,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerLevelComponents(registry);
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
+    // The front end: boot scene, main menu, credits, interface helpers.
+    registerFrontendComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {

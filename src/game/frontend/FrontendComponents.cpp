@@ -1,0 +1,16 @@
+#include "game/frontend/FrontendComponents.h"
+
+#include "game/frontend/AnimationAppear.h"
+#include "game/frontend/AnimationManager.h"
+#include "game/frontend/TutorialManager.h"
+#include "game/frontend/UIArrowSelector.h"
+#include "game/frontend/UIAutoSelector.h"
+#include "platform/assets/ComponentRegistry.h"
+
+void registerFrontendComponents(ComponentRegistry &registry) {
+  registry.add<AnimationAppear>("AnimationAppear");
+  registry.add<AnimationManager>("AnimationManager");
+  registry.add<UIAutoSelector>("UIAutoSelector");
+  registry.add<TutorialManager>("TutorialManager");
+  registry.add<UIArrowSelector>("UIArrowSelector");
+}
