@@ -2,6 +2,9 @@
 
 #include "game/frontend/AnimationAppear.h"
 #include "game/frontend/AnimationManager.h"
+#include "game/frontend/LogoManager.h"
+#include "game/frontend/PlataformManager.h"
+#include "game/frontend/TimedEvent.h"
 #include "game/frontend/TutorialManager.h"
 #include "game/frontend/UIArrowSelector.h"
 #include "game/frontend/UIAutoSelector.h"

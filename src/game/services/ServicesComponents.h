@@ -3,4 +3,4 @@
 
 class ComponentRegistry;
 
-void registerServicesComponents(ComponentRegistry& registry);
+void registerServicesComponents(ComponentRegistry &registry);

@@ -1,7 +1,8 @@
-// The advertisement unit identifiers of this build (set when the build is configured).
+// The advertisement unit identifiers of this build (set when the build is
+// configured).
 #pragma once
 
 #include <string>
 
-const std::string& interstitialAdUnitId();
-const std::string& rewardedAdUnitId();
+const std::string &interstitialAdUnitId();
+const std::string &rewardedAdUnitId();
