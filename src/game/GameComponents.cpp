@@ -8,54 +8,45 @@
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
 #include "game/player/PlayerComponents.h"
-#include "game/services/AchievementTitles.h"
 #include "game/services/ServicesComponents.h"
 #include "platform/app/CommandLine.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
-#include "platform/sdk/GamesPlatform.h"
 
 #include <cstdio>
 
 namespace {
 
-void registerGameComponents(ComponentRegistry &registry) {
-  registerDataComponents(registry);
-  registerLocalizationComponents(registry);
-  registerLevelComponents(registry);
-  registerPlayerComponents(registry);
-  registerServicesComponents(registry);
-  // The front end: boot scene, main menu, credits, interface helpers.
-  registerFrontendComponents(registry);
+void registerGameComponents(ComponentRegistry& registry) {
+    registerDataComponents(registry);
+    registerLocalizationComponents(registry);
+    registerLevelComponents(registry);
+    registerPlayerComponents(registry);
+    registerServicesComponents(registry);
+    // The front end: boot scene, main menu, credits, interface helpers.
+    registerFrontendComponents(registry);
 }
 
-void installGame(Engine &engine, const CommandLine &options) {
-  Brambel::ScriptableObjects::registerSkinsAsset(
-      engine.services().get<AssetDatabase>());
-  // Players and tests may ask for another language than the system's.
-  if (!options.lang.empty())
-    overrideSystemLanguage(options.lang);
-  // The games service's achievements screen lists the game's achievements in
-  // the player's language.
-  if (auto *games = engine.services().find<GamesPlatform>())
-    games->setAchievementSource(localizedAchievements);
+void installGame(Engine& engine, const CommandLine& options) {
+    Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
+    // Players and tests may ask for another language than the system's.
+    if (!options.lang.empty()) overrideSystemLanguage(options.lang);
 }
 
 // --print-text KEY: the key's text in the chosen language, for translators.
-std::optional<int> runCommand(Engine &, const CommandLine &options) {
-  if (options.printText.empty())
-    return std::nullopt;
-  std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
-  return 0;
+std::optional<int> runCommand(Engine&, const CommandLine& options) {
+    if (options.printText.empty()) return std::nullopt;
+    std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
+    return 0;
 }
 
-} // namespace
+}  // namespace
 
 GameDefinition buttonRushGame() {
-  GameDefinition game;
-  game.registerComponents = registerGameComponents;
-  game.install = installGame;
-  game.command = runCommand;
-  return game;
+    GameDefinition game;
+    game.registerComponents = registerGameComponents;
+    game.install = installGame;
+    game.command = runCommand;
+    return game;
 }

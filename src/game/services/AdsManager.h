@@ -1,7 +1,6 @@
-// The one component through which the game talks to the advertising SDK:
-// requests and shows the interstitial between levels and the rewarded
-// advertisement that unlocks skins. Results go to the logs; a failed rewarded
-// load also shows a toast.
+// The one component through which the game talks to the advertising SDK: requests and
+// shows the interstitial between levels and the rewarded advertisement that unlocks
+// skins. Results go to the logs; a failed rewarded load also shows a toast.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -10,33 +9,32 @@
 
 #include <memory>
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class AdsManager : public Component {
 public:
-  // The skins screen shows this one itself, with its own reward handler.
-  std::shared_ptr<RewardedAd> _rewardedAd;
-  // False from the start of a rewarded request, true once one has loaded.
-  bool rewardIsLoad = false;
+    // The skins screen shows this one itself, with its own reward handler.
+    std::shared_ptr<RewardedAd> _rewardedAd;
+    // False from the start of a rewarded request, true once one has loaded.
+    bool rewardIsLoad = false;
 
-  void OnStart() override;
+    void OnStart() override;
 
-  void LoadInterstitialAd();
-  void ShowInterstitialAd();
-  void LoadRewardedAd();
-  bool RewardedAdIsLoad() const;
-  void ShowRewardedAd();
+    void LoadInterstitialAd();
+    void ShowInterstitialAd();
+    void LoadRewardedAd();
+    bool RewardedAdIsLoad() const;
+    void ShowRewardedAd();
 
-  // The held interstitial, if any.
-  const std::shared_ptr<InterstitialAd> &interstitialAd() const {
-    return _interstitialAd;
-  }
+    // The held interstitial, if any.
+    const std::shared_ptr<InterstitialAd>& interstitialAd() const { return _interstitialAd; }
 
-  static void Describe(TypeBuilder<AdsManager> &t);
+    static void Describe(TypeBuilder<AdsManager>& t);
 
 private:
-  void RegisterEventHandlers(InterstitialAd &ad);
-  void RegisterEventHandlers(RewardedAd &ad);
+    void RegisterEventHandlers(InterstitialAd& ad);
+    void RegisterEventHandlers(RewardedAd& ad);
 
-  std::shared_ptr<InterstitialAd> _interstitialAd;
+    std::shared_ptr<InterstitialAd> _interstitialAd;
 };

@@ -4,7 +4,7 @@
 #include "game/services/PlayGamesManager.h"
 #include "platform/assets/ComponentRegistry.h"
 
-void registerServicesComponents(ComponentRegistry &registry) {
-  registry.add<AdsManager>("AdsManager");
-  registry.add<PlayGamesManager>("PlayGamesManager");
+void registerServicesComponents(ComponentRegistry& registry) {
+    registry.add<AdsManager>("AdsManager");
+    registry.add<PlayGamesManager>("PlayGamesManager");
 }

@@ -1,6 +1,6 @@
-// The component types of the services subsystem (advertising).
+// The component types of the services subsystem (advertising, games services).
 #pragma once
 
 class ComponentRegistry;
 
-void registerServicesComponents(ComponentRegistry &registry);
+void registerServicesComponents(ComponentRegistry& registry);

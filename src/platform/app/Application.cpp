@@ -25,173 +25,144 @@ namespace {
 
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
-int checkScene(const CommandLine &given, const GameDefinition &game) {
-  CommandLine options = given;
-  options.headless = true; // checking needs no window and no sound device
-  Engine engine(Engine::Options{
-      .headless = true, .seed = options.seed, .echoLog = false});
-  setUpEngine(engine, options, game);
-  auto faults = checkSceneFile(engine, options.checkScene);
-  for (auto &f : faults)
-    std::printf("%s\n", f.text().c_str());
-  if (faults.empty())
-    std::printf("%s: no faults\n", options.checkScene.c_str());
-  return faults.empty() ? 0 : 1;
+int checkScene(const CommandLine& given, const GameDefinition& game) {
+    CommandLine options = given;
+    options.headless = true;  // checking needs no window and no sound device
+    Engine engine(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
+    setUpEngine(engine, options, game);
+    auto faults = checkSceneFile(engine, options.checkScene);
+    for (auto& f : faults) std::printf("%s\n", f.text().c_str());
+    if (faults.empty()) std::printf("%s: no faults\n", options.checkScene.c_str());
+    return faults.empty() ? 0 : 1;
 }
 
-// What scene files may write: every registered component type, its fields and
-// operations.
-int listComponents(const CommandLine &given, const GameDefinition &game) {
-  CommandLine options = given;
-  options.headless = true;
-  Engine engine(Engine::Options{
-      .headless = true, .seed = options.seed, .echoLog = false});
-  setUpEngine(engine, options, game);
-  for (const TypeInfo *type :
-       engine.services().get<ComponentRegistry>().all()) {
-    std::printf("%s\n", type->name.c_str());
-    for (const FieldInfo &f : type->fields)
-      std::printf("    %-28s %s\n", f.name.c_str(), f.typeLabel.c_str());
-    for (const OperationInfo &o : type->operations)
-      std::printf("    %s(%s)\n", o.name.c_str(), o.argumentLabel.c_str());
-  }
-  return 0;
+// What scene files may write: every registered component type, its fields and operations.
+int listComponents(const CommandLine& given, const GameDefinition& game) {
+    CommandLine options = given;
+    options.headless = true;
+    Engine engine(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
+    setUpEngine(engine, options, game);
+    for (const TypeInfo* type : engine.services().get<ComponentRegistry>().all()) {
+        std::printf("%s\n", type->name.c_str());
+        for (const FieldInfo& f : type->fields) std::printf("    %-28s %s\n", f.name.c_str(), f.typeLabel.c_str());
+        for (const OperationInfo& o : type->operations)
+            std::printf("    %s(%s)\n", o.name.c_str(), o.argumentLabel.c_str());
+    }
+    return 0;
 }
 
-bool writeSnapshot(Engine &engine, const std::string &file) {
-  std::ofstream out(file);
-  if (!out) {
-    logError(fmt::format("The snapshot couldn't be written to '{}'", file));
-    return false;
-  }
-  out << snapshotScene(engine).dump(2) << "\n";
-  logInfo(fmt::format("Snapshot of frame {} written to '{}'",
-                      engine.time().frameCount(), file));
-  return true;
+bool writeSnapshot(Engine& engine, const std::string& file) {
+    std::ofstream out(file);
+    if (!out) {
+        logError(fmt::format("The snapshot couldn't be written to '{}'", file));
+        return false;
+    }
+    out << snapshotScene(engine).dump(2) << "\n";
+    logInfo(fmt::format("Snapshot of frame {} written to '{}'", engine.time().frameCount(), file));
+    return true;
 }
 
-} // namespace
+}  // namespace
 
-int runApplication(int argc, char **argv, const GameDefinition &game) {
-  CommandLine options;
-  if (auto code = parseCommandLine(argc, argv, options))
-    return *code;
-  AssetFolderChoice assets = chooseAssetFolder(
-      options.assetDir, assetFolderCandidates(executableFolder()));
-  if (assets.folder.empty()) {
-    std::fprintf(stderr, "%s\n", assets.error.c_str());
-    return 1;
-  }
-  options.assetDir = assets.folder.string();
-  if (!options.checkScene.empty())
-    return checkScene(options, game);
-  if (options.listComponents)
-    return listComponents(options, game);
-
-  std::vector<InputEvent> script;
-  if (!options.inputScript.empty()) {
-    try {
-      script = loadInputScript(options.inputScript);
-    } catch (const InputScriptError &e) {
-      std::fprintf(stderr, "%s\n", e.what());
-      return 2;
+int runApplication(int argc, char** argv, const GameDefinition& game) {
+    CommandLine options;
+    if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    AssetFolderChoice assets = chooseAssetFolder(options.assetDir, assetFolderCandidates(executableFolder()));
+    if (assets.folder.empty()) {
+        std::fprintf(stderr, "%s\n", assets.error.c_str());
+        return 1;
     }
-  }
+    options.assetDir = assets.folder.string();
+    if (!options.checkScene.empty()) return checkScene(options, game);
+    if (options.listComponents) return listComponents(options, game);
 
-  Engine engine(Engine::Options{
-      .headless = options.headless, .seed = options.seed, .echoLog = true});
-  std::string dataFolder = resolveDataFolder(options.dataDir);
-  if (dataFolder.empty())
-    logError("No data folder could be made: progress will not be saved");
-  else if (!engine.log().openFile(dataFolder + "/button-rush.log"))
-    logWarning(
-        fmt::format("The log file couldn't be opened in '{}'", dataFolder));
-  logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
-  CommandLine resolved = options;
-  resolved.dataDir = dataFolder;
-
-  std::unique_ptr<Window> window;
-  if (!options.headless) {
-    window = openSdlWindow("Button Rush", options.width, options.height,
-                           options.fullscreen);
-    if (!window) {
-      logError("Starting without a window; run with --headless on machines "
-               "without a display");
-      return 1;
+    std::vector<InputEvent> script;
+    if (!options.inputScript.empty()) {
+        try {
+            script = loadInputScript(options.inputScript);
+        } catch (const InputScriptError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 2;
+        }
     }
-  }
-  DisplaySetup display;
-  display.width = options.width;
-  display.height = options.height;
-  if (window) {
-    display.kind = DisplaySetup::Kind::Window;
-    display.width = window->width();
-    display.height = window->height();
-  } else if (!options.screenshots.empty()) {
-    display.kind =
-        DisplaySetup::Kind::Offscreen; // headless runs that want pictures
-  }
-  setUpEngine(engine, resolved, game, display);
-  RenderService &render = engine.services().get<RenderService>();
-  if (game.command)
-    if (auto code = game.command(engine, options))
-      return *code;
 
-  std::string first = options.scene;
-  if (first.empty()) {
-    auto names = engine.scenes().sceneNames();
-    if (names.empty()) {
-      logError("The build has no scenes (assets/scenes/build.json)");
-      return 1;
-    }
-    first = names.front();
-  }
-  if (!engine.scenes().loadSceneNow(first))
-    return 1;
+    Engine engine(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
+    std::string dataFolder = resolveDataFolder(options.dataDir);
+    if (dataFolder.empty()) logError("No data folder could be made: progress will not be saved");
+    else if (!engine.log().openFile(dataFolder + "/button-rush.log"))
+        logWarning(fmt::format("The log file couldn't be opened in '{}'", dataFolder));
+    logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
+    CommandLine resolved = options;
+    resolved.dataDir = dataFolder;
 
-  InputScriptPlayer player(std::move(script));
-  Keyboard &keyboard = engine.services().get<Keyboard>();
-  auto last = std::chrono::steady_clock::now();
-  int status = 0;
-  while (!engine.quitRequested()) {
-    keyboard.newFrame();
-    if (window && !window->pollEvents(engine))
-      break;
-    if (window && (window->width() != display.width ||
-                   window->height() != display.height)) {
-      display.width = window->width();
-      display.height = window->height();
-      setScreenSize(engine, display.width, display.height);
+    std::unique_ptr<Window> window;
+    if (!options.headless) {
+        window = openSdlWindow("Button Rush", options.width, options.height, options.fullscreen);
+        if (!window) {
+            logError("Starting without a window; run with --headless on machines without a display");
+            return 1;
+        }
     }
-    float dt = kHeadlessFrame;
+    DisplaySetup display;
+    display.width = options.width;
+    display.height = options.height;
     if (window) {
-      auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
+        display.kind = DisplaySetup::Kind::Window;
+        display.width = window->width();
+        display.height = window->height();
+    } else if (!options.screenshots.empty()) {
+        display.kind = DisplaySetup::Kind::Offscreen;  // headless runs that want pictures
     }
-    // Script times count from the start of the run on the unscaled clock.
-    double now = engine.time().unscaledTime() + dt;
-    // A picture asked for is taken at the end of that frame.
-    for (auto &[at, file] : options.screenshots)
-      if (at == engine.time().frameCount() + 1)
-        render.captureScreenshot(file);
-    bool quit = false;
-    for (const InputEvent &e : player.due(now))
-      if (!applyInputEvent(engine, e))
-        quit = true;
-    if (quit)
-      break;
-    engine.runFrame(dt);
-    if (window)
-      window->present();
-    uint64_t frame = engine.time().frameCount();
-    for (auto &[at, file] : options.snapshots)
-      if (at == frame && !writeSnapshot(engine, file))
-        status = 1;
-    if (options.frames && frame >= *options.frames)
-      break;
-  }
-  logInfo(fmt::format("Button Rush stopped after {} frames",
-                      engine.time().frameCount()));
-  return status;
+    setUpEngine(engine, resolved, game, display);
+    RenderService& render = engine.services().get<RenderService>();
+    if (game.command)
+        if (auto code = game.command(engine, options)) return *code;
+
+    std::string first = options.scene;
+    if (first.empty()) {
+        auto names = engine.scenes().sceneNames();
+        if (names.empty()) {
+            logError("The build has no scenes (assets/scenes/build.json)");
+            return 1;
+        }
+        first = names.front();
+    }
+    if (!engine.scenes().loadSceneNow(first)) return 1;
+
+    InputScriptPlayer player(std::move(script));
+    Keyboard& keyboard = engine.services().get<Keyboard>();
+    auto last = std::chrono::steady_clock::now();
+    int status = 0;
+    while (!engine.quitRequested()) {
+        keyboard.newFrame();
+        if (window && !window->pollEvents(engine)) break;
+        if (window && (window->width() != display.width || window->height() != display.height)) {
+            display.width = window->width();
+            display.height = window->height();
+            setScreenSize(engine, display.width, display.height);
+        }
+        float dt = kHeadlessFrame;
+        if (window) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+        }
+        // Script times count from the start of the run on the unscaled clock.
+        double now = engine.time().unscaledTime() + dt;
+        // A picture asked for is taken at the end of that frame.
+        for (auto& [at, file] : options.screenshots)
+            if (at == engine.time().frameCount() + 1) render.captureScreenshot(file);
+        bool quit = false;
+        for (const InputEvent& e : player.due(now))
+            if (!applyInputEvent(engine, e)) quit = true;
+        if (quit) break;
+        engine.runFrame(dt);
+        if (window) window->present();
+        uint64_t frame = engine.time().frameCount();
+        for (auto& [at, file] : options.snapshots)
+            if (at == frame && !writeSnapshot(engine, file)) status = 1;
+        if (options.frames && frame >= *options.frames) break;
+    }
+    logInfo(fmt::format("Button Rush stopped after {} frames", engine.time().frameCount()));
+    return status;
 }

@@ -1,20 +1,20 @@
 #include "platform/app/EngineSetup.h"
 
-#include "platform/anim/AnimModule.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/GameDefinition.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetModule.h"
 #include "platform/assets/ComponentRegistry.h"
-#include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
+#include "platform/anim/AnimModule.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/nav/NavModule.h"
-#include "platform/physics/PhysicsModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Mesh.h"
+#include "platform/physics/PhysicsModule.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderService.h"
 #include "platform/sdk/AdsModule.h"
@@ -30,88 +30,71 @@
 
 #include <fmt/format.h>
 
-std::string resolveDataFolder(const std::string &requested) {
-  try {
-    return DataFolder::resolve(requested).path();
-  } catch (const std::exception &e) {
-    logError(e.what());
-    return {};
-  }
+
+std::string resolveDataFolder(const std::string& requested) {
+    try {
+        return DataFolder::resolve(requested).path();
+    } catch (const std::exception& e) {
+        logError(e.what());
+        return {};
+    }
 }
 
-void setUpEngine(Engine &engine, const CommandLine &options,
-                 const GameDefinition &game, DisplaySetup display) {
-  std::filesystem::path assetFolder =
-      options.assetDir.empty() ? defaultAssetFolder()
-                               : std::filesystem::path(options.assetDir);
-  ComponentRegistry &registry = installAssets(engine, assetFolder);
-  // Without a data folder the game runs, but saves and preferences are refused.
-  if (!options.dataDir.empty() && !installStorage(engine, options.dataDir))
-    logError(fmt::format(
-        "The data folder '{}' cannot be used: progress will not be saved",
-        options.dataDir));
-  engine.services().emplace<Keyboard>();
-  InputSystem &input = installInput(engine);
-  input.setMouseAsTouch(options.touch);
-  registerInputComponents(registry);
-  installAudio(engine, options.headless);
-  registerAudioComponents(registry);
-  registerPhysicsComponents(registry);
-  installPhysics(engine);
-  registerNavComponents(registry);
-  installNavigation(engine);
-  RenderTarget target =
-      display.kind == DisplaySetup::Kind::Offscreen
-          ? RenderTarget::offscreen(display.width, display.height)
-      : display.kind == DisplaySetup::Kind::Window
-          ? RenderTarget::currentContext(display.width, display.height)
-          : RenderTarget::none();
-  RenderService &render = installRender(engine, target);
-  registerRenderComponents(registry);
-  UiSystem &ui = installUi(engine);
-  registerUiComponents(registry);
-  ui.setPainter(&engine.services().emplace<CanvasPainter>(
-      render.canvas(), engine.services().find<AssetDatabase>()));
-  ui.setScreenSize(Vec2(display.width, display.height));
-  AdsSettings ads;
-  if (auto *prefs = engine.services().find<PreferenceStore>())
-    ads = adsSettingsFromPreferences(*prefs);
-  if (auto mode = parseAdsMode(options.ads))
-    ads.mode = *mode;
-  if (options.adsLatency)
-    ads.loadLatency = *options.adsLatency;
-  installAds(engine, ads);
-  GamesSettings games;
-  if (auto mode = parseGamesMode(options.games))
-    games.mode = *mode;
-  installGames(engine, games);
-  // Mesh colliders take their triangles from the renderer's meshes.
-  engine.services().get<PhysicsWorld>().meshSource =
-      [&engine](const std::string &name, std::vector<Vec3> &vertices,
-                std::vector<int> &triangles) {
+void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game, DisplaySetup display) {
+    std::filesystem::path assetFolder = options.assetDir.empty() ? defaultAssetFolder() : std::filesystem::path(options.assetDir);
+    ComponentRegistry& registry = installAssets(engine, assetFolder);
+    // Without a data folder the game runs, but saves and preferences are refused.
+    if (!options.dataDir.empty() && !installStorage(engine, options.dataDir))
+        logError(fmt::format("The data folder '{}' cannot be used: progress will not be saved", options.dataDir));
+    engine.services().emplace<Keyboard>();
+    InputSystem& input = installInput(engine);
+    input.setMouseAsTouch(options.touch);
+    registerInputComponents(registry);
+    installAudio(engine, options.headless);
+    registerAudioComponents(registry);
+    registerPhysicsComponents(registry);
+    installPhysics(engine);
+    registerNavComponents(registry);
+    installNavigation(engine);
+    RenderTarget target = display.kind == DisplaySetup::Kind::Offscreen ? RenderTarget::offscreen(display.width, display.height)
+                          : display.kind == DisplaySetup::Kind::Window
+                              ? RenderTarget::currentContext(display.width, display.height)
+                              : RenderTarget::none();
+    RenderService& render = installRender(engine, target);
+    registerRenderComponents(registry);
+    UiSystem& ui = installUi(engine);
+    registerUiComponents(registry);
+    ui.setPainter(&engine.services().emplace<CanvasPainter>(render.canvas(), engine.services().find<AssetDatabase>()));
+    ui.setScreenSize(Vec2(display.width, display.height));
+    AdsSettings ads;
+    if (auto* prefs = engine.services().find<PreferenceStore>()) ads = adsSettingsFromPreferences(*prefs);
+    if (auto mode = parseAdsMode(options.ads)) ads.mode = *mode;
+    if (options.adsLatency) ads.loadLatency = *options.adsLatency;
+    installAds(engine, ads);
+    GamesSettings games;
+    if (auto mode = parseGamesMode(options.games)) games.mode = *mode;
+    installGames(engine, games);
+    // Mesh colliders take their triangles from the renderer's meshes.
+    engine.services().get<PhysicsWorld>().meshSource = [&engine](const std::string& name, std::vector<Vec3>& vertices,
+                                                                 std::vector<int>& triangles) {
         try {
-          auto mesh = engine.services().get<AssetDatabase>().load<Mesh>(name);
-          vertices = mesh->vertices();
-          triangles.assign(mesh->triangles().begin(), mesh->triangles().end());
-          return true;
-        } catch (const std::exception &e) {
-          logError(fmt::format("Mesh collider mesh '{}' couldn't be loaded: {}",
-                               name, e.what()));
-          return false;
+            auto mesh = engine.services().get<AssetDatabase>().load<Mesh>(name);
+            vertices = mesh->vertices();
+            triangles.assign(mesh->triangles().begin(), mesh->triangles().end());
+            return true;
+        } catch (const std::exception& e) {
+            logError(fmt::format("Mesh collider mesh '{}' couldn't be loaded: {}", name, e.what()));
+            return false;
         }
-      };
-  installTween(engine);
-  installAnimation(engine);
-  registerAnimComponents(registry);
-  if (game.registerComponents)
-    game.registerComponents(registry);
-  if (game.install)
-    game.install(engine, options);
+    };
+    installTween(engine);
+    installAnimation(engine);
+    registerAnimComponents(registry);
+    if (game.registerComponents) game.registerComponents(registry);
+    if (game.install) game.install(engine, options);
 }
 
-void setScreenSize(Engine &engine, int width, int height) {
-  if (auto *render = engine.services().find<RenderService>())
-    render->setScreenSize(width, height);
-  if (auto *ui = engine.services().find<UiSystem>())
-    ui->setScreenSize(Vec2(width, height));
+void setScreenSize(Engine& engine, int width, int height) {
+    if (auto* render = engine.services().find<RenderService>()) render->setScreenSize(width, height);
+    if (auto* ui = engine.services().find<UiSystem>()) ui->setScreenSize(Vec2(width, height));
 }

@@ -1,5 +1,5 @@
-// Installs every engine module into an engine and registers every component
-// type, the same way for the game, headless runs and whole-scene tests.
+// Installs every engine module into an engine and registers every component type,
+// the same way for the game, headless runs and whole-scene tests.
 #pragma once
 
 #include <filesystem>
@@ -9,21 +9,18 @@ class Engine;
 struct CommandLine;
 struct GameDefinition;
 
-// The data folder: --data-dir, else the user's folder for
-// "Brambel"/"ButtonRush". Created when missing. Empty when no folder could be
-// had.
-std::string resolveDataFolder(const std::string &requested);
+// The data folder: --data-dir, else the user's folder for "Brambel"/"ButtonRush".
+// Created when missing. Empty when no folder could be had.
+std::string resolveDataFolder(const std::string& requested);
 
-// Where pictures go: nowhere (logic only), an offscreen buffer, or the window's
-// context.
+// Where pictures go: nowhere (logic only), an offscreen buffer, or the window's context.
 struct DisplaySetup {
-  enum class Kind { None, Offscreen, Window };
-  Kind kind = Kind::None;
-  int width = 1280;
-  int height = 720;
+    enum class Kind { None, Offscreen, Window };
+    Kind kind = Kind::None;
+    int width = 1280;
+    int height = 720;
 };
 
-void setUpEngine(Engine &engine, const CommandLine &options,
-                 const GameDefinition &game, DisplaySetup display = {});
+void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game, DisplaySetup display = {});
 // Tells the renderer and the interface that the screen has a new size.
-void setScreenSize(Engine &engine, int width, int height);
+void setScreenSize(Engine& engine, int width, int height);

@@ -6,4 +6,4 @@
 class Engine;
 
 // Applies one event; false for a "quit" event.
-bool applyInputEvent(Engine &engine, const InputEvent &event);
+bool applyInputEvent(Engine& engine, const InputEvent& event);

@@ -1,7 +1,7 @@
 #include "platform/app/Window.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/input/InputSdlBackend.h"
 #include "platform/input/Keyboard.h"
 
@@ -12,88 +12,76 @@ namespace {
 
 class SdlWindow : public Window {
 public:
-  SdlWindow(SDL_Window *w, SDL_GLContext ctx) : window_(w), context_(ctx) {}
-  ~SdlWindow() override {
-    if (context_)
-      SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-
-  bool pollEvents(Engine &engine) override {
-    SDL_Event e;
-    bool open = true;
-    while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT)
-        open = false;
-      if (e.type == SDL_KEYDOWN && !e.key.repeat &&
-          e.key.keysym.scancode == SDL_SCANCODE_F11)
-        toggleFullscreen();
-      handleSdlInputEvent(engine, e);
+    SdlWindow(SDL_Window* w, SDL_GLContext ctx) : window_(w), context_(ctx) {}
+    ~SdlWindow() override {
+        if (context_) SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-    if (Keyboard *keyboard = engine.services().find<Keyboard>()) {
-      SDL_SetRelativeMouseMode(keyboard->cursorLocked() ? SDL_TRUE : SDL_FALSE);
-      SDL_ShowCursor(keyboard->cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+
+    bool pollEvents(Engine& engine) override {
+        SDL_Event e;
+        bool open = true;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) open = false;
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F11) toggleFullscreen();
+            handleSdlInputEvent(engine, e);
+        }
+        if (Keyboard* keyboard = engine.services().find<Keyboard>()) {
+            SDL_SetRelativeMouseMode(keyboard->cursorLocked() ? SDL_TRUE : SDL_FALSE);
+            SDL_ShowCursor(keyboard->cursorVisible() ? SDL_ENABLE : SDL_DISABLE);
+        }
+        return open;
     }
-    return open;
-  }
 
-  // The renderer has drawn into the back buffer; show it.
-  void present() override {
-    if (context_)
-      SDL_GL_SwapWindow(window_);
-  }
+    // The renderer has drawn into the back buffer; show it.
+    void present() override {
+        if (context_) SDL_GL_SwapWindow(window_);
+    }
 
-  int width() const override {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return w;
-  }
-  int height() const override {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return h;
-  }
+    int width() const override {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return w;
+    }
+    int height() const override {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return h;
+    }
 
 private:
-  void toggleFullscreen() {
-    bool full =
-        (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
+    void toggleFullscreen() {
+        bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
 
-  SDL_Window *window_;
-  SDL_GLContext context_;
+    SDL_Window* window_;
+    SDL_GLContext context_;
 };
 
-} // namespace
+}  // namespace
 
-std::unique_ptr<Window> openSdlWindow(const std::string &title, int width,
-                                      int height, bool fullscreen) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    logError(fmt::format("The window couldn't be opened: {}", SDL_GetError()));
-    return nullptr;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-  if (fullscreen)
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window *w =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                       SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (!w) {
-    logError(fmt::format("The window couldn't be opened: {}", SDL_GetError()));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return nullptr;
-  }
-  SDL_GLContext ctx = SDL_GL_CreateContext(w);
-  if (!ctx)
-    logWarning(fmt::format("No OpenGL ES 3 context: {}", SDL_GetError()));
-  else
-    SDL_GL_SetSwapInterval(1);
-  return std::make_unique<SdlWindow>(w, ctx);
+std::unique_ptr<Window> openSdlWindow(const std::string& title, int width, int height, bool fullscreen) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logError(fmt::format("The window couldn't be opened: {}", SDL_GetError()));
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!w) {
+        logError(fmt::format("The window couldn't be opened: {}", SDL_GetError()));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_GLContext ctx = SDL_GL_CreateContext(w);
+    if (!ctx) logWarning(fmt::format("No OpenGL ES 3 context: {}", SDL_GetError()));
+    else SDL_GL_SetSwapInterval(1);
+    return std::make_unique<SdlWindow>(w, ctx);
 }

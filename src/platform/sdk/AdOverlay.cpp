@@ -16,124 +16,113 @@ namespace {
 // Above every canvas of the game.
 constexpr int kSortingOrder = 30000;
 
-RectTransform &place(GameObject &o, Vec2 anchor, Vec2 position, Vec2 size) {
-  auto &rt = o.addComponent<RectTransform>();
-  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-  rt.anchoredPosition = position;
-  rt.sizeDelta = size;
-  return rt;
+RectTransform& place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+    auto& rt = o.addComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
+    rt.anchoredPosition = position;
+    rt.sizeDelta = size;
+    return rt;
 }
 
-Text &label(GameObject &o, std::string text, float size, Color color,
-            TextAlign align, bool bold = false) {
-  auto &t = o.addComponent<Text>();
-  t.text = std::move(text);
-  t.fontSize = size;
-  t.color = color;
-  t.alignment = align;
-  t.bold = bold;
-  t.raycastTarget = false;
-  return t;
+Text& label(GameObject& o, std::string text, float size, Color color, TextAlign align, bool bold = false) {
+    auto& t = o.addComponent<Text>();
+    t.text = std::move(text);
+    t.fontSize = size;
+    t.color = color;
+    t.alignment = align;
+    t.bold = bold;
+    t.raycastTarget = false;
+    return t;
 }
 
-Image &panel(GameObject &o, Color color, bool catchesPointer) {
-  auto &image = o.addComponent<Image>();
-  image.color = color;
-  image.raycastTarget = catchesPointer;
-  return image;
+Image& panel(GameObject& o, Color color, bool catchesPointer) {
+    auto& image = o.addComponent<Image>();
+    image.color = color;
+    image.raycastTarget = catchesPointer;
+    return image;
 }
 
-} // namespace
+}  // namespace
 
-std::string AdOverlay::countdownText(const FullScreenAd &ad, float remaining) {
-  int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining)));
-  std::string prefix =
-      ad.format() == FullScreenAd::Format::Rewarded ? "Reward in " : "Ends in ";
-  return prefix + std::to_string(seconds) + " s";
+std::string AdOverlay::countdownText(const FullScreenAd& ad, float remaining) {
+    int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining)));
+    std::string prefix = ad.format() == FullScreenAd::Format::Rewarded ? "Reward in " : "Ends in ";
+    return prefix + std::to_string(seconds) + " s";
 }
 
-GameObject &AdOverlay::create(Engine &engine, AdNetwork &network,
-                              std::shared_ptr<FullScreenAd> ad, float seconds) {
-  Scene &scene = engine.persistentScene();
-  GameObject &root = scene.createObject("Advertisement Overlay");
-  root.addComponent<RectTransform>();
-  root.addComponent<Canvas>().sortingOrder = kSortingOrder;
+GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_ptr<FullScreenAd> ad, float seconds) {
+    Scene& scene = engine.persistentScene();
+    GameObject& root = scene.createObject("Advertisement Overlay");
+    root.addComponent<RectTransform>();
+    root.addComponent<Canvas>().sortingOrder = kSortingOrder;
 
-  // The backdrop takes every touch, so nothing of the game below reacts while
-  // it shows.
-  GameObject &backdrop = scene.createObject("Backdrop", &root.transform());
-  backdrop.addComponent<RectTransform>().stretchToParent();
-  panel(backdrop, Color(0.06f, 0.06f, 0.1f, 1), true);
+    // The backdrop takes every touch, so nothing of the game below reacts while it shows.
+    GameObject& backdrop = scene.createObject("Backdrop", &root.transform());
+    backdrop.addComponent<RectTransform>().stretchToParent();
+    panel(backdrop, Color(0.06f, 0.06f, 0.1f, 1), true);
 
-  GameObject &creative = scene.createObject("Creative", &root.transform());
-  place(creative, {0.5f, 0.5f}, {0, -20}, {1200, 600});
-  panel(creative, Color(0.98f, 0.62f, 0.1f, 1), true);
-  auto &creativeButton = creative.addComponent<Button>();
-  GameObject &headline = scene.createObject("Headline", &creative.transform());
-  headline.addComponent<RectTransform>().stretchToParent();
-  label(headline, "Sample advertisement\nTap to learn more", 64, Color::black(),
-        TextAlign::MiddleCenter, true);
+    GameObject& creative = scene.createObject("Creative", &root.transform());
+    place(creative, {0.5f, 0.5f}, {0, -20}, {1200, 600});
+    panel(creative, Color(0.98f, 0.62f, 0.1f, 1), true);
+    auto& creativeButton = creative.addComponent<Button>();
+    GameObject& headline = scene.createObject("Headline", &creative.transform());
+    headline.addComponent<RectTransform>().stretchToParent();
+    label(headline, "Sample advertisement\nTap to learn more", 64, Color::black(), TextAlign::MiddleCenter, true);
 
-  GameObject &badge = scene.createObject("Label", &root.transform());
-  place(badge, {0, 1}, {40, -30}, {420, 80});
-  panel(badge, Color(1, 0.85f, 0.1f, 1), false);
-  label(badge, "Advertisement", 48, Color::black(), TextAlign::MiddleCenter,
-        true);
+    GameObject& badge = scene.createObject("Label", &root.transform());
+    place(badge, {0, 1}, {40, -30}, {420, 80});
+    panel(badge, Color(1, 0.85f, 0.1f, 1), false);
+    label(badge, "Advertisement", 48, Color::black(), TextAlign::MiddleCenter, true);
 
-  GameObject &countdown = scene.createObject("Countdown", &root.transform());
-  place(countdown, {0.5f, 1}, {0, -30}, {700, 80});
-  auto &countdownText =
-      label(countdown, "", 48, Color::white(), TextAlign::MiddleCenter);
+    GameObject& countdown = scene.createObject("Countdown", &root.transform());
+    place(countdown, {0.5f, 1}, {0, -30}, {700, 80});
+    auto& countdownText = label(countdown, "", 48, Color::white(), TextAlign::MiddleCenter);
 
-  GameObject &close = scene.createObject("Close", &root.transform());
-  place(close, {1, 1}, {-30, -30}, {120, 120});
-  panel(close, Color(0.92f, 0.92f, 0.92f, 1), true);
-  auto &closeButton = close.addComponent<Button>();
-  GameObject &cross = scene.createObject("X", &close.transform());
-  cross.addComponent<RectTransform>().stretchToParent();
-  label(cross, "X", 64, Color::black(), TextAlign::MiddleCenter, true);
+    GameObject& close = scene.createObject("Close", &root.transform());
+    place(close, {1, 1}, {-30, -30}, {120, 120});
+    panel(close, Color(0.92f, 0.92f, 0.92f, 1), true);
+    auto& closeButton = close.addComponent<Button>();
+    GameObject& cross = scene.createObject("X", &close.transform());
+    cross.addComponent<RectTransform>().stretchToParent();
+    label(cross, "X", 64, Color::black(), TextAlign::MiddleCenter, true);
 
-  auto &overlay = root.addComponent<AdOverlay>();
-  overlay.network_ = &network;
-  overlay.ad_ = std::move(ad);
-  overlay.remaining_ = seconds;
-  overlay.countdown_ = &countdownText;
-  overlay.close_ = &closeButton;
-  overlay.creative_ = &creativeButton;
-  AdOverlay *self = &overlay;
-  Ref<AdOverlay> ref(self);
-  closeButton.onClick.addListener([ref] {
-    if (AdOverlay *o = ref.get(); o && !o->done_) {
-      o->done_ = true;
-      o->network_->finish(*o->ad_, false);
-    }
-  });
-  creativeButton.onClick.addListener([ref] {
-    if (AdOverlay *o = ref.get(); o && !o->done_)
-      o->network_->click(*o->ad_);
-  });
-  overlay.refresh();
-  return root;
+    auto& overlay = root.addComponent<AdOverlay>();
+    overlay.network_ = &network;
+    overlay.ad_ = std::move(ad);
+    overlay.remaining_ = seconds;
+    overlay.countdown_ = &countdownText;
+    overlay.close_ = &closeButton;
+    overlay.creative_ = &creativeButton;
+    AdOverlay* self = &overlay;
+    Ref<AdOverlay> ref(self);
+    closeButton.onClick.addListener([ref] {
+        if (AdOverlay* o = ref.get(); o && !o->done_) {
+            o->done_ = true;
+            o->network_->finish(*o->ad_, false);
+        }
+    });
+    creativeButton.onClick.addListener([ref] {
+        if (AdOverlay* o = ref.get(); o && !o->done_) o->network_->click(*o->ad_);
+    });
+    overlay.refresh();
+    return root;
 }
 
 void AdOverlay::refresh() {
-  if (Text *t = countdown_.get())
-    t->setText(countdownText(*ad_, remaining_));
+    if (Text* t = countdown_.get()) t->setText(countdownText(*ad_, remaining_));
 }
 
 void AdOverlay::OnUpdate() {
-  if (done_)
-    return;
-  remaining_ -= engine().time().unscaledDeltaTime();
-  refresh();
-  if (remaining_ <= 0) {
-    done_ = true;
-    network_->finish(*ad_, true);
-  }
+    if (done_) return;
+    remaining_ -= engine().time().unscaledDeltaTime();
+    refresh();
+    if (remaining_ <= 0) {
+        done_ = true;
+        network_->finish(*ad_, true);
+    }
 }
 
 void AdOverlay::OnDestroy() {
-  if (!done_ && ad_)
-    network_->overlayGone(*ad_);
-  done_ = true;
+    if (!done_ && ad_) network_->overlayGone(*ad_);
+    done_ = true;
 }

@@ -6,17 +6,15 @@
 
 #include <cstdio>
 
-AdNetwork &installAds(Engine &engine, const AdsSettings &settings) {
-  if (auto *existing = engine.services().find<AdNetwork>()) {
-    existing->setSettings(settings);
-    return *existing;
-  }
-  MainThreadDispatcher &dispatcher = installMainThreadDispatcher(engine);
-  char latency[32];
-  std::snprintf(latency, sizeof latency, "%g", settings.loadLatency);
-  engine.log().write(
-      LogLevel::Info,
-      "Advertising stand-in: " + std::string(adsModeName(settings.mode)) +
-          ", answers after " + latency + " s.");
-  return engine.services().emplace<AdNetwork>(engine, settings, dispatcher);
+AdNetwork& installAds(Engine& engine, const AdsSettings& settings) {
+    if (auto* existing = engine.services().find<AdNetwork>()) {
+        existing->setSettings(settings);
+        return *existing;
+    }
+    MainThreadDispatcher& dispatcher = installMainThreadDispatcher(engine);
+    char latency[32];
+    std::snprintf(latency, sizeof latency, "%g", settings.loadLatency);
+    engine.log().write(LogLevel::Info, "Advertising stand-in: " + std::string(adsModeName(settings.mode)) +
+                                           ", answers after " + latency + " s.");
+    return engine.services().emplace<AdNetwork>(engine, settings, dispatcher);
 }

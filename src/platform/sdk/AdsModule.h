@@ -6,8 +6,7 @@
 class AdNetwork;
 class Engine;
 
-// The main-thread dispatcher (if not there yet) and the advertising network
-// with these settings. Headless-safe: advertisements show only where the
-// interface is installed. A second call keeps the network and applies the new
-// settings.
-AdNetwork &installAds(Engine &engine, const AdsSettings &settings = {});
+// The main-thread dispatcher (if not there yet) and the advertising network with these
+// settings. Headless-safe: advertisements show only where the interface is installed.
+// A second call keeps the network and applies the new settings.
+AdNetwork& installAds(Engine& engine, const AdsSettings& settings = {});

@@ -2,8 +2,6 @@
 
 #include "platform/sdk/AdLoadDetail.h"
 
-void InterstitialAd::load(const std::string &adUnitId, const AdRequest &,
-                          LoadCallback done) {
-  ad_detail::loadAd<InterstitialAd>(Format::Interstitial, adUnitId,
-                                    std::move(done));
+void InterstitialAd::load(const std::string& adUnitId, const AdRequest&, LoadCallback done) {
+    ad_detail::loadAd<InterstitialAd>(Format::Interstitial, adUnitId, std::move(done));
 }

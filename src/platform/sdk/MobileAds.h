@@ -6,7 +6,7 @@
 #include <functional>
 
 namespace MobileAds {
-// Starts the SDK; `done` receives its status on the main thread. Requests may
-// be made before it arrives.
-void initialize(std::function<void(const InitializationStatus &)> done);
-} // namespace MobileAds
+// Starts the SDK; `done` receives its status on the main thread. Requests may be made
+// before it arrives.
+void initialize(std::function<void(const InitializationStatus&)> done);
+}  // namespace MobileAds
