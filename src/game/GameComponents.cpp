@@ -8,11 +8,13 @@
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
 #include "game/player/PlayerComponents.h"
+#include "game/services/AchievementTitles.h"
 #include "game/services/ServicesComponents.h"
 #include "platform/app/CommandLine.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/GamesPlatform.h"
 
 #include <cstdio>
 
@@ -32,6 +34,9 @@ void installGame(Engine& engine, const CommandLine& options) {
     Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
     // Players and tests may ask for another language than the system's.
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
+    // The games service's achievements screen lists the game's achievements in the
+    // player's language.
+    if (auto* games = engine.services().find<GamesPlatform>()) games->setAchievementSource(localizedAchievements);
 }
 
 // --print-text KEY: the key's text in the chosen language, for translators.
