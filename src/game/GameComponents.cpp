@@ -3,6 +3,7 @@
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
@@ -14,6 +15,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayTexts.h"
 #include "platform/sdk/GamesPlatform.h"
 
 #include <cstdio>
@@ -26,6 +28,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerLevelComponents(registry);
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
+    // The hub world: its controller, the level portals and the first-run intro.
+    registerHubComponents(registry);
     // The front end: boot scene, main menu, credits, interface helpers.
     registerFrontendComponents(registry);
 }
@@ -34,6 +38,8 @@ void installGame(Engine& engine, const CommandLine& options) {
     Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
     // Players and tests may ask for another language than the system's.
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
+    // The advertisement overlay speaks the player's language.
+    engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
     // The games service's achievements screen lists the game's achievements in the
     // player's language.
     if (auto* games = engine.services().find<GamesPlatform>()) games->setAchievementSource(localizedAchievements);

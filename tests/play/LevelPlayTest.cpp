@@ -54,11 +54,11 @@ TEST(LevelPlay, Level1IsFinishedByLandingOnEveryButton) {
     p.play.seconds(0.5f);
     EXPECT_TRUE(p.shown("Panel Principal"));
     EXPECT_EQ(p.level().TotalButtons, 4);
-    p.play.engine().services().get<RenderService>().captureScreenshot("level1_start.png");
+    p.play.engine().services().get<RenderService>().captureScreenshot((p.play.dataDir() / "level1_start.png").string());
     EXPECT_TRUE(p.run()) << "reached " << p.route.reached() << " waypoints";
     p.play.seconds(0.5f);
-    p.play.engine().services().get<RenderService>().captureScreenshot("level1_complete.png");
-    p.play.frames(1);
+    p.play.engine().services().get<RenderService>().captureScreenshot((p.play.dataDir() / "level1_complete.png").string());
+    p.play.seconds(LevelController::kInterstitialDelay);  // the interstitial follows the panel
 
     LevelController& level = p.level();
     EXPECT_EQ(level.ButtonsTouch, 4);

@@ -78,9 +78,24 @@ void SimpleCharacterControl::OnUpdate() {
     m_wasGrounded = m_isGrounded;
 }
 
+bool SimpleCharacterControl::jumpPressed(const InputDevice* device) {
+    bool held = device && device->action1().isPressed();
+    bool paused = engine().time().timeScale() == 0;
+    // A press made while the game stands still belongs to the menus (A or Space on the
+    // pause panel's Resume): it does not jump on resume, not until it is let go. The
+    // frame after a pause counts too, since the menus resume before the frame's updates.
+    if (held && (paused || pausedLastFrame_)) jumpHeldFromPause_ = true;
+    if (!held) jumpHeldFromPause_ = false;
+    pausedLastFrame_ = paused;
+    return held && !paused && !jumpHeldFromPause_;
+}
+
 void SimpleCharacterControl::DirectUpdate() {
     auto* input = engine().services().find<InputSystem>();
     InputDevice* device = input ? &input->activeDevice() : nullptr;
+    bool jump = jumpPressed(device);
+    // Input while time stands still does not act on the character.
+    if (engine().time().timeScale() == 0) return;
     float v = device ? device->direction().y() : 0;
     float h = device ? device->direction().x() : 0;
 
@@ -113,7 +128,7 @@ void SimpleCharacterControl::DirectUpdate() {
         if (Animator* a = m_animation.get()) a->SetFloat("MoveSpeed", glm::length(direction));
     }
 
-    JumpingAndLanding(device && device->action1().isPressed());
+    JumpingAndLanding(jump);
 }
 
 void SimpleCharacterControl::JumpingAndLanding(bool IsPressed) {

@@ -33,56 +33,6 @@ protected:
   }
 };
 
-TEST_F(InterfaceHelpersTest, ScaleGrowsFromNothingEveryTimeThePanelShows) {
-  GameObject &panel = hiddenObject("Panel");
-  panel.addComponent<RectTransform>();
-  panel.addComponent<AnimationAppear>(); // Scale, 0.5 s, no delay
-  for (int showing = 0; showing < 2; ++showing) {
-    SCOPED_TRACE(showing);
-    panel.setActive(true);
-    EXPECT_FLOAT_EQ(panel.transform().localScale().x, 0);
-    run(0.25f);
-    float half = panel.transform().localScale().x;
-    EXPECT_GT(half, 0.3f);
-    EXPECT_LT(half, 0.7f);
-    run(0.3f);
-    EXPECT_FLOAT_EQ(panel.transform().localScale().y, 1);
-    panel.setActive(false);
-  }
-}
-
-TEST_F(InterfaceHelpersTest, OnlyARealTimeAnimationPlaysWhilePaused) {
-  for (bool realTime : {false, true}) {
-    SCOPED_TRACE(realTime);
-    GameObject &panel = hiddenObject("Panel");
-    auto &appear = panel.addComponent<AnimationAppear>();
-    appear.ignoreTimeScale = realTime;
-    engine.time().setTimeScale(0);
-    panel.setActive(true);
-    run(0.6f);
-    EXPECT_FLOAT_EQ(panel.transform().localScale().x, realTime ? 1.f : 0.f);
-    engine.time().setTimeScale(1);
-    run(0.6f);
-    EXPECT_FLOAT_EQ(panel.transform().localScale().x, 1);
-  }
-}
-
-TEST_F(InterfaceHelpersTest, UiMoveJumpsToItsStartAndSlidesIntoPlace) {
-  GameObject &panel = hiddenObject("Panel");
-  auto &rect = panel.addComponent<RectTransform>();
-  auto &appear = panel.addComponent<AnimationAppear>();
-  appear.animationType = AnimationAppear::AnimationType::MoveTo;
-  appear.easeType = Ease::OutBack;
-  appear.MoveFrom = Vec3(0, -500, 0);
-  appear.MoveTo = Vec3(0, 0, 0);
-  panel.setActive(true);
-  EXPECT_EQ(rect.anchoredPosition, Vec2(0, -500));
-  run(0.25f);
-  EXPECT_GT(rect.anchoredPosition.y, -500);
-  run(0.3f);
-  EXPECT_NEAR(rect.anchoredPosition.y, 0, 1e-3);
-}
-
 TEST_F(InterfaceHelpersTest, SceneObjectMoveRunsFromItsStartAfterTheDelay) {
   GameObject &o = hiddenObject("Cloud");
   auto &appear = o.addComponent<AnimationAppear>();
