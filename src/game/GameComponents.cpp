@@ -3,6 +3,7 @@
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/frontend/TextResource.h"
 #include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
@@ -36,6 +37,7 @@ void registerGameComponents(ComponentRegistry& registry) {
 
 void installGame(Engine& engine, const CommandLine& options) {
     Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
+    registerTextResources(engine.services().get<AssetDatabase>());
     // Players and tests may ask for another language than the system's.
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
     // The advertisement overlay speaks the player's language.

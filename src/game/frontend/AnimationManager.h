@@ -3,15 +3,16 @@
 
 #include "platform/core/Component.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class AnimationManager : public Component {
 public:
-  // The top of the bob, in world y.
-  static constexpr float kTopY = 2.65f;
-  static constexpr float kSeconds = 1.0f;
+    // The top of the bob, in world y.
+    static constexpr float kTopY = 2.65f;
+    static constexpr float kSeconds = 1.0f;
 
-  void OnStart() override;
+    void OnStart() override;
 
-  static void Describe(TypeBuilder<AnimationManager> &) {}
+    static void Describe(TypeBuilder<AnimationManager>&) {}
 };

@@ -4,4 +4,4 @@
 
 class ComponentRegistry;
 
-void registerFrontendComponents(ComponentRegistry &registry);
+void registerFrontendComponents(ComponentRegistry& registry);

@@ -5,18 +5,19 @@
 #include "platform/assets/Event.h"
 #include "platform/core/Component.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class TimedEvent : public Component {
 public:
-  float seconds = 1;
-  bool realTime = false;
-  Event onElapsed;
+    float seconds = 1;
+    bool realTime = false;
+    Event onElapsed;
 
-  void OnStart() override;
+    void OnStart() override;
 
-  static void Describe(TypeBuilder<TimedEvent> &t);
+    static void Describe(TypeBuilder<TimedEvent>& t);
 
 private:
-  Routine Wait();
+    Routine Wait();
 };

@@ -4,9 +4,10 @@
 
 #include "platform/core/Component.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class TutorialManager : public Component {
 public:
-  static void Describe(TypeBuilder<TutorialManager> &) {}
+    static void Describe(TypeBuilder<TutorialManager>&) {}
 };

@@ -3,9 +3,10 @@
 
 #include "platform/core/Component.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class UIArrowSelector : public Component {
 public:
-  static void Describe(TypeBuilder<UIArrowSelector> &) {}
+    static void Describe(TypeBuilder<UIArrowSelector>&) {}
 };

@@ -3,28 +3,29 @@
 // once.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/assets/EnumNames.h"
 #include "platform/core/Component.h"
 
-#include <cstdint>
-
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class UIAutoSelector : public Component {
 public:
-  enum class WaitMode : int32_t { GameTime = 0, Realtime = 1 };
+    enum class WaitMode : int32_t { GameTime = 0, Realtime = 1 };
 
-  float timeToWait = 0.5f;
-  WaitMode waitMode = WaitMode::GameTime;
+    float timeToWait = 0.5f;
+    WaitMode waitMode = WaitMode::GameTime;
 
-  void OnEnable() override;
-  Routine WaitToSet(float time);
+    void OnEnable() override;
+    Routine WaitToSet(float time);
 
-  static void Describe(TypeBuilder<UIAutoSelector> &t);
+    static void Describe(TypeBuilder<UIAutoSelector>& t);
 };
 
-template <> struct EnumNames<UIAutoSelector::WaitMode> {
-  static constexpr std::pair<UIAutoSelector::WaitMode, const char *> values[] =
-      {{UIAutoSelector::WaitMode::GameTime, "GameTime"},
-       {UIAutoSelector::WaitMode::Realtime, "Realtime"}};
+template <>
+struct EnumNames<UIAutoSelector::WaitMode> {
+    static constexpr std::pair<UIAutoSelector::WaitMode, const char*> values[] = {
+        {UIAutoSelector::WaitMode::GameTime, "GameTime"}, {UIAutoSelector::WaitMode::Realtime, "Realtime"}};
 };

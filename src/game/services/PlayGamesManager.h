@@ -6,34 +6,35 @@
 
 #include "platform/core/Component.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 class GamesPlatform;
 
 class PlayGamesManager : public Component {
 public:
-  // The one live instance (empty once it is destroyed).
-  static Ref<PlayGamesManager> gameInstance;
+    // The one live instance (empty once it is destroyed).
+    static Ref<PlayGamesManager> gameInstance;
 
-  bool isLogged = false;
+    bool isLogged = false;
 
-  bool Authenticated() const;
-  bool Authenticating() const { return mAuthenticating; }
+    bool Authenticated() const;
+    bool Authenticating() const { return mAuthenticating; }
 
-  void OnWake() override;
-  void OnStart() override;
-  void OnDestroy() override;
+    void OnWake() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
-  void StartPlayGames();
-  void ShowAchievements();
-  void GooglePlayLogin();
-  void GooglePlayLoggedIn(bool success);
+    void StartPlayGames();
+    void ShowAchievements();
+    void GooglePlayLogin();
+    void GooglePlayLoggedIn(bool success);
 
-  static void Describe(TypeBuilder<PlayGamesManager> &t);
+    static void Describe(TypeBuilder<PlayGamesManager>& t);
 
 private:
-  GamesPlatform &platform() const;
+    GamesPlatform& platform() const;
 
-  bool mAuthenticating = false;
-  // A second instance that is on its way out.
-  bool duplicate = false;
+    bool mAuthenticating = false;
+    // A second instance that is on its way out.
+    bool duplicate = false;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 // The version the build was configured with ("0.1.0").
-const std::string &applicationVersion();
+const std::string& applicationVersion();
 // Opens `url` in the system's browser; throws with the system's message when it
 // cannot.
-void openURL(const std::string &url);
+void openURL(const std::string& url);
