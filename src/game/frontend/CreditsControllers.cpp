@@ -1,5 +1,7 @@
 #include "game/frontend/CreditsControllers.h"
 
+#include <algorithm>
+
 #include "game/frontend/MainMenuController.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/assets/TypeBuilder.h"
@@ -11,8 +13,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
-
-#include <algorithm>
 
 namespace {
 

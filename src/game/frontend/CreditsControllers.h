@@ -3,13 +3,13 @@
 // panel when it has passed or when the player cancels.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/frontend/TextResource.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-
-#include <string>
-#include <vector>
 
 template <class T>
 class TypeBuilder;

@@ -1,5 +1,7 @@
 #include "game/frontend/MainMenuController.h"
 
+#include <stdexcept>
+
 #include "game/data/Save.h"
 #include "game/localization/LanguageManager.h"
 #include "game/player/VirtualControllerHit.h"
@@ -18,8 +20,6 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/ScreenFader.h"
 #include "platform/ui/Text.h"
-
-#include <stdexcept>
 
 namespace {
 

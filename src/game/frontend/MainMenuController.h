@@ -4,14 +4,14 @@
 // and the back input that leaves the skin page and the options page.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "game/data/SkinsCollecion.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
-
-#include <memory>
-#include <string>
 
 template <class T>
 class TypeBuilder;

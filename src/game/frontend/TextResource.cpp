@@ -1,8 +1,8 @@
 #include "game/frontend/TextResource.h"
 
-#include "platform/assets/AssetDatabase.h"
-
 #include <memory>
+
+#include "platform/assets/AssetDatabase.h"
 
 void registerTextResources(AssetDatabase& assets) {
     assets.registerLoader<TextResource>([](AssetDatabase& db, const std::string& path) {

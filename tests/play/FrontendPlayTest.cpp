@@ -1,0 +1,163 @@
+// The front end on its real scenes: the boot scene's logo, background load and fade
+// into the menu; the first run's record; the achievements button; the credits; and a
+// scripted run from the boot scene through the menu's start.
+#include <gtest/gtest.h>
+
+#include "game/data/RecordFiles.h"
+#include "game/frontend/CreditsControllers.h"
+#include "game/frontend/MainMenuController.h"
+#include "game/services/PlayGamesManager.h"
+#include "platform/sdk/GamesPlatform.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScreenFader.h"
+#include "platform/ui/Text.h"
+#include "support/ScenePlay.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::function<void(CommandLine&)> inFolder(const TempFolder& folder, std::string games = "signin") {
+    return [&folder, games](CommandLine& o) {
+        o.dataDir = folder.path.string();
+        o.games = games;
+    };
+}
+
+MainMenuController& menuOf(ScenePlay& play) {
+    GameObject* menu = play.find("Menu");
+    EXPECT_NE(menu, nullptr);
+    return *menu->getComponent<MainMenuController>();
+}
+
+void press(ScenePlay& play, const char* path) {
+    GameObject* o = play.find(path);
+    ASSERT_NE(o, nullptr) << path;
+    ASSERT_TRUE(o->activeInHierarchy()) << path;
+    o->getComponent<Button>()->onSubmit();
+}
+
+TEST(FrontendPlay, BootShowsTheLogoThenLoadsTheMenuBehindTheBarAndTheFade) {
+    ScenePlay play("Boot");
+    ASSERT_TRUE(play.loaded());
+    play.seconds(1.0f);
+    EXPECT_TRUE(play.find("Canvas/Panel Icon")->activeSelf());
+    EXPECT_FALSE(play.find("Canvas/Panel Load")->activeSelf());
+    bool loadPanelShown = false, coveredAtSwitch = false;
+    for (int frame = 0; frame < 120 && play.engine().scenes().activeSceneName() == "Boot"; ++frame) {
+        if (GameObject* load = play.find("Canvas/Panel Load")) loadPanelShown |= load->activeSelf();
+        play.frames(1);
+    }
+    coveredAtSwitch = ScreenFader::current().busy();
+    EXPECT_TRUE(loadPanelShown);
+    EXPECT_EQ(play.engine().scenes().activeSceneName(), "Menu");
+    EXPECT_TRUE(coveredAtSwitch);  // the fade started on the frame the load showed 0.9
+    play.seconds(1.5f);
+    EXPECT_FALSE(ScreenFader::current().busy());
+    EXPECT_EQ(play.errorCount(), 0u);
+}
+
+TEST(FrontendPlay, TheFirstRunWritesANewRecordAndTheSecondKeepsIt) {
+    TempFolder folder;
+    std::string save = (folder.path / "save.dat").string();
+    {
+        ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+        play.frames(2);
+        GameData record = readGameDataFile(save);
+        EXPECT_EQ(record, GameData(1, 1, false));
+        EXPECT_EQ(play.engine().services().get<PreferenceStore>().getInt("starter"), 1);
+        const std::string version = menuOf(play).VersionTxt.get() ? menuOf(play).VersionTxt->text : "";
+        EXPECT_EQ(version, "Version " BR_EXPECTED_VERSION);
+        // The player gets on: the record changes on disk.
+        record.levelcomplete = 5;
+        record.CurrentLevel = 4;
+        writeGameDataWithBackup(save, record);
+    }
+    ScenePlay again("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    again.frames(2);
+    GameData kept = readGameDataFile(save);
+    EXPECT_EQ(kept.levelcomplete, 5);
+    EXPECT_EQ(kept.CurrentLevel, 4);
+}
+
+TEST(FrontendPlay, TheAchievementsButtonOpensTheScreenOnlyWhenSignedIn) {
+    for (std::string games : {"signin", "fail", "cancel"}) {
+        SCOPED_TRACE(games);
+        TempFolder folder;
+        ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder, games));
+        auto& platform = play.engine().services().get<GamesPlatform>();
+        play.script("0.05 key down Return\n0.1 key up Return\n");
+        play.seconds(0.2f);
+        press(play, "Canvas/Main Panel/Achievements");  // before the sign-in has answered
+        EXPECT_EQ(platform.overlay(), nullptr);
+        platform.flush();  // the service answers (it waits on the clock, not on frames)
+        play.seconds(0.1f);
+        press(play, "Canvas/Main Panel/Achievements");
+        EXPECT_EQ(platform.overlay() != nullptr, games == "signin");
+        EXPECT_EQ(platform.signInRequests(), 1);
+    }
+}
+
+TEST(FrontendPlay, TheCreditsCloseByThemselvesAndOnTheBackInput) {
+    TempFolder folder;
+    ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    play.script("0.2 key down Return\n0.3 key up Return\n");
+    play.seconds(0.6f);
+    GameObject* credits = play.find("Canvas/Panel Credits");
+    press(play, "Canvas/Main Panel/Credits");
+    play.seconds(1);
+    ASSERT_TRUE(credits->activeSelf());
+    auto& controller = *credits->getComponent<CreditsControllers>();
+    // 1280 x 720 (factor 0.6): the end lies 45 x 0.6 per line above 1200.
+    EXPECT_GT(controller.heightCreditsFinal, 1200);
+    play.seconds(60);
+    EXPECT_FALSE(credits->activeSelf());
+    EXPECT_FLOAT_EQ(controller.initposition, controller.startPosition());
+
+    press(play, "Canvas/Main Panel/Credits");
+    play.seconds(0.5f);
+    ASSERT_TRUE(credits->activeSelf());
+    play.script("0.0 key down Escape\n0.1 key up Escape\n");
+    play.seconds(0.2f);
+    EXPECT_FALSE(credits->activeSelf());
+
+    // A gamepad's B closes them too, once per press.
+    play.script("0.0 pad connect 0\n");
+    play.frames(2);
+    press(play, "Canvas/Main Panel/Credits");
+    play.script("0.2 pad button 0 b down\n");
+    play.seconds(0.3f);
+    EXPECT_FALSE(credits->activeSelf());
+    press(play, "Canvas/Main Panel/Credits");
+    play.seconds(0.3f);  // B still held: no new press
+    EXPECT_TRUE(credits->activeSelf());
+}
+
+TEST(FrontendPlay, EscapeLeavesTheTitleOnlyWhenHeldPastItsFirstFrame) {
+    TempFolder folder;
+    ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    play.frames(3);
+    play.script("0.0 key down Escape\n");
+    play.frames(1);
+    EXPECT_FALSE(menuOf(play).isInit);
+    play.frames(1);
+    EXPECT_TRUE(menuOf(play).isInit);
+    EXPECT_TRUE(play.find("Canvas/Main Panel")->activeSelf());
+    EXPECT_EQ(play.find("Canvas/Title Panel"), nullptr);  // destroyed, never back
+}
+
+TEST(FrontendPlay, AScriptedRunGoesFromBootThroughTheMenuStartToTheHub) {
+    TempFolder folder;
+    ScenePlay play("Boot", BR_ASSET_DIR, {}, inFolder(folder));
+    // The title waits for any key; Return on the main panel presses its selected Start.
+    play.script("3.5 key down Return\n3.6 key up Return\n4.5 key down Return\n4.6 key up Return\n");
+    play.seconds(3.0f);
+    EXPECT_EQ(play.engine().scenes().activeSceneName(), "Menu");
+    play.engine().services().get<GamesPlatform>().flush();
+    play.seconds(3.0f);
+    EXPECT_EQ(play.engine().scenes().activeSceneName(), "Hub");
+    EXPECT_TRUE(play.logged("Press Start"));
+    EXPECT_TRUE(play.logged("Login successful!"));
+}
+
+}  // namespace
