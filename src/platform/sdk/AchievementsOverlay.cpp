@@ -68,7 +68,7 @@ GameObject& AchievementsOverlay::create(Engine& engine, GamesPlatform& platform,
         place(medal, {0, 0.5f}, {34, 0}, {36, 36});
         medal.addComponent<Image>().color = Color(0.45f, 0.45f, 0.45f, 1);  // locked: grey
         GameObject& text = scene.createObject("Title", &row.transform());
-        place(text, {0, 0.5f}, {500, 0}, {860, kRowHeight - 8});
+        place(text, {0, 0.5f}, {70, 0}, {900, kRowHeight - 8});
         label(text, entries[i].title, 36, Color::white(), TextAlign::MiddleLeft);
         overlay.titles_.push_back(entries[i].title);
     }
