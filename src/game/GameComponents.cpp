@@ -2,6 +2,7 @@
 
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
+#include "game/enemies/EnemiesComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/frontend/TextResource.h"
 #include "game/hub/HubComponents.h"
@@ -31,6 +32,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerServicesComponents(registry);
     // The hub world: its controller, the level portals and the first-run intro.
     registerHubComponents(registry);
+    // Enemies.
+    registerEnemiesComponents(registry);
     // The front end: boot scene, main menu, credits, interface helpers.
     registerFrontendComponents(registry);
 }
