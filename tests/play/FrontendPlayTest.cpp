@@ -133,6 +133,31 @@ TEST(FrontendPlay, TheCreditsCloseByThemselvesAndOnTheBackInput) {
     EXPECT_TRUE(credits->activeSelf());
 }
 
+TEST(FrontendPlay, TheOptionsSlideTheMainPanelAwayAndBLeavesThem) {
+    TempFolder folder;
+    ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    play.script("0.0 pad connect 0\n0.1 pad button 0 a down\n0.2 pad button 0 a up\n");
+    play.seconds(0.8f);
+    MainMenuController& menu = menuOf(play);
+    ASSERT_TRUE(menu.isInit);
+    GameObject* main = play.find("Canvas/Main Panel");
+    GameObject* options = play.find("Canvas/Panel Option");
+    play.script("0.0 pad button 0 b down\n0.1 pad button 0 b up\n");
+    play.seconds(0.3f);
+    EXPECT_TRUE(main->activeSelf());  // B on the main panel does nothing
+    press(play, "Canvas/Main Panel/Options");
+    EXPECT_EQ(menu.currentPageForTest(), 2);
+    play.seconds(0.2f);
+    EXPECT_TRUE(options->activeSelf());
+    EXPECT_FALSE(main->activeSelf());  // slid to local x 744 in 0.1 s, then hidden
+    EXPECT_NEAR(main->transform().localPosition().x, MainMenuController::kOptionsSlideX, 1e-3);
+    play.script("0.0 pad button 0 b down\n0.1 pad button 0 b up\n");
+    play.seconds(0.3f);
+    EXPECT_FALSE(options->activeSelf());
+    EXPECT_TRUE(main->activeSelf());
+    EXPECT_EQ(menu.currentPageForTest(), 0);
+}
+
 TEST(FrontendPlay, EscapeLeavesTheTitleOnlyWhenHeldPastItsFirstFrame) {
     TempFolder folder;
     ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
