@@ -80,6 +80,49 @@ TEST(FrontendPlay, TheFirstRunWritesANewRecordAndTheSecondKeepsIt) {
     EXPECT_EQ(kept.CurrentLevel, 4);
 }
 
+TEST(FrontendPlay, TheMenuBringsTheSkinsInLineWithTheSave) {
+    TempFolder folder;
+    std::string save = (folder.path / "save.dat").string();
+    GameData record(3, 3, true);
+    record.SkinSave = std::vector<Brambel::ScriptableObjects::Model::SkinSave>{{2, true}, {1, false}, {40, true}};
+    writeGameDataWithBackup(save, record);
+    ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    play.frames(2);
+    auto& skins = *menuOf(play).skinsCollecion;
+    EXPECT_TRUE(skins.Skins[2].Unlock);   // unlocked in the save
+    EXPECT_FALSE(skins.Skins[1].Unlock);  // locked in the save although authored unlocked
+    EXPECT_TRUE(skins.Skins[0].Unlock);   // no entry: the authored flag
+    EXPECT_FALSE(skins.Skins[3].Unlock);
+    EXPECT_EQ(menuOf(play).CheckSkinLocks(), 4);
+    EXPECT_EQ(readGameDataFile(save), record);  // an entry without a skin is left alone
+}
+
+TEST(FrontendPlay, ARecordWithoutASkinListGetsOneWithEverySkin) {
+    TempFolder folder;
+    std::string save = (folder.path / "save.dat").string();
+    GameData record(2, 2, true);
+    record.SkinSave.reset();
+    writeGameDataWithBackup(save, record);
+    ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    play.frames(2);
+    GameData now = readGameDataFile(save);
+    ASSERT_TRUE(now.SkinSave.has_value());
+    ASSERT_EQ(now.SkinSave->size(), 6u);
+    EXPECT_EQ((*now.SkinSave)[0], (Brambel::ScriptableObjects::Model::SkinSave{0, true}));
+    EXPECT_EQ((*now.SkinSave)[5], (Brambel::ScriptableObjects::Model::SkinSave{5, false}));
+    EXPECT_EQ(now.levelcomplete, 2);
+}
+
+TEST(FrontendPlay, QuitEndsTheRun) {
+    TempFolder folder;
+    ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    play.script("0.05 key down Return\n0.1 key up Return\n");
+    play.seconds(0.3f);
+    EXPECT_FALSE(play.engine().quitRequested());
+    press(play, "Canvas/Main Panel/Quit");
+    EXPECT_TRUE(play.engine().quitRequested());
+}
+
 TEST(FrontendPlay, TheAchievementsButtonOpensTheScreenOnlyWhenSignedIn) {
     for (std::string games : {"signin", "fail", "cancel"}) {
         SCOPED_TRACE(games);
