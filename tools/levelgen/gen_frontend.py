@@ -189,7 +189,8 @@ def menu():
               "starts the game, opens the options, the credits, the achievements and the privacy page, or quits. "
               "The options panel and the skin page are places for their own screens. Written by "
               "tools/levelgen/gen_frontend.py.")
-    s.add(camera((0, 1.9, -7.5), (9, 0, 0), 34.02, color="#7EC8F2", clear="Skybox", id="maincam"))
+    s.add(camera(TITLE_VIEW[0], TITLE_VIEW[1], 34.02, color="#7EC8F2", clear="Skybox", id="maincam",
+                 extra=[{"type": "Animator", "controller": "animators/MenuCamera.json"}]))
     s.add(sky(16))
     s.add(block("Island", (0, -0.5, 0), (16, 1, 12), "#7BA05B"))
     s.add(block("Path", (-1.5, 0.01, -1), (1.6, 0.02, 8), "#E8D9A8", collider=False))
@@ -219,6 +220,30 @@ def menu():
     s.add(canvas([title_panel(), main_panel(), options_panel(), skin_panel(), credits_panel()]))
     s.add(games_service())
     return s
+
+
+# The menu camera: the title's view, and on "Menu" a glide to the main panel's view,
+# where the character stands beside the buttons.
+TITLE_VIEW = ([0, 1.9, -7.5], [9, 0, 0])
+MENU_VIEW = ([0.3, 1.75, -6.6], [9, 1, 0])
+
+
+def camera_animator():
+    (tp, tr), (mp, mr) = TITLE_VIEW, MENU_VIEW
+    return {
+        "parameters": [{"name": "Menu", "type": "trigger"}],
+        "clips": {
+            "Title": {"length": 1, "loop": True, "curves": [{"path": "", "property": "position", "keys": [[0, *tp]]},
+                                                            {"path": "", "property": "rotation", "keys": [[0, *tr]]}]},
+            "ToMenu": {"length": 0.9, "loop": False, "curves": [
+                {"path": "", "property": "position", "keys": [[0, *tp], [0.45, *[(a + b) / 2 for a, b in zip(tp, mp)]],
+                                                              [0.9, *mp]]},
+                {"path": "", "property": "rotation", "keys": [[0, *tr], [0.9, *mr]]}]},
+        },
+        "states": [{"name": "Title", "clip": "Title"}, {"name": "Menu", "clip": "ToMenu"}],
+        "defaultState": "Title",
+        "transitions": [{"from": "Title", "to": "Menu", "conditions": [{"parameter": "Menu"}]}],
+    }
 
 
 # --- Credits texts --------------------------------------------------------------------
@@ -276,6 +301,9 @@ def write_text(relative, content):
         f.write(content)
 
 
+with open(os.path.join(ROOT, "animators", "MenuCamera.json"), "w") as f:
+    json.dump(camera_animator(), f, indent=1)
+    f.write("\n")
 boot().write(os.path.join(ROOT, "scenes", "Boot.scene.json"))
 menu().write(os.path.join(ROOT, "scenes", "Menu.scene.json"))
 write_text("text/credits.txt", CREDITS_TEMPLATE)
