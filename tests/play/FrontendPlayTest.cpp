@@ -7,6 +7,7 @@
 #include "game/frontend/CreditsControllers.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/services/PlayGamesManager.h"
+#include "platform/input/InputSystem.h"
 #include "platform/sdk/GamesPlatform.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
@@ -111,6 +112,28 @@ TEST(FrontendPlay, ARecordWithoutASkinListGetsOneWithEverySkin) {
     EXPECT_EQ((*now.SkinSave)[0], (Brambel::ScriptableObjects::Model::SkinSave{0, true}));
     EXPECT_EQ((*now.SkinSave)[5], (Brambel::ScriptableObjects::Model::SkinSave{5, false}));
     EXPECT_EQ(now.levelcomplete, 2);
+}
+
+TEST(FrontendPlay, ThePromptPulsesUntilThePadsAStartsAndVibrates) {
+    TempFolder folder;
+    ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+    play.script("0.0 pad connect 0\n");
+    play.frames(1);
+    Text* prompt = menuOf(play).TouchText.get();
+    ASSERT_NE(prompt, nullptr);
+    play.seconds(0.5f);
+    EXPECT_NEAR(prompt->color.a, 0.5f, 0.05f);  // fading out over one second of game time
+    play.seconds(0.6f);
+    EXPECT_LT(prompt->color.a, 0.15f);  // and in again
+    play.seconds(0.5f);
+    EXPECT_GT(prompt->color.a, 0.35f);
+    EXPECT_TRUE(menuOf(play).pulsing());
+    play.script("0.0 pad button 0 a down\n");
+    play.frames(2);
+    EXPECT_TRUE(menuOf(play).isInit);
+    EXPECT_FALSE(menuOf(play).pulsing());
+    EXPECT_EQ(menuOf(play).TouchText.get(), nullptr);
+    EXPECT_NE(play.engine().services().get<InputSystem>().pad(0)->vibration(), Vec2(0));
 }
 
 TEST(FrontendPlay, QuitEndsTheRun) {
