@@ -6,8 +6,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TouchManager.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
@@ -19,14 +21,20 @@ bool isGroundNormal(const Vec3& normal) { return glm::dot(normal, Vec3(0, 1, 0))
 }  // namespace
 
 void SimpleCharacterControl::OnEnable() {
-    virtualDevice = std::make_shared<VirtualControllerHit>();
     auto* input = engine().services().find<InputSystem>();
+    // A fresh device each enabling; the one it replaces is held by nobody and leaves.
+    if (input && virtualDevice) input->detachDevice(*virtualDevice);
+    virtualDevice = std::make_shared<VirtualControllerHit>();
     if (!input) return;
-    // Attaches whichever device this component holds when the service sets up.
+    // Attaches whichever device this component holds when the service sets up. The
+    // handler and the device belong to this component and leave the service with it.
     Ref<SimpleCharacterControl> self(this);
-    input->onSetup([self, input] {
-        if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice) input->attachDevice(c->virtualDevice);
-    });
+    input->onSetup(
+        [self, input] {
+            if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice)
+                input->attachDevice(c->virtualDevice, *c);
+        },
+        *this);
     if (TouchManager* touch = input->touchManager(); touch && touch->areControlsEnabled()) {
         touch->setControlsEnabled(false);
         touch->enableControlsOnTouch = true;
@@ -47,12 +55,43 @@ void SimpleCharacterControl::removeGround(Collider* c) {
     if (m_collisions.empty()) m_isGrounded = false;
 }
 
+void SimpleCharacterControl::OnPhysicsStep() { steepFaces_.clear(); }
+
+void SimpleCharacterControl::noteSteepFaces(const Collision& collision) {
+    for (const ContactPoint& p : collision.contacts)
+        if (!isGroundNormal(p.normal)) steepFaces_.push_back(p.normal);
+}
+
+bool SimpleCharacterControl::faceRisesAboveAStep(const Vec3& towards) const {
+    // A low step or kerb may still lift the character onto it as before; a face that is
+    // still there a little above the capsule's lower cap is a slope or a wall.
+    auto* world = engine().services().find<PhysicsWorld>();
+    auto* capsule = gameObject().getComponent<CapsuleCollider>();
+    if (!world || !capsule) return true;
+    Vec3 scale = transform().lossyScale();
+    float radius = capsule->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    Vec3 from = transform().position() + Vec3(0, radius + 0.1f, 0) + towards * (radius + 0.02f);
+    RaycastHit hit;
+    return world->raycast(from, towards, &hit, 0.15f) && hit.collider && !hit.collider->isTrigger;
+}
+
+Vec3 SimpleCharacterControl::slideAlongSteepFaces(Vec3 move) const {
+    for (const Vec3& n : steepFaces_) {
+        Vec3 across = math::normalizeOrZero(Vec3(n.x, 0, n.z));
+        float into = glm::dot(move, across);
+        if (into < 0 && faceRisesAboveAStep(-across)) move -= across * into;
+    }
+    return move;
+}
+
 void SimpleCharacterControl::OnContactEnter(const Collision& collision) {
+    noteSteepFaces(collision);
     for (const ContactPoint& p : collision.contacts)
         if (isGroundNormal(p.normal)) addGround(collision.collider);
 }
 
 void SimpleCharacterControl::OnContactStay(const Collision& collision) {
+    noteSteepFaces(collision);
     bool ground = std::any_of(collision.contacts.begin(), collision.contacts.end(),
                               [](const ContactPoint& p) { return isGroundNormal(p.normal); });
     if (ground) addGround(collision.collider);
@@ -78,9 +117,24 @@ void SimpleCharacterControl::OnUpdate() {
     m_wasGrounded = m_isGrounded;
 }
 
+bool SimpleCharacterControl::jumpPressed(const InputDevice* device) {
+    bool held = device && device->action1().isPressed();
+    bool paused = engine().time().timeScale() == 0;
+    // A press made while the game stands still belongs to the menus (A or Space on the
+    // pause panel's Resume): it does not jump on resume, not until it is let go. The
+    // frame after a pause counts too, since the menus resume before the frame's updates.
+    if (held && (paused || pausedLastFrame_)) jumpHeldFromPause_ = true;
+    if (!held) jumpHeldFromPause_ = false;
+    pausedLastFrame_ = paused;
+    return held && !paused && !jumpHeldFromPause_;
+}
+
 void SimpleCharacterControl::DirectUpdate() {
     auto* input = engine().services().find<InputSystem>();
     InputDevice* device = input ? &input->activeDevice() : nullptr;
+    bool jump = jumpPressed(device);
+    // Input while time stands still does not act on the character.
+    if (engine().time().timeScale() == 0) return;
     float v = device ? device->direction().y() : 0;
     float h = device ? device->direction().x() : 0;
 
@@ -109,11 +163,11 @@ void SimpleCharacterControl::DirectUpdate() {
     if (glm::dot(direction, direction) >= 1e-10f) {
         m_currentDirection = math::slerpVector(m_currentDirection, direction, dt * m_interpolation);
         transform().setRotation(math::lookRotation(m_currentDirection, Vec3(0, 1, 0)));
-        transform().setPosition(transform().position() + m_currentDirection * m_moveSpeed * dt);
+        transform().setPosition(transform().position() + slideAlongSteepFaces(m_currentDirection * m_moveSpeed * dt));
         if (Animator* a = m_animation.get()) a->SetFloat("MoveSpeed", glm::length(direction));
     }
 
-    JumpingAndLanding(device && device->action1().isPressed());
+    JumpingAndLanding(jump);
 }
 
 void SimpleCharacterControl::JumpingAndLanding(bool IsPressed) {

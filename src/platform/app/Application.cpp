@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/AssetFolder.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/EngineSetup.h"
 #include "platform/app/GameDefinition.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 int checkScene(const CommandLine& given, const GameDefinition& game) {
     CommandLine options = given;
@@ -64,8 +64,15 @@ bool writeSnapshot(Engine& engine, const std::string& file) {
 }  // namespace
 
 int runApplication(int argc, char** argv, const GameDefinition& game) {
+    const auto started = std::chrono::steady_clock::now();
     CommandLine options;
     if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    AssetFolderChoice assets = chooseAssetFolder(options.assetDir, assetFolderCandidates(executableFolder()));
+    if (assets.folder.empty()) {
+        std::fprintf(stderr, "%s\n", assets.error.c_str());
+        return 1;
+    }
+    options.assetDir = assets.folder.string();
     if (!options.checkScene.empty()) return checkScene(options, game);
     if (options.listComponents) return listComponents(options, game);
 
@@ -84,6 +91,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     if (dataFolder.empty()) logError("No data folder could be made: progress will not be saved");
     else if (!engine.log().openFile(dataFolder + "/button-rush.log"))
         logWarning(fmt::format("The log file couldn't be opened in '{}'", dataFolder));
+    logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
     CommandLine resolved = options;
     resolved.dataDir = dataFolder;
 
@@ -125,6 +133,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     Keyboard& keyboard = engine.services().get<Keyboard>();
     auto last = std::chrono::steady_clock::now();
     int status = 0;
+    std::string shown;  // the scene of the last frame on screen
     while (!engine.quitRequested()) {
         keyboard.newFrame();
         if (window && !window->pollEvents(engine)) break;
@@ -133,7 +142,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
             display.height = window->height();
             setScreenSize(engine, display.width, display.height);
         }
-        float dt = kHeadlessFrame;
+        float dt = 1.0f / static_cast<float>(options.headlessFps);
         if (window) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
@@ -150,6 +159,12 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         if (quit) break;
         engine.runFrame(dt);
         if (window) window->present();
+        // Start-up figures: when each scene's first frame reached the screen.
+        if (std::string scene = engine.scenes().activeSceneName(); scene != shown) {
+            shown = scene;
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            logInfo(fmt::format("First frame of '{}' shown {:.3f} s after start", scene, seconds));
+        }
         uint64_t frame = engine.time().frameCount();
         for (auto& [at, file] : options.snapshots)
             if (at == frame && !writeSnapshot(engine, file)) status = 1;

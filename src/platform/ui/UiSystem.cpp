@@ -64,10 +64,12 @@ void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, 
     RectTransform* rt = roles.rect;
     if (roles.scroll) roles.scroll->placeContent();
     UiRect local = rt ? rt->layoutIn(parentRect) : parentRect;
-    UiRect up = map.apply(local);
+    // The object's own scale applies to what it draws as well as to its children: text
+    // lays out in the unscaled rectangle (local) and is then drawn scaled.
+    UiMap child = rt ? rt->childMap(map, local) : map;
+    UiRect up = child.apply(local);
     UiRect screen{up.x, height - (up.y + up.h), up.w, up.h};
     if (rt) rt->setLayoutResult(local, screen);
-    UiMap child = rt ? rt->childMap(map, local) : map;
     pass.items.push_back({&o, screen, clip, glm::abs(child.scale), roles.firstPart, roles.partCount});
     UiRect childClip = clip;
     if (roles.mask || roles.scroll) childClip = clip.intersect(screen);
@@ -99,8 +101,8 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
     UiRect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     UiRect own{0, 0, size.x, size.y};
     if (rt) rt->setLayoutResult(local, own);
-    pass.toWorld = root.transform().localToWorldMatrix() *
-                   glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) * glm::scale(Mat4(1), Vec3(1, -1, 1));
+    pass.toWorld = root.transform().drawnMatrix() * glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) *
+                   glm::scale(Mat4(1), Vec3(1, -1, 1));
     UiMap map{{-local.x, -local.y}, {1, 1}};
     pass.items.push_back({&root, own, own, {1, 1}, roles.firstPart, roles.partCount});
     for (Transform* t : root.transform().children()) visit(t->gameObject(), local, map, size.y, own, pass);
@@ -125,6 +127,19 @@ void UiSystem::layout() {
             }
     }
 }
+
+namespace {
+
+// A frame around `r`, `width` pixels wide, just outside it.
+void paintHighlight(UiPainter& p, const UiRect& r, float width, const Color& color) {
+    if (width <= 0 || r.empty()) return;
+    p.drawRect({r.x - width, r.y - width, r.w + 2 * width, width}, color);
+    p.drawRect({r.x - width, r.y + r.h, r.w + 2 * width, width}, color);
+    p.drawRect({r.x - width, r.y, width, r.h}, color);
+    p.drawRect({r.x + r.w, r.y, width, r.h}, color);
+}
+
+}  // namespace
 
 void UiSystem::paint(UiPainter& p) {
     layout();
@@ -154,6 +169,9 @@ void UiSystem::paint(UiPainter& p) {
                 if (Selectable* s = part.selectable) {
                     s->paintWidget(p, resources_, item.screen, item.pixelsPerUnit);
                     if (auto* d = dynamic_cast<Dropdown*>(s); d && d->expanded()) open = d;
+                    if (s == selected && s->IsInteractable() && !pass.world)
+                        paintHighlight(p, item.screen, events->highlightWidth * item.pixelsPerUnit.y,
+                                       events->highlightColor);
                 }
             }
         }
