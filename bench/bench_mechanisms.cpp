@@ -40,8 +40,8 @@ double frameMs(ScenePlay& play, int frames, const std::function<void()>& before 
 
 void report(const char* what, ScenePlay& play, double ms) {
     const FrameStats& s = play.engine().services().get<RenderService>().stats();
-    std::printf("%-34s %7.2f ms  draws %3d  triangles %6d  visible %3d  post %d  rewrites %d\n", what, ms, s.drawCalls,
-                s.triangles, s.visibleRenderers, s.postEffects, s.meshRewrites);
+    std::printf("%-34s %7.2f ms  draws %3d  triangles %6d  visible %3d  post %d  rewrites %d\n", what, ms, s.drawCalls, s.triangles,
+                s.visibleRenderers, s.postEffects, s.meshRewrites);
 }
 
 std::vector<Brambel::Core::Plataforms::WaterController*> waters(ScenePlay& play) {
@@ -52,6 +52,7 @@ std::vector<Brambel::Core::Plataforms::WaterController*> waters(ScenePlay& play)
 
 // Scene names on the command line: only their frames are measured.
 int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const DisplaySetup display{DisplaySetup::Kind::Offscreen, 1280, 720};
     const int frames = 60;
     std::vector<std::string> scenes{"Level1", "Mechanisms"};
@@ -68,9 +69,8 @@ int main(int argc, char** argv) {
             for (auto* w : waters(play)) {
                 const Mesh* m = w->_meshFilter->sharedMesh();
                 Bounds b = w->_renderer->worldBounds();
-                std::printf("  %s: %zu vertices, world box %.2f %.2f %.2f .. %.2f %.2f %.2f\n",
-                            w->gameObject().path().c_str(), m->vertexCount(), b.min().x, b.min().y, b.min().z,
-                            b.max().x, b.max().y, b.max().z);
+                std::printf("  %s: %zu vertices, world box %.2f %.2f %.2f .. %.2f %.2f %.2f\n", w->gameObject().path().c_str(),
+                            m->vertexCount(), b.min().x, b.min().y, b.min().z, b.max().x, b.max().y, b.max().z);
             }
             for (auto* fx : play.engine().activeScene().findObjectsOfType<SkyPostEffect>()) fx->setEnabled(false);
             report((name + ", effect off").c_str(), play, frameMs(play, frames));
@@ -81,21 +81,22 @@ int main(int argc, char** argv) {
     // The water surfaces of the ground: their work per frame, measured around their updates.
     {
         ScenePlay play("Mechanisms", BR_ASSET_DIR, display);
+        if (!play.loaded()) std::printf("Mechanisms did not load the second time\n");
         play.frames(10);
         auto list = waters(play);
+        std::printf("active scene %s, %zu roots\n", play.engine().scenes().activeSceneName().c_str(),
+                    play.engine().activeScene().roots().size());
         std::vector<double> us;
         for (int i = 0; i < 200; ++i) {
             auto start = Clock::now();
             for (auto* w : list) w->OnUpdate();
             us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         }
-        std::printf("%-34s %7.2f us for %zu surfaces (CPU side: arrays rewritten, mesh marked)\n", "water update",
-                    median(us), list.size());
+        std::printf("%-34s %7.2f us for %zu surfaces (CPU side: arrays rewritten, mesh marked)\n", "water update", median(us), list.size());
         double with = frameMs(play, frames);
         for (auto* w : list) w->setEnabled(false);
         double without = frameMs(play, frames);
-        std::printf("%-34s %7.2f ms a frame (%.2f with, %.2f without)\n", "water, rendered frame", with - without, with,
-                    without);
+        std::printf("%-34s %7.2f ms a frame (%.2f with, %.2f without)\n", "water, rendered frame", with - without, with, without);
     }
 
     // The sky's post-processing on Level1's camera, on and off.
@@ -106,8 +107,7 @@ int main(int argc, char** argv) {
         double on = frameMs(play, frames);
         for (auto* fx : effects) fx->setEnabled(false);
         double off = frameMs(play, frames);
-        std::printf("%-34s %7.2f ms a frame (%.2f on, %.2f off, %zu cameras)\n", "sky post-processing", on - off, on,
-                    off, effects.size());
+        std::printf("%-34s %7.2f ms a frame (%.2f on, %.2f off, %zu cameras)\n", "sky post-processing", on - off, on, off, effects.size());
     }
     return 0;
 }
