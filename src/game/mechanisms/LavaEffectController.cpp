@@ -27,8 +27,6 @@ void LavaEffectController::tint(const Color& c) {
     r->material().setColor("_TintColor", c);
 }
 
-void LavaEffectController::Describe(TypeBuilder<LavaEffectController>& t) {
-    t.field("Renderer", &LavaEffectController::Renderer);
-}
+void LavaEffectController::Describe(TypeBuilder<LavaEffectController>& t) { t.field("Renderer", &LavaEffectController::Renderer); }
 
 }  // namespace Brambel::Core::Plataforms

@@ -20,8 +20,7 @@ void Plataforma::DoAction(int mode) {
     if (plataformType != PlataformType::Puente && plataformType != PlataformType::Puerta) return;
     if (mode != 0 && mode != 1) return;
     setAction(mode == 0);
-    if (GameHelpers* helpers = GameHelpers::Instance())
-        helpers->CreateSound(AudioClip, transform().position(), 90, 110, 1, 20);
+    if (GameHelpers* helpers = GameHelpers::Instance()) helpers->CreateSound(AudioClip, transform().position(), 90, 110, 1, 20);
     else logError(fmt::format("Plataforma '{}': no GameHelpers to play its sound", gameObject().name()));
 }
 

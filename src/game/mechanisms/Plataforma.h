@@ -62,9 +62,6 @@ private:
 template <>
 struct EnumNames<Brambel::Core::Plataforms::PlataformType> {
     using T = Brambel::Core::Plataforms::PlataformType;
-    static constexpr std::pair<T, const char*> values[] = {{T::Puente, "Puente"},
-                                                           {T::Puerta, "Puerta"},
-                                                           {T::Spike, "Spike"},
-                                                           {T::Piston, "Piston"},
-                                                           {T::Jumper, "Jumper"}};
+    static constexpr std::pair<T, const char*> values[] = {
+        {T::Puente, "Puente"}, {T::Puerta, "Puerta"}, {T::Spike, "Spike"}, {T::Piston, "Piston"}, {T::Jumper, "Jumper"}};
 };

@@ -22,10 +22,7 @@ void Tracker::OnPhysicsStep() {
 }
 
 void Tracker::Describe(TypeBuilder<Tracker>& t) {
-    t.field("target", &Tracker::target)
-        .field("min", &Tracker::min)
-        .field("max", &Tracker::max)
-        .field("lastangle", &Tracker::lastangle);
+    t.field("target", &Tracker::target).field("min", &Tracker::min).field("max", &Tracker::max).field("lastangle", &Tracker::lastangle);
 }
 
 }  // namespace Brambel::Core::Plataforms

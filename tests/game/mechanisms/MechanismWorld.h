@@ -14,16 +14,11 @@ class MechanismWorld : public LevelWorld {
 public:
     MechanismWorld() : LevelWorld("Mechanisms") {}
 
-    Plataforma& plataforma(std::string_view name) {
-        return *object("Mechanisms/" + std::string(name)).getComponent<Plataforma>();
-    }
-    bool action(std::string_view name) {
-        return object("Mechanisms/" + std::string(name)).getComponent<Animator>()->GetBool("Action");
-    }
+    Plataforma& plataforma(std::string_view name) { return *object("Mechanisms/" + std::string(name)).getComponent<Plataforma>(); }
+    bool action(std::string_view name) { return object("Mechanisms/" + std::string(name)).getComponent<Animator>()->GetBool("Action"); }
     size_t soundObjects() {
         size_t n = 0;
-        for (GameObject* r : play.engine().activeScene().roots())
-            n += r->name() == "SoundObject" && !r->destroyRequested();
+        for (GameObject* r : play.engine().activeScene().roots()) n += r->name() == "SoundObject" && !r->destroyRequested();
         return n;
     }
     // A free ball of the given mass at `at`.

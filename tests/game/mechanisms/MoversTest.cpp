@@ -136,10 +136,7 @@ struct Watch {
     GameObject& watcher;
     GameObject& target;
     Tracker& tracker;
-    Watch()
-        : watcher(w.empty("Watcher", {0, 1, -20})),
-          target(w.empty("Target", {0, 1, -15})),
-          tracker(watcher.addComponent<Tracker>()) {
+    Watch() : watcher(w.empty("Watcher", {0, 1, -20})), target(w.empty("Target", {0, 1, -15})), tracker(watcher.addComponent<Tracker>()) {
         tracker.target = &target;
         // A tracker only turns from a heading inside its window: one step never
         // leaps into it.

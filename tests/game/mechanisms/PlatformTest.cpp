@@ -13,10 +13,9 @@ struct ModeCase {
 };
 
 TEST(Plataforma, BridgeAndDoorModesSetActionAndPlayTheirSound) {
-    for (const ModeCase& c :
-         {ModeCase{"Bridge", 0, true, 1}, ModeCase{"Bridge", 1, false, 1}, ModeCase{"Bridge", 2, false, 0},
-          ModeCase{"Bridge", -1, false, 0}, ModeCase{"Door", 0, true, 1}, ModeCase{"Door", 1, false, 1},
-          ModeCase{"Door", 7, false, 0}, ModeCase{"Jump Pad", 0, false, 0}, ModeCase{"Piston Odd", 0, false, 0}}) {
+    for (const ModeCase& c : {ModeCase{"Bridge", 0, true, 1}, ModeCase{"Bridge", 1, false, 1}, ModeCase{"Bridge", 2, false, 0},
+                              ModeCase{"Bridge", -1, false, 0}, ModeCase{"Door", 0, true, 1}, ModeCase{"Door", 1, false, 1},
+                              ModeCase{"Door", 7, false, 0}, ModeCase{"Jump Pad", 0, false, 0}, ModeCase{"Piston Odd", 0, false, 0}}) {
         SCOPED_TRACE(std::string(c.platform) + " mode " + std::to_string(c.mode));
         MechanismWorld w;
         w.play.frames(1);

@@ -95,11 +95,9 @@ struct Water {
     GameObject& surface;
     WaterController& water;
     explicit Water(bool seen, float speed, bool uv, bool vertex)
-        : surface(w.empty("Water", seen ? Vec3(0, 0.2f, 6) : Vec3(0, 0.2f, -60))),
-          water(surface.addComponent<WaterController>()) {
+        : surface(w.empty("Water", seen ? Vec3(0, 0.2f, 6) : Vec3(0, 0.2f, -60))), water(surface.addComponent<WaterController>()) {
         surface.transform().setLocalScale({2, 1, 3});
-        surface.addComponent<MeshFilter>().setMesh(
-            w.play.engine().services().get<AssetDatabase>().load<Mesh>("builtin/Plane"));
+        surface.addComponent<MeshFilter>().setMesh(w.play.engine().services().get<AssetDatabase>().load<Mesh>("builtin/Plane"));
         surface.addComponent<MeshRenderer>();
         water.speed = speed;
         water.uvAnim = uv;
@@ -157,8 +155,7 @@ TEST(OceanController, SwitchesTheSkyEffectOffOnTheMainCameraAndOnTheEndCameraWhe
     auto& mainFx = mainCam.addComponent<SkyPostEffect>();
     Scene& scene = w.play.engine().activeScene();
     Transform* at = nullptr;
-    for (const char* name : {"Game", "Player Assets", "Complete", "Places", "Camera"})
-        at = &scene.createObject(name, at).transform();
+    for (const char* name : {"Game", "Player Assets", "Complete", "Places", "Camera"}) at = &scene.createObject(name, at).transform();
     at->gameObject().addComponent<Camera>();
     auto& endFx = at->gameObject().addComponent<SkyPostEffect>();
 
