@@ -22,46 +22,42 @@
 
 namespace {
 
-void registerGameComponents(ComponentRegistry &registry) {
-  registerDataComponents(registry);
-  registerLocalizationComponents(registry);
-  registerLevelComponents(registry);
-  registerPlayerComponents(registry);
-  registerServicesComponents(registry);
-  registerFrontendComponents(registry);
-  // The hub world: its controller, the level portals and the first-run intro.
-  registerHubComponents(registry);
+void registerGameComponents(ComponentRegistry& registry) {
+    registerDataComponents(registry);
+    registerLocalizationComponents(registry);
+    registerLevelComponents(registry);
+    registerPlayerComponents(registry);
+    registerServicesComponents(registry);
+    registerFrontendComponents(registry);
+    // The hub world: its controller, the level portals and the first-run intro.
+    registerHubComponents(registry);
+    // The skin page, the options panel and the skin picture tool.
+    registerOptionsAndSkinsComponents(registry);
 }
 
-void installGame(Engine &engine, const CommandLine &options) {
-  Brambel::ScriptableObjects::registerSkinsAsset(
-      engine.services().get<AssetDatabase>());
-  // Players and tests may ask for another language than the system's.
-  if (!options.lang.empty())
-    overrideSystemLanguage(options.lang);
-  // The advertisement overlay speaks the player's language.
-  engine.services().emplace<AdOverlayTexts>().source =
-      [](std::string_view key) { return LanguageManager::GetText(key); };
-
-  // The player's stored quality, shadows and volumes hold from the first frame
-  // on.
-  applyStoredSettingsAtStart(engine);
+void installGame(Engine& engine, const CommandLine& options) {
+    Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
+    // Players and tests may ask for another language than the system's.
+    if (!options.lang.empty()) overrideSystemLanguage(options.lang);
+    // The advertisement overlay speaks the player's language.
+    engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
+    // The player's stored quality, shadows and volumes hold from the first frame on.
+    applyStoredSettingsAtStart(engine);
 }
 
 // --print-text KEY: the key's text in the chosen language, for translators.
-std::optional<int> runCommand(Engine &, const CommandLine &options) {
-  if (options.printText.empty())
-    return std::nullopt;
-  std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
-  return 0;
+std::optional<int> runCommand(Engine&, const CommandLine& options) {
+    if (options.printText.empty()) return std::nullopt;
+    std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
+    return 0;
 }
 
-} // namespace
+}  // namespace
 
 GameDefinition buttonRushGame() {
-  GameDefinition game;
-  game.registerComponents = registerGameComponents;
-  game.install = installGame;
-  game.command = runCommand;
-  return game;
+    GameDefinition game;
+    game.registerComponents = registerGameComponents;
+    game.install = installGame;
+    game.command = runCommand;
+    return game;
 }

@@ -3,6 +3,4 @@
 #include "game/frontend/AnimationAppear.h"
 #include "platform/assets/ComponentRegistry.h"
 
-void registerFrontendComponents(ComponentRegistry &registry) {
-  registry.add<AnimationAppear>("AnimationAppear");
-}
+void registerFrontendComponents(ComponentRegistry& registry) { registry.add<AnimationAppear>("AnimationAppear"); }

@@ -3,4 +3,4 @@
 
 class ComponentRegistry;
 
-void registerFrontendComponents(ComponentRegistry &registry);
+void registerFrontendComponents(ComponentRegistry& registry);

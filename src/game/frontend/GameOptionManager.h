@@ -10,49 +10,50 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 class Dropdown;
 class Slider;
 
 class GameOptionManager : public Component {
 public:
-  // The record kept in settings.dat (streamed as
-  // "GameOptionManager+GameSettings").
-  using GameSettings = ::GameSettings;
+    // The record kept in settings.dat (streamed as
+    // "GameOptionManager+GameSettings").
+    using GameSettings = ::GameSettings;
 
-  Ref<Dropdown> ResolutionDropDown; // shown, but choosing in it does nothing
-  Ref<Dropdown> GraphicsDropDown;
-  Ref<Dropdown> ShadowTypeDropDown;
-  Ref<Dropdown> ShadowResDropDown;
-  AssetRef<AudioMixer> audioMixer;
-  Ref<Slider> mainVolumen;
-  Ref<Slider> musicVolumen;
-  Ref<Slider> effectVolumen;
-  GameSettings gameSettings;
+    Ref<Dropdown> ResolutionDropDown;  // shown, but choosing in it does nothing
+    Ref<Dropdown> GraphicsDropDown;
+    Ref<Dropdown> ShadowTypeDropDown;
+    Ref<Dropdown> ShadowResDropDown;
+    AssetRef<AudioMixer> audioMixer;
+    Ref<Slider> mainVolumen;
+    Ref<Slider> musicVolumen;
+    Ref<Slider> effectVolumen;
+    GameSettings gameSettings;
 
-  void OnEnable() override;
+    void OnEnable() override;
 
-  void onGraphicsChange();
-  void OnShadowTypeChange();
-  void OnShadowResChange();
-  void OnResolutionChange() {}
-  void onGeneralVolumenChange();
-  void onMusicVolumenChange();
-  void onEffectslVolumenChange();
+    void onGraphicsChange();
+    void OnShadowTypeChange();
+    void OnShadowResChange();
+    void OnResolutionChange() {}
+    void onGeneralVolumenChange();
+    void onMusicVolumenChange();
+    void onEffectslVolumenChange();
 
-  void LoadSettingsFile(bool init);
-  void SaveSettingsFile(const GameSettings *data, bool showToast);
+    void LoadSettingsFile(bool init);
+    void SaveSettingsFile(const GameSettings* data, bool showToast);
 
-  bool loadingControls() const { return isinit; }
+    bool loadingControls() const { return isinit; }
 
-  static void Describe(TypeBuilder<GameOptionManager> &t);
+    static void Describe(TypeBuilder<GameOptionManager>& t);
 
 private:
-  Routine DelayedSoundStep();
-  void addListenersOnce();
+    Routine DelayedSoundStep();
+    void addListenersOnce();
 
-  bool isinit = false;
-  // The controls' listeners are added on the first enabling only: one change,
-  // one write of settings.dat, however often the panel has been opened.
-  bool listenersAdded = false;
+    bool isinit = false;
+    // The controls' listeners are added on the first enabling only: one change,
+    // one write of settings.dat, however often the panel has been opened.
+    bool listenersAdded = false;
 };

@@ -6,9 +6,9 @@
 #include "game/services/ProfileCapture.h"
 #include "platform/assets/ComponentRegistry.h"
 
-void registerOptionsAndSkinsComponents(ComponentRegistry &registry) {
-  registry.add<GameOptionManager>("GameOptionManager");
-  registry.add<SkinSelection>("SkinSelection");
-  registry.add<OptionsAndSkinsTrial>("OptionsAndSkinsTrial");
-  registry.add<ProfileCapture>("ProfileCapture");
+void registerOptionsAndSkinsComponents(ComponentRegistry& registry) {
+    registry.add<GameOptionManager>("GameOptionManager");
+    registry.add<SkinSelection>("SkinSelection");
+    registry.add<OptionsAndSkinsTrial>("OptionsAndSkinsTrial");
+    registry.add<ProfileCapture>("ProfileCapture");
 }

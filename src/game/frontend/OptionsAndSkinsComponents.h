@@ -4,4 +4,4 @@
 
 class ComponentRegistry;
 
-void registerOptionsAndSkinsComponents(ComponentRegistry &registry);
+void registerOptionsAndSkinsComponents(ComponentRegistry& registry);

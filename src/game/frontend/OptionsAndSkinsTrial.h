@@ -7,7 +7,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 class AdsManager;
 class Animator;
 class Save;
@@ -15,30 +16,30 @@ class SkinSelection;
 
 class OptionsAndSkinsTrial : public Component {
 public:
-  Ref<GameObject> MainPanel;
-  Ref<GameObject> PanelOption;
-  Ref<GameObject> PanelSkin;
-  Ref<GameObject> grapichsPanel;
-  Ref<GameObject> audioPanel;
-  Ref<Animator> MenuCharacterAnimation;
-  Ref<SkinSelection> skinPage;
-  Ref<::Save> Save;
-  Ref<::AdsManager> AdsManager;
+    Ref<GameObject> MainPanel;
+    Ref<GameObject> PanelOption;
+    Ref<GameObject> PanelSkin;
+    Ref<GameObject> grapichsPanel;
+    Ref<GameObject> audioPanel;
+    Ref<Animator> MenuCharacterAnimation;
+    Ref<SkinSelection> skinPage;
+    Ref<::Save> Save;
+    Ref<::AdsManager> AdsManager;
 
-  void OnStart() override;
-  void OnUpdate() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
-  void StarGame();
-  void Backbutton();
-  void SelectedAndStartGame();
-  void OpenOptions();
-  void CloseOptions();
-  void showMenuPanel(int menu);
+    void StarGame();
+    void Backbutton();
+    void SelectedAndStartGame();
+    void OpenOptions();
+    void CloseOptions();
+    void showMenuPanel(int menu);
 
-  int page() const { return currentPage; }
+    int page() const { return currentPage; }
 
-  static void Describe(TypeBuilder<OptionsAndSkinsTrial> &t);
+    static void Describe(TypeBuilder<OptionsAndSkinsTrial>& t);
 
 private:
-  int currentPage = 0;
+    int currentPage = 0;
 };

@@ -9,40 +9,31 @@ namespace {
 constexpr float kMainPanelAwayX = 744;
 constexpr float kMainPanelAwaySeconds = 0.1f;
 
-} // namespace
+}  // namespace
 
-int OpenOptions(GameObject *PanelOption, GameObject *MainPanel,
-                Animator *MenuCharacterAnimation, int currentPage) {
-  if (!PanelOption)
-    return currentPage;
-  const bool closing = PanelOption->activeSelf();
-  if (closing) {
-    currentPage = 0;
-    if (MenuCharacterAnimation)
-      MenuCharacterAnimation->SetTrigger("Wave");
-  } else {
-    currentPage = 2;
-    if (MainPanel) {
-      Ref<GameObject> panel(MainPanel);
-      TweenOptions opt;
-      opt.onComplete = [panel] {
-        if (GameObject *p = panel.get())
-          p->setActive(false);
-      };
-      Tweens::current().moveLocalX(*MainPanel, kMainPanelAwayX,
-                                   kMainPanelAwaySeconds, opt);
+int OpenOptions(GameObject* PanelOption, GameObject* MainPanel, Animator* MenuCharacterAnimation, int currentPage) {
+    if (!PanelOption) return currentPage;
+    const bool closing = PanelOption->activeSelf();
+    if (closing) {
+        currentPage = 0;
+        if (MenuCharacterAnimation) MenuCharacterAnimation->SetTrigger("Wave");
+    } else {
+        currentPage = 2;
+        if (MainPanel) {
+            Ref<GameObject> panel(MainPanel);
+            TweenOptions opt;
+            opt.onComplete = [panel] {
+                if (GameObject* p = panel.get()) p->setActive(false);
+            };
+            Tweens::current().moveLocalX(*MainPanel, kMainPanelAwayX, kMainPanelAwaySeconds, opt);
+        }
     }
-  }
-  PanelOption->setActive(!closing);
-  return currentPage;
+    PanelOption->setActive(!closing);
+    return currentPage;
 }
 
-void showMenuPanel(int menu, GameObject *grapichsPanel,
-                   GameObject *audioPanel) {
-  if (menu != 0 && menu != 1)
-    return;
-  if (grapichsPanel)
-    grapichsPanel->setActive(menu == 0);
-  if (audioPanel)
-    audioPanel->setActive(menu == 1);
+void showMenuPanel(int menu, GameObject* grapichsPanel, GameObject* audioPanel) {
+    if (menu != 0 && menu != 1) return;
+    if (grapichsPanel) grapichsPanel->setActive(menu == 0);
+    if (audioPanel) audioPanel->setActive(menu == 1);
 }

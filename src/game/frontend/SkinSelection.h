@@ -11,7 +11,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 class AdsManager;
 class Image;
 class RichTextLabel;
@@ -20,50 +21,49 @@ class ScrollView;
 
 class SkinSelection : public Component {
 public:
-  AssetRef<Brambel::ScriptableObjects::SkinsCollecion> skinsCollecion;
-  Ref<GameObject> playerSelector; // the preview, while the page is open
-  Ref<GameObject>
-      playerSelectorPosition; // where the preview stands (its parent)
-  Ref<GameObject> buttonSelected;
-  Ref<GameObject> buttonUnlock;
-  Ref<GameObject> buttonSkinLeft;
-  Ref<GameObject> ButtonSkinRight;
-  Ref<GameObject> txtAds;
-  Ref<RichTextLabel> characterName;
-  Ref<RichTextLabel> CharacterDescription;
-  Ref<ScrollView> scrollRect;
-  TemplateRef sparkUnlock;
-  Ref<::Save> Save;
-  Ref<::AdsManager> AdsManager;
-  // The page's portrait of the previewed skin and the lock over it (either may
-  // be unset).
-  Ref<Image> portrait;
-  Ref<GameObject> lockIcon;
-  int skinPosition = 0;
+    AssetRef<Brambel::ScriptableObjects::SkinsCollecion> skinsCollecion;
+    Ref<GameObject> playerSelector;          // the preview, while the page is open
+    Ref<GameObject> playerSelectorPosition;  // where the preview stands (its parent)
+    Ref<GameObject> buttonSelected;
+    Ref<GameObject> buttonUnlock;
+    Ref<GameObject> buttonSkinLeft;
+    Ref<GameObject> ButtonSkinRight;
+    Ref<GameObject> txtAds;
+    Ref<RichTextLabel> characterName;
+    Ref<RichTextLabel> CharacterDescription;
+    Ref<ScrollView> scrollRect;
+    TemplateRef sparkUnlock;
+    Ref<::Save> Save;
+    Ref<::AdsManager> AdsManager;
+    // The page's portrait of the previewed skin and the lock over it (either may
+    // be unset).
+    Ref<Image> portrait;
+    Ref<GameObject> lockIcon;
+    int skinPosition = 0;
 
-  // Skins still locked.
-  int CheckSkinLocks() const;
-  // Menu start, when save.dat exists: the unlock flags from the file.
-  void RestoreSkinUnlocks();
-  void AddSkin(int pos);
-  // 0 previous, 1 next; stops at the first and the last skin.
-  void ChangeSkin(int direction);
-  void SkinAnimation();
-  void UnlockSkin();
-  // The reward of the advertisement: unlocks the previewed skin and stores it.
-  void OnUserEarnedReward();
-  // Starts CheckRewardedAd on this component (once per menu start).
-  void StartRewardWatcher();
-  Routine CheckRewardedAd();
-  // The chosen skin for the rest of the run: the previewed one.
-  void StoreChosenSkin();
-  // The page closes: the preview goes and browsing starts again from the first
-  // skin.
-  void ResetPage();
+    // Skins still locked.
+    int CheckSkinLocks() const;
+    // Menu start, when save.dat exists: the unlock flags from the file.
+    void RestoreSkinUnlocks();
+    void AddSkin(int pos);
+    // 0 previous, 1 next; stops at the first and the last skin.
+    void ChangeSkin(int direction);
+    void SkinAnimation();
+    void UnlockSkin();
+    // The reward of the advertisement: unlocks the previewed skin and stores it.
+    void OnUserEarnedReward();
+    // Starts CheckRewardedAd on this component (once per menu start).
+    void StartRewardWatcher();
+    Routine CheckRewardedAd();
+    // The chosen skin for the rest of the run: the previewed one.
+    void StoreChosenSkin();
+    // The page closes: the preview goes and browsing starts again from the first
+    // skin.
+    void ResetPage();
 
-  static void Describe(TypeBuilder<SkinSelection> &t);
+    static void Describe(TypeBuilder<SkinSelection>& t);
 
 private:
-  void storeUnlocks();
-  int skinCount() const;
+    void storeUnlocks();
+    int skinCount() const;
 };

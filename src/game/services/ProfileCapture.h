@@ -15,37 +15,38 @@
 #include <string>
 #include <vector>
 
-template <class T> class TypeBuilder;
+template <class T>
+class TypeBuilder;
 
 class ProfileCapture : public Component {
 public:
-  static constexpr int kCaptureWidth = 300;
-  static constexpr int kCaptureHeight = 200;
+    static constexpr int kCaptureWidth = 300;
+    static constexpr int kCaptureHeight = 200;
 
-  AssetRef<Brambel::ScriptableObjects::SkinsCollecion> skinsCollecion;
-  Ref<GameObject> initialPosition;
-  Ref<GameObject> Player;
+    AssetRef<Brambel::ScriptableObjects::SkinsCollecion> skinsCollecion;
+    Ref<GameObject> initialPosition;
+    Ref<GameObject> Player;
 
-  void OnStart() override;
-  void OnUpdate() override;
-  void AddGame();
+    void OnStart() override;
+    void OnUpdate() override;
+    void AddGame();
 
-  int currentSkinIndex() const { return currentSkin; }
-  // "screen_{w}x{h}_yyyy-MM-dd_HH-mm-ss.png" for that local time.
-  static std::string fileName(int width, int height, const std::tm &localTime);
-  // Where the pictures go; created when missing. Empty when there is nowhere.
-  static std::string pictureFolder();
+    int currentSkinIndex() const { return currentSkin; }
+    // "screen_{w}x{h}_yyyy-MM-dd_HH-mm-ss.png" for that local time.
+    static std::string fileName(int width, int height, const std::tm& localTime);
+    // Where the pictures go; created when missing. Empty when there is nowhere.
+    static std::string pictureFolder();
 
-  static void Describe(TypeBuilder<ProfileCapture> &t);
+    static void Describe(TypeBuilder<ProfileCapture>& t);
 
 private:
-  Routine Capture();
-  std::string fileName(int width, int height) const;
+    Routine Capture();
+    std::string fileName(int width, int height) const;
 
-  int currentSkin = -1; // not bounded: outside the collection nothing is shown
-  // An RGB picture of the region the tool reads before each shot (nothing uses
-  // it).
-  std::vector<std::uint8_t> screencap;
-  int screencapWidth = 0;
-  int screencapHeight = 0;
+    int currentSkin = -1;  // not bounded: outside the collection nothing is shown
+    // An RGB picture of the region the tool reads before each shot (nothing uses
+    // it).
+    std::vector<std::uint8_t> screencap;
+    int screencapWidth = 0;
+    int screencapHeight = 0;
 };
