@@ -10,12 +10,6 @@
 
 set(BR_SRC_ROOT "${CMAKE_SOURCE_DIR}/src")
 set(BR_TEST_ROOT "${CMAKE_SOURCE_DIR}/tests")
-# The team's reference files sit beside the checkout, or beside the folder of worktrees.
-set(br_shared_default "${CMAKE_SOURCE_DIR}/../shared/fixtures")
-if(NOT EXISTS "${br_shared_default}" AND EXISTS "${CMAKE_SOURCE_DIR}/../../shared/fixtures")
-  get_filename_component(br_shared_default "${CMAKE_SOURCE_DIR}/../../shared/fixtures" ABSOLUTE)
-endif()
-set(BR_SHARED_FIXTURES "${br_shared_default}" CACHE PATH "Folder of the shared reference files the tests read")
 
 function(br_add_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
@@ -38,8 +32,7 @@ function(br_add_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
     BR_ASSET_DIR="${BR_ASSET_DIR}"
-    BR_TEST_FIXTURES="${BR_TEST_ROOT}/fixtures"
-    BR_SHARED_FIXTURES="${BR_SHARED_FIXTURES}")
+    BR_TEST_FIXTURES="${BR_TEST_ROOT}/fixtures")
   gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" DISCOVERY_TIMEOUT 60
                        TEST_PREFIX "${name}.")
 endfunction()

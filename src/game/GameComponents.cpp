@@ -2,6 +2,7 @@
 
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
+#include "game/enemies/EnemiesComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/frontend/OptionsAndSkinsComponents.h"
 #include "game/frontend/SettingsApply.h"
@@ -33,6 +34,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerHubComponents(registry);
     // The skin page, the options panel and the skin picture tool.
     registerOptionsAndSkinsComponents(registry);
+    // Enemies.
+    registerEnemiesComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {

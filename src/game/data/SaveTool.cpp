@@ -3,6 +3,7 @@
 #include "game/data/RecordJson.h"
 #include "game/data/RecordFiles.h"
 #include "game/data/RecordStreams.h"
+#include "platform/assets/JsonText.h"
 #include "platform/storage/Files.h"
 
 #include <iostream>
@@ -38,6 +39,9 @@ int runSaveTool(const std::vector<std::string>& args, std::istream& in, std::ost
         }
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         nlohmann::ordered_json json;
+        if (auto line = jsonTooDeepAt(text))
+            throw std::runtime_error("standard input nests deeper than " + std::to_string(kMaxJsonDepth) +
+                                     " levels (line " + std::to_string(*line) + ")");
         try {
             json = nlohmann::ordered_json::parse(text);
         } catch (const nlohmann::json::parse_error& e) {

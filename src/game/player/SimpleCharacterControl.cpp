@@ -19,14 +19,20 @@ bool isGroundNormal(const Vec3& normal) { return glm::dot(normal, Vec3(0, 1, 0))
 }  // namespace
 
 void SimpleCharacterControl::OnEnable() {
-    virtualDevice = std::make_shared<VirtualControllerHit>();
     auto* input = engine().services().find<InputSystem>();
+    // A fresh device each enabling; the one it replaces is held by nobody and leaves.
+    if (input && virtualDevice) input->detachDevice(*virtualDevice);
+    virtualDevice = std::make_shared<VirtualControllerHit>();
     if (!input) return;
-    // Attaches whichever device this component holds when the service sets up.
+    // Attaches whichever device this component holds when the service sets up. The
+    // handler and the device belong to this component and leave the service with it.
     Ref<SimpleCharacterControl> self(this);
-    input->onSetup([self, input] {
-        if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice) input->attachDevice(c->virtualDevice);
-    });
+    input->onSetup(
+        [self, input] {
+            if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice)
+                input->attachDevice(c->virtualDevice, *c);
+        },
+        *this);
     if (TouchManager* touch = input->touchManager(); touch && touch->areControlsEnabled()) {
         touch->setControlsEnabled(false);
         touch->enableControlsOnTouch = true;

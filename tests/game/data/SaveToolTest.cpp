@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string fixturePath(const std::string& name) { return std::string(BR_SHARED_FIXTURES) + "/nrbf/" + name; }
+std::string fixturePath(const std::string& name) { return std::string(BR_TEST_FIXTURES) + "/nrbf/" + name; }
 
 struct ToolRun {
     int status;

@@ -47,7 +47,7 @@ std::vector<std::string> numbered(const std::string& pattern, int from, int to) 
 // Keys the game's code builds and asks for, with their numbers filled in.
 std::vector<std::string> keysTheCodeAsksFor() {
     std::vector<std::string> keys = {
-        "ui_version", "ui_toast_adsrewards_unlock", "ui_toast_error_adsrewards", "ui_toast_config_save", "ui_credits",
+        "ui_version", "ui_toast_adsrewards_unlock", "ui_toast_error_adsrewards", "ui_toast_save_unreadable", "ui_toast_config_save", "ui_credits",
         "ui_level",   "ui_skip_cutscene_mobile"};
     for (auto [pattern, from, to] : {std::tuple{"player_character_{0}", 0, 5},
                                      {"player_character_history_{0}", 0, 5},
