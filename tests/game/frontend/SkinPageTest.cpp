@@ -221,7 +221,7 @@ TEST_F(SkinPageTest, WithoutAnAdvertisementTheUnlockButtonSaysSo) {
 }
 
 TEST_F(SkinPageTest, ARecordWithoutASkinListGetsOneFromTheAssetsFlags) {
-    std::ifstream in(std::string(BR_SHARED_FIXTURES) + "/nrbf/save_null_lists.dat", std::ios::binary);
+    std::ifstream in(std::string(BR_TEST_FIXTURES) + "/nrbf/save_null_lists.dat", std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     writeFileAtomic((folder / "save.dat").string(), bytes);
     auto game = start();
