@@ -20,10 +20,10 @@ namespace {
 
 constexpr float kSoundStepDelay = 0.2f;
 
-void fillIfEmpty(Dropdown* list, const char* keyPattern) {
+void fillIfEmpty(Dropdown* list, const char* keyPattern, int count = 3) {
     if (!list || !list->options.empty()) return;
     std::vector<std::string> entries;
-    for (int i = 0; i < 3; ++i) entries.push_back(LanguageManager::GetText(fmt::format(fmt::runtime(keyPattern), i)));
+    for (int i = 0; i < count; ++i) entries.push_back(LanguageManager::GetText(fmt::format(fmt::runtime(keyPattern), i)));
     list->AddOptions(entries);
 }
 
@@ -34,6 +34,8 @@ std::string settingsPath() { return dataFilePath("settings.dat"); }
 void GameOptionManager::OnEnable() {
     fillIfEmpty(GraphicsDropDown.get(), "ui_m_gra_{0}");
     fillIfEmpty(ShadowTypeDropDown.get(), "ui_m_shadow_{0}");
+    // The shadow detail list speaks the player's language too.
+    fillIfEmpty(ShadowResDropDown.get(), "ui_m_shadowres_{0}", 4);
     LoadSettingsFile(true);
     addListenersOnce();
 }

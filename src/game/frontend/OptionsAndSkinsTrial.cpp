@@ -29,7 +29,7 @@ void OptionsAndSkinsTrial::OnStart() {
         }
     }
     if (skins) {
-        skins->StartRewardWatcher();
+        skins->StartRewardWatcher(*this);
         if (skins->CheckSkinLocks() > 0)
             if (::AdsManager* ads = AdsManager.get()) ads->LoadRewardedAd();
     }

@@ -207,10 +207,12 @@ void SkinSelection::storeUnlocks() {
     }
 }
 
-void SkinSelection::StartRewardWatcher() { startRoutine(CheckRewardedAd()); }
+void SkinSelection::StartRewardWatcher(Component& host) {
+    host.startRoutine(CheckRewardedAd(Ref<SkinSelection>(this)));
+}
 
-Routine SkinSelection::CheckRewardedAd() {
-    while (CheckSkinLocks() > 0) {
+Routine SkinSelection::CheckRewardedAd(Ref<SkinSelection> page) {
+    while (page && page->CheckSkinLocks() > 0) {
         co_await WaitForSeconds(1);
         logInfo("Verificando");
         // The unlock button stays pressable without an advertisement: pressing it

@@ -52,9 +52,11 @@ public:
     void UnlockSkin();
     // The reward of the advertisement: unlocks the previewed skin and stores it.
     void OnUserEarnedReward();
-    // Starts CheckRewardedAd on this component (once per menu start).
-    void StartRewardWatcher();
-    Routine CheckRewardedAd();
+    // Starts CheckRewardedAd on `host` (the menu's controller, active while the page is
+    // hidden), once per menu start.
+    void StartRewardWatcher(Component& host);
+    // Ends when no skin is locked any more, or when the page is gone.
+    static Routine CheckRewardedAd(Ref<SkinSelection> page);
     // The chosen skin for the rest of the run: the previewed one.
     void StoreChosenSkin();
     // The page closes: the preview goes and browsing starts again from the first
