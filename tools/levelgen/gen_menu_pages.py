@@ -214,18 +214,18 @@ def slider(name, id, r):
 
 
 def row(key, y, control):
-    return [label(key + " Label", key, centred((-330, y), (520, 90)), size=40, align="MiddleLeft", fit=26, wrap=False),
+    return [label(key + " Label", key, centred((-300, y), (480, 90)), size=40, align="MiddleLeft", fit=26, wrap=False),
             control]
 
 
 def options_panel():
     box = "#box"
     graphics = ui("Graphics", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="graphics", children=[
-        *row("ui_quality", 170, dropdown("Quality", "quality", centred((260, 170), (520, 90)))),
-        *row("ui_shadows", 40, dropdown("Shadows", "shadows", centred((260, 40), (520, 90)))),
+        *row("ui_quality", 130, dropdown("Quality", "quality", centred((260, 130), (520, 90)))),
+        *row("ui_shadows", 10, dropdown("Shadows", "shadows", centred((260, 10), (520, 90)))),
         # Shadow detail: wired here, not kept in settings.dat; its entries come from the
         # language (the options manager fills an empty list) and it starts at "High".
-        *row("ui_shadow_resolution", -90, ui("Shadow Detail", centred((260, -90), (520, 90)),
+        *row("ui_shadow_resolution", -110, ui("Shadow Detail", centred((260, -110), (520, 90)),
                                              {"type": "Image", "color": "#26324A"},
                                              {"type": "Dropdown", "fontSize": 36, "boxColor": "#26324A",
                                               "onValueChanged": [call(box, "GameOptionManager",
@@ -233,12 +233,12 @@ def options_panel():
                                              id="shadowres")),
     ])
     audio = ui("Audio", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="audio", active=False, children=[
-        *row("ui_volume_master", 150, slider("Master", "master", centred((260, 150), (520, 60)))),
-        *row("ui_volume_music", 20, slider("Music", "music", centred((260, 20), (520, 60)))),
+        *row("ui_volume_master", 130, slider("Master", "master", centred((260, 130), (520, 60)))),
+        *row("ui_volume_music", 10, slider("Music", "music", centred((260, 10), (520, 60)))),
         *row("ui_volume_effects", -110, slider("Effects", "effects", centred((260, -110), (520, 60)))),
     ])
-    tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 290), (360, 90)), color="#3D5A80", size=38),
-            button("Audio Tab", "ui_audio", centred((200, 290), (360, 90)), color="#3D5A80", size=38)]
+    tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 220), (360, 90)), color="#3D5A80", size=38),
+            button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color="#3D5A80", size=38)]
     return {
         "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists and three "
              "decibel sliders (-40 to 0 dB). GameOptionManager is on its box and runs each time the panel opens. "
@@ -253,7 +253,7 @@ def options_panel():
                             label("Title", "ui_options", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)),
                                   size=56, bold=True, fit=32, wrap=False),
                             *tabs, graphics, audio,
-                            button("Close", "ui_close", centred((0, -320), (360, 90)), color="#E76F51", size=38),
+                            button("Close", "ui_close", centred((0, -310), (360, 90)), color="#E76F51", size=38),
                         ])]}
 
 

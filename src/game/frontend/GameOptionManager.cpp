@@ -23,7 +23,8 @@ constexpr float kSoundStepDelay = 0.2f;
 void fillIfEmpty(Dropdown* list, const char* keyPattern, int count = 3) {
     if (!list || !list->options.empty()) return;
     std::vector<std::string> entries;
-    for (int i = 0; i < count; ++i) entries.push_back(LanguageManager::GetText(fmt::format(fmt::runtime(keyPattern), i)));
+    for (int i = 0; i < count; ++i)
+        entries.push_back(LanguageManager::GetText(fmt::format(fmt::runtime(keyPattern), i)));
     list->AddOptions(entries);
 }
 
@@ -36,6 +37,10 @@ void GameOptionManager::OnEnable() {
     fillIfEmpty(ShadowTypeDropDown.get(), "ui_m_shadow_{0}");
     // The shadow detail list speaks the player's language too.
     fillIfEmpty(ShadowResDropDown.get(), "ui_m_shadowres_{0}", 4);
+    // It shows the engine's shadow detail, which is not stored.
+    if (auto* list = ShadowResDropDown.get())
+        if (auto* render = engine().services().find<RenderService>())
+            list->setValueWithoutNotify(render->quality().shadowResolution());
     LoadSettingsFile(true);
     addListenersOnce();
 }
