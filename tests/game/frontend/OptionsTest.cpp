@@ -21,6 +21,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 namespace {
 
 std::vector<std::uint8_t> sharedFixture(const std::string& name) {
@@ -105,9 +107,9 @@ PlainSettings readIndependently(const std::vector<std::uint8_t>& bytes) {
 
 class OptionsTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("br-options-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("br-options-" + std::to_string(getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

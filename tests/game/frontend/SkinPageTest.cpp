@@ -25,6 +25,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 using Brambel::ScriptableObjects::SkinsCollecion;
 using Brambel::ScriptableObjects::Model::SkinSave;
 
@@ -101,9 +103,9 @@ struct SkinPageWorld {
 
 class SkinPageTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("br-skins-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("br-skins-" + std::to_string(getpid()) + "-" +
+                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <unistd.h>
+
 using Brambel::ScriptableObjects::SkinsCollecion;
 namespace fs = std::filesystem;
 
@@ -20,7 +22,8 @@ namespace {
 
 class ProfileCaptureTest : public ::testing::Test {
 protected:
-    fs::path pictures = fs::temp_directory_path() / "br-capture-pictures";
+    fs::path pictures = fs::temp_directory_path() / ("br-capture-" + std::to_string(getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         fs::remove_all(pictures);
         fs::create_directories(pictures);
