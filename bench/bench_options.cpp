@@ -34,7 +34,7 @@ int main() {
     GameObject* menu = play.find("Menu");
     menu->getComponent<OptionsAndSkinsTrial>()->OpenOptions();
     play.seconds(0.5f);
-    auto* options = play.find("Canvas/Panel Options/Box")->getComponent<GameOptionManager>();
+    auto* options = play.find("Canvas/Panel Option/Box")->getComponent<GameOptionManager>();
     Dropdown* quality = options->GraphicsDropDown.get();
 
     using Clock = std::chrono::steady_clock;

@@ -73,7 +73,7 @@ TEST_F(OptionsAndSkinsPlay, ALowQualityChoiceHoldsAfterARestart) {
         auto play = start();
         menu(*play).OpenOptions();
         play->seconds(0.5f);
-        auto* options = play->find("Canvas/Panel Options/Box")->getComponent<GameOptionManager>();
+        auto* options = play->find("Canvas/Panel Option/Box")->getComponent<GameOptionManager>();
         ASSERT_TRUE(options);
         options->GraphicsDropDown->setValue(0);
         EXPECT_EQ(play->engine().services().get<RenderService>().quality().qualityLevel(), 0);

@@ -176,7 +176,7 @@ def skin_page():
         "_": "The skin page of the main menu. The scene sets SkinSelection's playerSelectorPosition (the stage's "
              "Spot), Save and AdsManager, and the Choose and Back buttons' onClick.",
         "name": "Panel Skin", "id": "page", "active": False,
-        "components": [rect((0, 0), (1, 1)), {"type": "PanelFocus"},
+        "components": [rect((0, 0), (1, 1)), {"type": "PanelFocus", "firstSelected": "#choose"},
                        {"type": "SkinSelection", "skinsCollecion": "data/Skins.json", "buttonSelected": "#choose",
                         "buttonUnlock": "#unlock", "buttonSkinLeft": "#left", "ButtonSkinRight": "#right",
                         "txtAds": "#adhint", "characterName": "#name", "CharacterDescription": "#story",
@@ -243,7 +243,7 @@ def options_panel():
         "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists and three "
              "decibel sliders (-40 to 0 dB). GameOptionManager is on its box and runs each time the panel opens. "
              "The scene sets the tabs' and the close button's onClick (showMenuPanel 0 and 1, closing).",
-        "name": "Panel Options", "id": "panel", "active": False,
+        "name": "Panel Option", "id": "panel", "active": False,
         "components": [rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000070"}, {"type": "PanelFocus"}],
         "children": [ui("Box", centred((0, 0), (1200, 760)), {"type": "Image", "color": "#101820E8"},
                         {"type": "GameOptionManager", "GraphicsDropDown": "#quality", "ShadowTypeDropDown": "#shadows",

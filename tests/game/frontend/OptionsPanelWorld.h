@@ -25,7 +25,7 @@ struct OptionsPanelWorld {
     // Built hidden: showing it (open()) is what enables the options manager.
     explicit OptionsPanelWorld(Engine& engine) {
         Scene& scene = engine.activeScene();
-        panel = &scene.createObject("Panel Options");
+        panel = &scene.createObject("Panel Option");
         panel->setActive(false);
         auto child = [&](const char* name) -> GameObject& {
             GameObject& o = scene.createObject(name);
