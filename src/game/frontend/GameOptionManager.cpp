@@ -23,8 +23,7 @@ constexpr float kSoundStepDelay = 0.2f;
 void fillIfEmpty(Dropdown* list, const char* keyPattern, int count = 3) {
     if (!list || !list->options.empty()) return;
     std::vector<std::string> entries;
-    for (int i = 0; i < count; ++i)
-        entries.push_back(LanguageManager::GetText(fmt::format(fmt::runtime(keyPattern), i)));
+    for (int i = 0; i < count; ++i) entries.push_back(LanguageManager::GetText(fmt::format(fmt::runtime(keyPattern), i)));
     list->AddOptions(entries);
 }
 
@@ -39,8 +38,7 @@ void GameOptionManager::OnEnable() {
     fillIfEmpty(ShadowResDropDown.get(), "ui_m_shadowres_{0}", 4);
     // It shows the engine's shadow detail, which is not stored.
     if (auto* list = ShadowResDropDown.get())
-        if (auto* render = engine().services().find<RenderService>())
-            list->setValueWithoutNotify(render->quality().shadowResolution());
+        if (auto* render = engine().services().find<RenderService>()) list->setValueWithoutNotify(render->quality().shadowResolution());
     LoadSettingsFile(true);
     addListenersOnce();
 }
@@ -151,8 +149,7 @@ void GameOptionManager::onEffectslVolumenChange() {
 void GameOptionManager::SaveSettingsFile(const GameSettings* data, bool showToast) {
     if (showToast) {
         if (auto* toast = engine().services().find<Toast>())
-            toast->show(LanguageManager::GetText("ui_toast_config_save"), 2, Color(0, 1, 0, 1),
-                        ToastPosition::BottomRight);
+            toast->show(LanguageManager::GetText("ui_toast_config_save"), 2, Color(0, 1, 0, 1), ToastPosition::BottomRight);
     }
     if (!data || isinit) return;
     try {

@@ -38,10 +38,8 @@ void OptionsAndSkinsTrial::OnStart() {
 void OptionsAndSkinsTrial::OnUpdate() {
     auto* input = engine().services().find<InputSystem>();
     if (!input || !input->activeDevice().action2().wasPressed()) return;
-    if (currentPage == 2)
-        CloseOptions();
-    else if (currentPage == 1)
-        Backbutton();
+    if (currentPage == 2) CloseOptions();
+    else if (currentPage == 1) Backbutton();
 }
 
 void OptionsAndSkinsTrial::StarGame() {

@@ -21,9 +21,7 @@ bool applyShadowMode(Engine& engine, int mode) {
     return render && mode >= 0 && mode <= 2 && render->quality().setShadows(mode);
 }
 
-bool applyVolume(AudioMixer* mixer, const std::string& parameter, float decibels) {
-    return mixer && mixer->setFloat(parameter, decibels);
-}
+bool applyVolume(AudioMixer* mixer, const std::string& parameter, float decibels) { return mixer && mixer->setFloat(parameter, decibels); }
 
 void applyGameSettings(Engine& engine, AudioMixer* mixer, const GameSettings& s) {
     applyQualityPreset(engine, s.Graphics);

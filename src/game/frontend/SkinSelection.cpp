@@ -106,8 +106,7 @@ void SkinSelection::AddSkin(int pos) {
         if (auto* animator = preview->getComponent<Animator>()) animator->SetBool("Grounded", true);
     }
     if (auto* l = characterName.get()) l->setText(LanguageManager::GetText(fmt::format("player_character_{}", pos)));
-    if (auto* l = CharacterDescription.get())
-        l->setText(LanguageManager::GetText(fmt::format("player_character_history_{}", pos)));
+    if (auto* l = CharacterDescription.get()) l->setText(LanguageManager::GetText(fmt::format("player_character_history_{}", pos)));
     if (auto* p = portrait.get()) p->sprite = skin.spritePortraid;
 
     setShown(lockIcon, !skin.Unlock);
@@ -130,16 +129,12 @@ void SkinSelection::ChangeSkin(int direction) {
             ++skinPosition;
             setInteractable(buttonSkinLeft, true);
         }
-        if (skinPosition == n - 1)
-            setInteractable(ButtonSkinRight, false);
-        else
-            setInteractable(buttonSkinLeft, true);
+        if (skinPosition == n - 1) setInteractable(ButtonSkinRight, false);
+        else setInteractable(buttonSkinLeft, true);
     } else if (direction == 0) {
         if (skinPosition > 0) --skinPosition;
-        if (skinPosition == 0)
-            setInteractable(buttonSkinLeft, false);
-        else
-            setInteractable(ButtonSkinRight, true);
+        if (skinPosition == 0) setInteractable(buttonSkinLeft, false);
+        else setInteractable(ButtonSkinRight, true);
     }
     if (auto* s = scrollRect.get()) s->setVerticalNormalizedPosition(1);
     if (GameObject* old = playerSelector.get()) engine().destroy(*old);
@@ -179,8 +174,7 @@ void SkinSelection::OnUserEarnedReward() {
     skinsCollecion->Skins[static_cast<std::size_t>(skinPosition)].Unlock = true;
     if (sparkUnlock) {
         GameObject* stage = playerSelectorPosition.get();
-        if (GameObject* spark = instantiate(sparkUnlock, stage ? &stage->transform() : nullptr))
-            engine().destroy(*spark, kSparkSeconds);
+        if (GameObject* spark = instantiate(sparkUnlock, stage ? &stage->transform() : nullptr)) engine().destroy(*spark, kSparkSeconds);
     }
     setShown(buttonUnlock, false);
     setShown(buttonSelected, true);
@@ -207,9 +201,7 @@ void SkinSelection::storeUnlocks() {
     }
 }
 
-void SkinSelection::StartRewardWatcher(Component& host) {
-    host.startRoutine(CheckRewardedAd(Ref<SkinSelection>(this)));
-}
+void SkinSelection::StartRewardWatcher(Component& host) { host.startRoutine(CheckRewardedAd(Ref<SkinSelection>(this))); }
 
 Routine SkinSelection::CheckRewardedAd(Ref<SkinSelection> page) {
     while (page && page->CheckSkinLocks() > 0) {

@@ -48,8 +48,7 @@ void ProfileCapture::AddGame() {
     const auto& skins = skinsCollecion->Skins;
     if (currentSkin < 0 || currentSkin >= static_cast<int>(skins.size())) return;
     GameObject* spot = initialPosition.get();
-    GameObject* shown =
-        instantiate(skins[static_cast<std::size_t>(currentSkin)].SkinTemplate, spot ? &spot->transform() : nullptr);
+    GameObject* shown = instantiate(skins[static_cast<std::size_t>(currentSkin)].SkinTemplate, spot ? &spot->transform() : nullptr);
     Player.reset(shown);
     if (!shown) return;
     shown->setActive(false);
@@ -58,8 +57,8 @@ void ProfileCapture::AddGame() {
 }
 
 std::string ProfileCapture::fileName(int width, int height, const std::tm& t) {
-    return fmt::format("screen_{}x{}_{:04d}-{:02d}-{:02d}_{:02d}-{:02d}-{:02d}.png", width, height, t.tm_year + 1900,
-                       t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return fmt::format("screen_{}x{}_{:04d}-{:02d}-{:02d}_{:02d}-{:02d}-{:02d}.png", width, height, t.tm_year + 1900, t.tm_mon + 1,
+                       t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
 std::string ProfileCapture::fileName(int width, int height) const {

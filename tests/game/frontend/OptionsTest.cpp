@@ -89,8 +89,7 @@ PlainSettings readIndependently(const std::vector<std::uint8_t>& bytes) {
     EXPECT_EQ(c.i32(), 1);
     EXPECT_EQ(c.str(), "GameOptionManager+GameSettings");
     EXPECT_EQ(c.i32(), 5);
-    for (const char* name : {"Graphics", "ShadowType", "masterVolumen", "musicVolumen", "effectsVolumen"})
-        EXPECT_EQ(c.str(), name);
+    for (const char* name : {"Graphics", "ShadowType", "masterVolumen", "musicVolumen", "effectsVolumen"}) EXPECT_EQ(c.str(), name);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(c.u8(), 0) << "member " << i << " is primitive";
     for (int expected : {8, 8, 11, 11, 11}) EXPECT_EQ(c.u8(), expected);  // Int32, Int32, Single x3
     EXPECT_EQ(c.i32(), library);
@@ -108,8 +107,8 @@ PlainSettings readIndependently(const std::vector<std::uint8_t>& bytes) {
 class OptionsTest : public ::testing::Test {
 protected:
     std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("br-options-" + std::to_string(getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::temp_directory_path() /
+        ("br-options-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -118,14 +117,11 @@ protected:
 
     // A start of the game on this test's data folder.
     std::unique_ptr<ScenePlay> start(DisplaySetup display = {}) {
-        return std::make_unique<ScenePlay>("", BR_ASSET_DIR, display,
-                                           [this](CommandLine& o) { o.dataDir = folder.string(); });
+        return std::make_unique<ScenePlay>("", BR_ASSET_DIR, display, [this](CommandLine& o) { o.dataDir = folder.string(); });
     }
     std::string settingsFile() const { return (folder / "settings.dat").string(); }
     std::vector<std::uint8_t> settingsBytes() const { return readFileBytes(settingsFile()); }
-    static std::shared_ptr<AudioMixer> mixer(Engine& e) {
-        return e.services().get<AssetDatabase>().load<AudioMixer>(kGameMixerPath);
-    }
+    static std::shared_ptr<AudioMixer> mixer(Engine& e) { return e.services().get<AssetDatabase>().load<AudioMixer>(kGameMixerPath); }
     static QualitySettings& quality(Engine& e) { return e.services().get<RenderService>().quality(); }
 };
 
@@ -183,9 +179,7 @@ TEST_F(OptionsTest, TheMixersGainFollowsEachVolumeSlider) {
         Slider* slider;
         const char* parameter;
         const char* group;
-    } cases[] = {{world.master, "volMaster", "Master"},
-                 {world.music, "volMusic", "Music"},
-                 {world.effects, "volEffects", "Effects"}};
+    } cases[] = {{world.master, "volMaster", "Master"}, {world.music, "volMusic", "Music"}, {world.effects, "volEffects", "Effects"}};
     for (const auto& c : cases) {
         c.slider->setValue(-20);
         EXPECT_FLOAT_EQ(m->getFloat(c.parameter).value(), -20) << c.parameter;
@@ -320,8 +314,7 @@ TEST_F(OptionsTest, AFrameRenderedWithShadowsOffHasNoShadowPixels) {
         game->seconds(2.5f);  // the settings toast has gone
         const ScreenPixels p = e.services().get<RenderService>().readScreen();
         if (const char* dir = std::getenv("BR_TEST_SHOTS"))
-            e.services().get<RenderService>().writeScreenshot(std::string(dir) + "/options_shadow_" +
-                                                              std::to_string(shots++) + ".png");
+            e.services().get<RenderService>().writeScreenshot(std::string(dir) + "/options_shadow_" + std::to_string(shots++) + ".png");
         auto lum = [&](int x, int y) {
             const Color px = p.at(x, y);
             return 0.3f * px.r + 0.59f * px.g + 0.11f * px.b;
@@ -340,10 +333,8 @@ TEST_F(OptionsTest, AFrameRenderedWithShadowsOffHasNoShadowPixels) {
     for (const auto& k : cases) {
         world.shadows->setValue(k.option);
         const int dark = shadowPixels();
-        if (k.shadowed)
-            EXPECT_GT(dark, 20) << "shadow option " << k.option;
-        else
-            EXPECT_EQ(dark, 0) << "shadow option " << k.option;
+        if (k.shadowed) EXPECT_GT(dark, 20) << "shadow option " << k.option;
+        else EXPECT_EQ(dark, 0) << "shadow option " << k.option;
     }
 }
 

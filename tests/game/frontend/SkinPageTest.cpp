@@ -103,9 +103,9 @@ struct SkinPageWorld {
 
 class SkinPageTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("br-skins-" + std::to_string(getpid()) + "-" +
-                                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("br-skins-" + std::to_string(getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -153,8 +153,7 @@ TEST_F(SkinPageTest, ThePreviewShowsTheSkinsNameStoryAndLock) {
     for (const auto& c : cases) {
         w.browseTo(c.index);
         EXPECT_EQ(w.page->characterName->text, c.name);
-        EXPECT_EQ(w.page->CharacterDescription->text,
-                  LanguageManager::GetText("player_character_history_" + std::to_string(c.index)));
+        EXPECT_EQ(w.page->CharacterDescription->text, LanguageManager::GetText("player_character_history_" + std::to_string(c.index)));
         EXPECT_EQ(SkinPageWorld::shown(w.page->buttonUnlock), c.locked) << c.name;
         EXPECT_EQ(SkinPageWorld::shown(w.page->txtAds), c.locked) << c.name;
         EXPECT_EQ(SkinPageWorld::shown(w.page->buttonSelected), !c.locked) << c.name;

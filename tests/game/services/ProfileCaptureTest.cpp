@@ -22,8 +22,8 @@ namespace {
 
 class ProfileCaptureTest : public ::testing::Test {
 protected:
-    fs::path pictures = fs::temp_directory_path() / ("br-capture-" + std::to_string(getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path pictures = fs::temp_directory_path() /
+                        ("br-capture-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         fs::remove_all(pictures);
         fs::create_directories(pictures);
