@@ -23,6 +23,8 @@ Color ScreenPixels::at(int x, int y) const {
 
 RenderService::RenderService(Engine& engine, std::unique_ptr<RenderBackend> backend, int width, int height)
     : engine_(engine), backend_(std::move(backend)), width_(std::max(1, width)), height_(std::max(1, height)) {
+    // The presets follow what draws: a CPU rasteriser gets its own.
+    if (backend_) quality_.setRenderer(QualitySettings::classify(backend_->describe()));
     canvas_.beginFrame(width_, height_);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
+#include "platform/core/Log.h"
 #include "platform/render/detail/EglContext.h"
 #include "platform/render/detail/GlShaders.h"
 
@@ -60,6 +61,7 @@ struct GpuTexture {
     uint64_t version = 0;
     uint64_t lastUsed = 0;
     int filterKey = -1;
+    bool hasMips = false;
 };
 
 // A colour (and depth) target of a given size, optionally multisampled.
@@ -145,9 +147,8 @@ public:
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 
-        for (int lit = 0; lit < 2; ++lit)
-            for (int mode = 0; mode < 3; ++mode)
-                if (!buildSurface(surface_[lit][mode], {lit == 1, mode}, error)) return false;
+        // The surface programs are built as a frame first needs them (surfaceProgram), so
+        // start-up compiles only the small ones and no variant is compiled that never draws.
         depthProgram_ = buildProgram(depthVertexSource(), depthFragmentSource(), error);
         skyProgram_ = buildProgram(skyVertexSource(), skyFragmentSource(), error);
         spriteProgram_ = buildProgram(spriteVertexSource(), spriteFragmentSource(), error);
@@ -155,13 +156,6 @@ public:
 
         white_ = Texture::solid(255, 255, 255);
         glGenBuffers(1, &instanceVbo_);
-        // Texture units are fixed: the main texture on 0, the shadow map on 1.
-        for (auto& row : surface_)
-            for (auto& sp : row) {
-                glUseProgram(sp.id);
-                glUniform1i(glGetUniformLocation(sp.id, "uMainTex"), 0);
-                glUniform1i(glGetUniformLocation(sp.id, "uShadowMap"), 1);
-            }
         depthLightVP_ = glGetUniformLocation(depthProgram_, "uLightVP");
         glUseProgram(0);
         glGenVertexArrays(1, &emptyVao_);
@@ -196,8 +190,8 @@ public:
         if (context_) context_->makeCurrent();
         for (auto& [id, m] : meshes_) freeMesh(m);
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
-        for (auto& row : surface_)
-            for (auto& p : row) glDeleteProgram(p.id);
+        for (auto& [key, p] : surface_)
+            if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(depthProgram_);
         glDeleteProgram(skyProgram_);
         glDeleteProgram(spriteProgram_);
@@ -308,8 +302,7 @@ public:
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         Mat4 viewProj = view.proj * view.view;
-        for (auto& row : surface_)
-            for (auto& sp : row) sp.viewReady = false;
+        for (auto& [key, sp] : surface_) sp.viewReady = false;
         if (sun.shadowMode > 0) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, shadowTex_);
@@ -394,7 +387,7 @@ public:
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            bindTexture(0, b.texture ? *b.texture : *white_);
+            bindTexture(0, b.texture ? *b.texture : *white_, false);
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
             ++drawCalls_;
         }
@@ -430,9 +423,28 @@ public:
 private:
     GLuint screenFbo() const { return ownScreen_ ? screen_.fbo : 0; }
 
+    // The surface program of a variant, built the first time it is asked for; null (with
+    // one error log) when the driver refuses it.
+    SurfaceProgram* surfaceProgram(bool lit, int mode) {
+        int taps = mode == 2 ? setup_.preset.softShadowTaps : 0;
+        int key = (lit ? 1000 : 0) + mode * 100 + taps;
+        auto [it, fresh] = surface_.try_emplace(key);
+        SurfaceProgram& p = it->second;
+        if (fresh) {
+            std::string error;
+            if (!buildSurface(p, {lit, mode, taps == 4 ? 4 : 9}, error))
+                logError(fmt::format("A surface shader could not be built: {}", error));
+        }
+        return p.id ? &p : nullptr;
+    }
+
     bool buildSurface(SurfaceProgram& p, const SurfaceVariant& v, std::string& error) {
         p.id = buildProgram(surfaceVertexSource(), surfaceFragmentSource(v), error);
         if (!p.id) return false;
+        // Texture units are fixed: the main texture on 0, the shadow map on 1.
+        glUseProgram(p.id);
+        glUniform1i(glGetUniformLocation(p.id, "uMainTex"), 0);
+        glUniform1i(glGetUniformLocation(p.id, "uShadowMap"), 1);
         auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
         p.viewProj = u("uViewProj");
         p.mainST = u("uMainST");
@@ -634,7 +646,9 @@ private:
         const Material& mat = *b.item->material;
         bool lit = b.program >= 3;
         int mode = b.program % 3;
-        SurfaceProgram& p = surface_[lit ? 1 : 0][mode];
+        SurfaceProgram* program = surfaceProgram(lit, mode);
+        if (!program) return;
+        SurfaceProgram& p = *program;
         glUseProgram(p.id);
         if (!p.viewReady) {
             prepareView(p, lit, mode, view, viewProj, env, sun, points);
@@ -719,7 +733,9 @@ private:
         return g.indexCount ? &g : nullptr;
     }
 
-    void bindTexture(int unit, const Texture& texture) {
+    // Pictures of the interface are drawn at their size (`scene` false): they get no
+    // mipmaps, which would cost start-up time and memory for nothing.
+    void bindTexture(int unit, const Texture& texture, bool scene = true) {
         GpuTexture& g = textures_[texture.id()];
         g.lastUsed = frame_;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -727,7 +743,7 @@ private:
         bool fresh = !g.id;
         if (fresh) glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
-        bool mips = texture.smooth && setup_.preset.mipmaps && texture.width() * texture.height() > 1;
+        bool mips = scene && texture.smooth && setup_.preset.mipmaps && texture.width() * texture.height() > 1;
         if (fresh || g.version != texture.version()) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             if (texture.format() == TextureFormat::Alpha8) {
@@ -743,15 +759,19 @@ private:
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                              GL_UNSIGNED_BYTE, texture.pixels().data());
             }
-            if (mips) glGenerateMipmap(GL_TEXTURE_2D);
             g.version = texture.version();
             g.filterKey = -1;
+            g.hasMips = false;
         }
         GLenum wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         int key = (mips ? 1 : 0) | (texture.smooth ? 2 : 0) | (wrap == GL_REPEAT ? 4 : 0) |
                   (static_cast<int>(setup_.preset.anisotropy) << 3);
         if (g.filterKey != key) {
-            if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+            // Each picture's chain is built once, the first time it is drawn with mipmaps.
+            if (mips && !g.hasMips) {
+                glGenerateMipmap(GL_TEXTURE_2D);
+                g.hasMips = true;
+            }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                             !texture.smooth ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
@@ -796,7 +816,7 @@ private:
     std::string description_;
     float maxAnisotropy_ = 1;
     GLint maxSamples_ = 0;
-    SurfaceProgram surface_[2][3];
+    std::unordered_map<int, SurfaceProgram> surface_;
     GLuint depthProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
     GLuint emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, instanceVbo_ = 0;
     GLint depthLightVP_ = -1;
