@@ -8,21 +8,46 @@
 
 GameObject* Transform::parentObject() const { return parent_ ? &parent_->gameObject() : nullptr; }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+void Transform::refreshWorld() const {
+    if (!worldStale_) return;
+    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
+}
 
-void Transform::setPosition(const Vec3& p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    refreshWorld();
+    return Vec3(world_[3]);
+}
 
-Quat Transform::rotation() const { return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_; }
+void Transform::setPosition(const Vec3& p) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    markMoved();
+}
+
+Quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    refreshWorld();
+    return worldRotation_;
+}
 
 void Transform::setRotation(const Quat& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    markMoved();
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Mat4& Transform::localToWorldMatrix() const {
+    refreshWorld();
+    return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -60,6 +85,7 @@ void Transform::detachFromParent() {
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        markMoved();
     } else {
         owner_->scene().removeRoot(*owner_);
     }
@@ -74,6 +100,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     Vec3 scale = lossyScale();
     detachFromParent();
     parent_ = newParent;
+    markMoved();
     if (newParent) {
         newParent->children_.push_back(this);
     } else {
@@ -85,6 +112,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1);
         auto safeDiv = [](float a, float s) { return std::fabs(s) > 1e-12f ? a / s : a; };
         localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+        markMoved();
     }
     owner_->refreshActivation();
     return true;

@@ -18,13 +18,22 @@ public:
     GameObject& gameObject() const { return *owner_; }
 
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        markMoved();
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = glm::normalize(q);
+        markMoved();
+    }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        markMoved();
+    }
     Vec3 localEulerAngles() const { return math::toEuler(localRotation_); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = math::fromEuler(e); }
+    void setLocalEulerAngles(const Vec3& e) { setLocalRotation(math::fromEuler(e)); }
 
     Vec3 position() const;
     void setPosition(const Vec3& p);
@@ -39,7 +48,8 @@ public:
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
 
-    Mat4 localToWorldMatrix() const;
+    // Kept from the last call until this transform or one above it changes.
+    const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const;
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -72,6 +82,14 @@ private:
     friend class GameObject;
     friend class Scene;
     void detachFromParent();
+    // The world pose below here is out of date. Every write of a local value or of the
+    // parent comes through here; a transform found stale has stale children already.
+    void markMoved() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        for (Transform* c : children_) c->markMoved();
+    }
+    void refreshWorld() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -79,4 +97,7 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable bool worldStale_ = true;
 };
