@@ -101,6 +101,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     detachFromParent();
     parent_ = newParent;
     markMoved();
+    owner_->scene().touchStructure();
     if (newParent) {
         newParent->children_.push_back(this);
     } else {
@@ -128,6 +129,7 @@ size_t Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(size_t index) {
+    owner_->scene().touchStructure();
     if (parent_) {
         auto& list = parent_->children_;
         std::erase(list, this);
