@@ -2,16 +2,20 @@
 // (ALC_SOFT_loopback) mixes into memory when asked, for headless runs and tests.
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fmt/format.h>
 
 #include <unordered_map>
 
 namespace {
 
 constexpr int kRate = 48000;
+// Clips at least this big (bytes of samples) are let go once the library has its copy.
+constexpr size_t kReleaseAfterUpload = 256 * 1024;
 
 ALfloat alX(const Vec3& v) { return v.x; }
 // The game's frame is left-handed with +Z forward; OpenAL's is right-handed.
@@ -135,8 +139,11 @@ private:
         alGenBuffers(1, &b);
         ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
         const auto& s = clip->samples();
+        if (clip->samplesReleased()) logError(fmt::format("The sound {} was let go after a first upload", clip->name()));
         alBufferData(b, format, s.data(), static_cast<ALsizei>(s.size() * sizeof(int16_t)), clip->sampleRate());
         buffers_[clip->id()] = {b, clip};
+        // A long clip (the music) is not kept twice: the library holds the samples now.
+        if (s.size() * sizeof(int16_t) >= kReleaseAfterUpload) clip->releaseSamples();
         return b;
     }
     // Buffers of clips nobody holds any more.
