@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kRate = 48000;
+// The library sets aside mixing memory for every source it may have (256 unless told,
+// 8.5 MB): a level plays far fewer sounds at once, and one more is refused with a warning.
+constexpr ALCint kMonoSources = 96, kStereoSources = 8;
 // Clips at least this big (bytes of samples) are let go once the library has its copy.
 constexpr size_t kReleaseAfterUpload = 256 * 1024;
 
@@ -182,10 +185,11 @@ std::unique_ptr<AudioBackend> openOpenAlBackend(bool loopback, std::string& erro
         device = open ? open(nullptr) : nullptr;
         // Plain stereo, no HRTF or limiter: what tests measure is what was played.
         attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate,
-                 ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+                 ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MONO_SOURCES, kMonoSources,
+                 ALC_STEREO_SOURCES, kStereoSources, 0};
     } else {
         device = alcOpenDevice(nullptr);
-        attrs = {ALC_FREQUENCY, kRate, 0};
+        attrs = {ALC_FREQUENCY, kRate, ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources, 0};
     }
     if (!device || (loopback && !render)) {
         error = loopback ? "the OpenAL loopback device couldn't be opened" : "no sound device could be opened";
