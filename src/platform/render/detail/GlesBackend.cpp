@@ -76,7 +76,7 @@ struct Target {
         *this = {};
     }
     bool ensure(int w, int h, int s, bool withDepth) {
-        if (fbo && w == width && h == height && s == samples) return true;
+        if (fbo && w == width && h == height && s == samples && (depth != 0) == withDepth) return true;
         release();
         width = w;
         height = h;
@@ -146,6 +146,13 @@ public:
         if (ext && std::strstr(ext, "GL_EXT_texture_filter_anisotropic"))
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+        if (!ownScreen_) {
+            GLint depthBits = 0;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                                  &depthBits);
+            windowDepth_ = glGetError() == GL_NO_ERROR && depthBits > 0;
+        }
 
         // The surface programs are built as a frame first needs them (surfaceProgram), so
         // start-up compiles only the small ones and no variant is compiled that never draws.
@@ -221,11 +228,15 @@ public:
         sceneW_ = std::max(1, static_cast<int>(static_cast<float>(screenW_) * setup.preset.renderScale));
         sceneH_ = std::max(1, static_cast<int>(static_cast<float>(screenH_) * setup.preset.renderScale));
         int samples = std::min(setup.preset.antiAliasing, maxSamples_);
-        if (ownScreen_) screen_.ensure(screenW_, screenH_, 0, false);
-        scene_.ensure(sceneW_, sceneH_, samples, true);
+        // Without multisampling or scaling the scene goes straight to the screen: no target
+        // of its own to keep and no copy of it each frame.
+        direct_ = samples == 0 && sceneW_ == screenW_ && sceneH_ == screenH_ && (ownScreen_ || windowDepth_);
+        if (ownScreen_) screen_.ensure(screenW_, screenH_, 0, direct_);
+        if (direct_) scene_.release();
+        else scene_.ensure(sceneW_, sceneH_, samples, true);
         if (samples > 0) resolve_.ensure(sceneW_, sceneH_, 0, false);
         else resolve_.release();
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(0, 0, sceneW_, sceneH_);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
@@ -274,14 +285,14 @@ public:
         }
         glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(0, 0, sceneW_, sceneH_);
     }
 
     void renderView(const ViewData& view, const Environment& env, const SunData& sun,
                     const std::vector<PointLightData>& points, const std::vector<DrawItem>& opaque,
                     const std::vector<DrawItem>& transparent, const Canvas2D& worldText) override {
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.x, view.y, view.width, view.height);
@@ -350,6 +361,10 @@ public:
 
     void finishScene() override {
         glDisable(GL_SCISSOR_TEST);
+        if (direct_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, screenFbo());
+            return;
+        }
         GLuint source = scene_.fbo;
         if (scene_.samples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
@@ -422,6 +437,7 @@ public:
 
 private:
     GLuint screenFbo() const { return ownScreen_ ? screen_.fbo : 0; }
+    GLuint sceneFbo() const { return direct_ ? screenFbo() : scene_.fbo; }
 
     // The surface program of a variant, built the first time it is asked for; null (with
     // one error log) when the driver refuses it.
@@ -834,6 +850,8 @@ private:
     FrameSetup setup_;
     int screenW_ = 1, screenH_ = 1, sceneW_ = 1, sceneH_ = 1;
     uint64_t frame_ = 0;
+    bool direct_ = false;       // this frame's scene is drawn into the screen itself
+    bool windowDepth_ = false;  // the window's framebuffer has a depth buffer
     int drawCalls_ = 0, triangles_ = 0;
 };
 
