@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/StepInterpolation.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +13,8 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -19,16 +22,19 @@ public:
 
     const Vec3& localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p) {
+        noteMove();
         localPosition_ = p;
         markMoved();
     }
     const Quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q) {
+        noteMove();
         localRotation_ = glm::normalize(q);
         markMoved();
     }
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) {
+        noteMove();
         localScale_ = s;
         markMoved();
     }
@@ -50,6 +56,12 @@ public:
 
     // Kept from the last call until this transform or one above it changes.
     const Mat4& localToWorldMatrix() const;
+
+    // Where the object is drawn this frame: between the last two physics steps for what
+    // those steps moved (see StepInterpolation), else where it is.
+    Vec3 drawnPosition() const { return motion_ ? motion_->drawnPosition(*this) : position(); }
+    Quat drawnRotation() const { return motion_ ? motion_->drawnRotation(*this) : rotation(); }
+    Mat4 drawnMatrix() const { return motion_ ? motion_->drawnMatrix(*this) : localToWorldMatrix(); }
     Mat4 worldToLocalMatrix() const;
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -81,7 +93,11 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class StepInterpolation;
     void detachFromParent();
+    void noteMove() {
+        if (motion_ && motion_->recording()) motion_->noteChange(*this);
+    }
     // The world pose below here is out of date. Every write of a local value or of the
     // parent comes through here; a transform found stale has stale children already.
     void markMoved() {
@@ -92,6 +108,9 @@ private:
     void refreshWorld() const;
 
     GameObject* owner_;
+    StepInterpolation* motion_ = nullptr;
+    uint64_t motionStep_ = 0;
+    int motionRecord_ = -1;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};
