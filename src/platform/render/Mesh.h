@@ -45,6 +45,11 @@ public:
     void recalculateBounds();
     const Bounds& bounds() const { return bounds_; }
 
+    // A coarser version of the same shape, drawn into shadow maps and where the mesh is
+    // small on screen. Changing the vertices or triangles drops it (it would no longer match).
+    const std::shared_ptr<const Mesh>& lowDetail() const { return lowDetail_; }
+    void setLowDetail(std::shared_ptr<const Mesh> m) { lowDetail_ = std::move(m); }
+
     // Identity and change counter, so the renderer knows when to upload again.
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
@@ -55,6 +60,7 @@ private:
     std::vector<Vec2> uv_;
     std::vector<uint32_t> triangles_;
     Bounds bounds_;
+    std::shared_ptr<const Mesh> lowDetail_;
     uint64_t id_;
     uint64_t version_ = 1;
 };

@@ -6,16 +6,16 @@
 
 const QualityPreset& QualitySettings::presetFor(int level, RendererClass renderer) {
     static const QualityPreset gpu[kPresetCount] = {
-        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4},
-        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4},
-        {"High", 1.0f, 4, 50, true, 4, 1e9f, 2048, 9},
+        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f},
+        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f},
+        {"High", 1.0f, 4, 50, true, 4, 1e9f, 2048, 9, 0.04f},
     };
     // On the CPU, multisampling is about half of a frame and a shadow map beyond 1024
     // texels falls out of the cache; neither shows enough at a phone's or a window's size.
     static const QualityPreset software[kPresetCount] = {
-        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4},
-        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4},
-        {"High", 1.0f, 0, 50, true, 1, 1e9f, 1024, 4},
+        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f},
+        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f},
+        {"High", 1.0f, 0, 50, true, 1, 1e9f, 1024, 4, 0.08f},
     };
     int i = std::clamp(level, 0, kPresetCount - 1);
     return renderer == RendererClass::Software ? software[i] : gpu[i];
