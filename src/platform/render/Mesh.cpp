@@ -59,6 +59,7 @@ void Mesh::setTriangles(std::vector<uint32_t> t) {
     triangles_ = std::move(t);
     lowDetail_.reset();
     ++version_;
+    ++triangleVersion_;
 }
 
 void Mesh::recalculateNormals() {

@@ -50,9 +50,12 @@ public:
     const std::shared_ptr<const Mesh>& lowDetail() const { return lowDetail_; }
     void setLowDetail(std::shared_ptr<const Mesh> m) { lowDetail_ = std::move(m); }
 
-    // Identity and change counter, so the renderer knows when to upload again.
+    // Identity and change counters, so the renderer knows when to upload again: version()
+    // counts every change, triangleVersion() the changes of the triangles only (a mesh whose
+    // vertices move every frame keeps its index buffer).
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
+    uint64_t triangleVersion() const { return triangleVersion_; }
 
 private:
     std::vector<Vec3> vertices_;
@@ -63,4 +66,5 @@ private:
     std::shared_ptr<const Mesh> lowDetail_;
     uint64_t id_;
     uint64_t version_ = 1;
+    uint64_t triangleVersion_ = 1;
 };
