@@ -7,7 +7,7 @@ screen, on this machine, under Xvfb at 1280x720 with Mesa's software renderer.
 
 Each round runs every program once, one after the other, so both see the same load.
 Frame times come from buffer swaps (the frametime shim, LD_PRELOAD); CPU time per frame
-is the process's user + system time over the second half of the frames (steadier than
+is the process's user + system time from the middle frame to the end (steadier than
 wall time on a shared machine; a software renderer's threads count too). Printed: each
 round's figures, then the medians of the rounds and the ratios game / Neverball.
 Nothing here is asserted; the figures depend on the machine.
@@ -53,23 +53,23 @@ def run_one(shim, frames, cmd, env_extra):
     env = dict(os.environ, LD_PRELOAD=shim, FT_OUT=out, FT_FRAMES=str(frames), **env_extra)
     t0 = time.monotonic()
     p = subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # CPU time is sampled once half the frames are drawn, then taken again at the end.
-    mark_frames, mark_cpu = None, None
+    # CPU time is sampled every few milliseconds with the clock the shim stamps frames with
+    # (its file is written in blocks, so its line count lags); the frames between two
+    # samples are counted from the stamps afterwards.
+    samples = []
     while True:
         try:
-            _, status, ru = os.wait4(p.pid, os.WNOHANG)
+            pid, status, ru = os.wait4(p.pid, os.WNOHANG)
         except ChildProcessError:
             break
-        if _ == p.pid:
+        if pid == p.pid:
             break
-        if mark_cpu is None:
-            n = count_lines(out)
-            if n >= frames // 2:
-                mark_cpu, mark_frames = cpu_seconds(p.pid), n
+        c = cpu_seconds(p.pid)
+        if c is not None:
+            samples.append((time.monotonic(), c))
         if time.monotonic() - t0 > 600:
             p.kill()
         time.sleep(0.005)
-    end_cpu = ru.ru_utime + ru.ru_stime
     with open(out) as f:
         ts = [float(x) for x in f]
     os.unlink(out)
@@ -77,7 +77,17 @@ def run_one(shim, frames, cmd, env_extra):
     g = max(range(len(d)), key=lambda i: d[i]) if d else 0
     after = d[g + 1:] or d
     after = after[len(after) // 10:]
-    cpu_per_frame = (end_cpu - mark_cpu) / max(1, len(ts) - mark_frames) if mark_cpu is not None else float("nan")
+    # From the sample nearest after the middle frame to the last sample.
+    cpu_per_frame = float("nan")
+    if len(ts) > 2 and samples:
+        middle = ts[len(ts) // 2]
+        later = [x for x in samples if x[0] >= middle]
+        if len(later) >= 2:
+            (ta, ca), (tb, cb) = later[0], later[-1]
+            frames_between = sum(1 for t in ts if ta < t <= tb)
+            if frames_between > 0:
+                cpu_per_frame = (cb - ca) / frames_between
+
     return {
         "first": ts[0] - t0,
         "loaded": ts[g + 1] - t0 if len(ts) > g + 1 else ts[-1] - t0,
