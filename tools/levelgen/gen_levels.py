@@ -6,6 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from leveldesc import write_par  # noqa: E402
 from levelkit import block, group, ramp, vec  # noqa: E402
 from levelparts import (celebration, fall_volume, founder, jump_to, level_scene, pads_and_buttons,  # noqa: E402
                         start_and_finish, write_route, wp)
@@ -68,6 +69,7 @@ def level1():
         route += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
         here = top
     write_route(os.path.join(SCENES, "Level1.route.json"), route)
+    write_par(1, 12)
 
 
 def level2():
@@ -101,6 +103,7 @@ def level2():
                   wp(landing, settle=True, tolerance=0.8),
                   wp(jump_to(landing, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
     write_route(os.path.join(SCENES, "Level2.route.json"), route)
+    write_par(2, 24)
 
 
 level1()
