@@ -25,7 +25,7 @@ def tree(name, at, size=1.0):
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
 # one long leap straight off the lookout's edge (faster). Then up the stair to the high
-# stone and down into the last pen at the goal.
+# stone and down into the walled goal.
 ENTER_YARD_SAFELY = [
     Leap(1.0, 32, 8.5, 32, "Side Stone", run_up=2.5),
     Leap(8.5, 31, 8.5, 41, "Yard", run_up=3.0),
@@ -84,7 +84,6 @@ LEVEL12 = Level(
         Wanderer("Pen", 2, 12, "Pen Wanderer A"), Wanderer("Pen", -2, 19, "Pen Wanderer B"),
         Wanderer("Yard", 2, 42, "Yard Wanderer A"), Wanderer("Yard", -2, 47, "Yard Wanderer B"),
         Wanderer("Yard", -4, 52, "Yard Wanderer C"),
-        Wanderer("Goal", -2, 83, "Goal Wanderer"),
     ],
     scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 0.5, 87.5), 0.9),
                       tree("Tree D", (-4, 0.5, 79.5), 1.1)])],
