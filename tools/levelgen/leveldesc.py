@@ -207,6 +207,8 @@ def route_waypoints(level, steps):
             dx, dz = step.to_x - step.x, step.to_z - step.z
             length = math.hypot(dx, dz)
             take_off = (step.x + dx / length * step.run_up, top, step.z + dz / length * step.run_up)
+            if not level.floor(step.onto).contains(step.to_x, step.to_z):
+                raise ValueError(f"Level{level.number}: the landing ({step.to_x}, {step.to_z}) is not on {step.onto}")
             landing = (step.to_x, level.floor(step.onto).top, step.to_z)
             out += [wp((step.x, top, step.z), tolerance=0.5), wp(take_off, jump=True, tolerance=0.3),
                     wp(landing, settle=True, tolerance=0.8)]
