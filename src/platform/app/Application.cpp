@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 int checkScene(const CommandLine& given, const GameDefinition& game) {
     CommandLine options = given;
@@ -141,7 +140,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
             display.height = window->height();
             setScreenSize(engine, display.width, display.height);
         }
-        float dt = kHeadlessFrame;
+        float dt = 1.0f / static_cast<float>(options.headlessFps);
         if (window) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();

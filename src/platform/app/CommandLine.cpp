@@ -4,7 +4,9 @@
 
 std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     CLI::App app{"Button Rush: run, jump and press every button of 22 timed levels."};
-    app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s");
+    app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s (see --fps)");
+    app.add_option("--fps", out.headlessFps, "Frames per second of a headless run (a fixed frame time of 1/N s)")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--scene", out.scene, "Start in this scene instead of the first scene of the build");
     app.add_option("--frames", out.frames, "Quit with status 0 after this many frames");
     app.add_option("--data-dir", out.dataDir, "Folder for saves, settings and the log (default: the user's data folder)");

@@ -9,6 +9,7 @@
 
 struct CommandLine {
     bool headless = false;
+    int headlessFps = 60;          // the fixed frame rate of a headless run
     std::string scene;             // start here instead of the first scene of the build
     std::optional<uint64_t> frames;  // quit with status 0 after this many frames
     std::string dataDir;
