@@ -2,7 +2,8 @@
 // seed 12): how long it takes to load, the route's finishing time against the par time
 // beside the scene, and what a frame of play costs: rendered at 1280x720 (offscreen) by
 // default, headless (frames per second, no drawing) with any argument. Figures, not
-// asserts. BR_LEVELS=Level12 measures only the levels named (comma-separated).
+// asserts. BR_LEVELS=Level12 measures only the levels named (comma-separated); BR_SEED
+// plays with another seed (does the route depend on its luck?).
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
 #include "support/RouteFollower.h"
@@ -46,7 +47,8 @@ void measure(const std::string& scene, bool rendered) {
                    [](CommandLine& o) {
                        o.ads = "nofill";
                        o.adsLatency = 0.0f;
-                       o.seed = 12;
+                       const char* seed = std::getenv("BR_SEED");
+                       o.seed = seed ? std::strtoull(seed, nullptr, 10) : 12;
                    });
     auto t0 = Clock::now();
     play.engine().scenes().loadSceneNow(scene);
