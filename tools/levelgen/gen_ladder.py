@@ -10,6 +10,8 @@ from levelkit import block, group  # noqa: E402
 from leveldesc import Floor, Land, Leap, Level, Press, Run, Scenery, Sign, Wanderer, write_level  # noqa: E402
 
 GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
+# Stepping stones warmer than the afternoon haze, so they stand out against it.
+WARM_STONE = "#BC9A78"
 
 
 def tree(name, at, size=1.0):
@@ -62,10 +64,10 @@ LEVEL12 = Level(
         Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
         Floor("Pen", x=0, top=0.5, z=(8.5, 22.5), width=12, color=MEADOW, rim=True, rim_color=WOOD),
         Floor("Lookout", x=0, top=1.0, z=(25, 33), width=8, color=SAND),
-        Floor("Side Stone", x=8.5, top=0.5, z=(30, 34.5), width=5, color=STONE),
+        Floor("Side Stone", x=8.5, top=0.5, z=(30, 34.5), width=5, color=WARM_STONE),
         Floor("Yard", x=2, top=0, z=(37.5, 56), width=18, color=YARD, rim=True, rim_color=STONE),
         Floor("Stair", x=0, top=0.5, z=(58.5, 66), width=6, color=SAND),
-        Floor("High Stone", x=0.5, top=1.5, z=(68.5, 75), width=6, color=STONE),
+        Floor("High Stone", x=0.5, top=1.5, z=(68.5, 75), width=6, color=WARM_STONE),
         Floor("Goal", x=0, top=0.5, z=(78, 89), width=10, color=GRASS, rim=True, rim_color=WOOD),
     ],
     buttons=[
