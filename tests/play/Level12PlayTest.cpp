@@ -74,9 +74,9 @@ TEST(Level12Play, PicturesOfTheStartAndOfTheLeapIntoTheYard) {
     play.frames(10);
     picture(play, "level12_leap.png");
     if (shots)  // for a level designer's look along the way
-        for (auto [file, at] : {std::pair{"level12_pen.png", Vec3(0, 0.55f, 10)},
-                                std::pair{"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
-                                std::pair{"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}}) {
+        for (auto [file, at] :
+             {std::pair{"level12_pen.png", Vec3(0, 0.55f, 10)}, std::pair{"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
+              std::pair{"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             picture(play, file);

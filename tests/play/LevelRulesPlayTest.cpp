@@ -11,6 +11,7 @@
 #include "platform/assets/FileSceneBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "support/RouteFollower.h"
 
@@ -158,6 +159,45 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
     std::ifstream par(beside(".par.json"));
     ASSERT_TRUE(par) << "no " << scene() << ".par.json";
     EXPECT_GT(Json::parse(par).at("par").get<float>(), 0.0f);
+}
+
+// The first solid collider on the line from `from` to `to` as a player looks, passing
+// through trigger volumes and the character itself; with its distance from `from`.
+std::pair<GameObject*, float> firstSolid(PhysicsWorld& physics, Vec3 from, Vec3 to) {
+    Vec3 at = from;
+    for (int i = 0; i < 16; ++i) {
+        RaycastHit hit;
+        if (!physics.linecast(at, to, &hit) || !hit.collider) return {nullptr, 0};
+        GameObject& g = hit.collider->gameObject();
+        bool character = false;
+        for (Transform* t = &g.transform(); t; t = t->parent())
+            character = character || t->gameObject().compareTag("Player");
+        if (!hit.collider->isTrigger && !character) return {&g, glm::length(hit.point - from)};
+        at = hit.point + glm::normalize(to - from) * 0.01f;
+    }
+    return {nullptr, 0};
+}
+
+// The next button is in sight from the start and from each button (from the camera's
+// height over the feet), so the route reads at a glance.
+TEST_P(LevelRules, EachButtonIsInSightOfTheOneBefore) {
+    ScenePlay play(scene());
+    ASSERT_TRUE(play.loaded());
+    play.frames(2);
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    auto& physics = play.engine().services().get<PhysicsWorld>();
+    const Vec3 eye(0, 2.1f, 0);
+    Vec3 from = level->initialPosition->transform().position() + eye;
+    std::string fromName = "the start";
+    for (Transform* b : level->ButtonsCollection->transform().children()) {
+        Vec3 to = b->position() + Vec3(0, 0.3f, 0);
+        auto [in, distance] = firstSolid(physics, from, to);
+        // Within 1.5 m of the button: its own pad or the floor beside it.
+        EXPECT_TRUE(!in || distance > glm::length(to - from) - 1.5f)
+            << b->gameObject().name() << " is hidden from " << fromName << " by " << in->name();
+        from = b->position() + eye;
+        fromName = b->gameObject().name();
+    }
 }
 
 // Plays a route of the level with the gamepad and a fixed seed to the
