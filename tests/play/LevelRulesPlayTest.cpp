@@ -1,10 +1,10 @@
 // What a level builder gets wrong, checked on every level scene that exists
-// (assets/scenes/LevelN.scene.json), so each new level is held to it as it
-// lands: the file loads with no fault or warning, every button is on the route,
-// the fall volume lies under every floor, the founder's hint is in all six
-// languages, the level is in the build (its hub portal can load it), its par
-// time is stored beside it, and its route, played with the gamepad and a fixed
-// seed, reaches the completion panel within that par time.
+// (assets/scenes/LevelN.scene.json), so each new level is held to it as it lands: the
+// file loads with no fault or warning, every button is on the route and in sight of the
+// one before, the fall volume lies under every floor, the founder's hint is in all six
+// languages, the level is in the build (its hub portal can load it), its par time is
+// stored beside it, and its route, played with the gamepad and a fixed seed, reaches
+// the completion panel within that par time.
 #include "game/level/FallDetecter.h"
 #include "game/level/FounderInteraction.h"
 #include "game/level/LevelController.h"
