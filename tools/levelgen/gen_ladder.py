@@ -29,29 +29,29 @@ def tree(name, at, size=1.0):
 # one long leap straight off the lookout's edge (faster). Then up the stair to the high
 # stone and down into the walled goal.
 ENTER_YARD_SAFELY = [
-    Leap(1.0, 32, 8.5, 32, "Side Stone", run_up=2.5),
-    Leap(8.5, 31, 8.5, 41, "Yard", run_up=3.0),
+    Leap(1.0, 32, 8.5, 32, "Side Stone"),
+    Leap(8.5, 31, 8.5, 41, "Yard"),
 ]
 ENTER_YARD_FAST = [
     Run(-1.5, 29),
-    Leap(-1.5, 29, -1.5, 39, "Yard", run_up=3.5),
+    Leap(-1.5, 29, -1.5, 39, "Yard"),
 ]
 
 
 def level12_route(enter_yard):
     return [
         Land(1),
-        Leap(0, 3, 0, 10.5, "Pen", run_up=2.4),
+        Leap(0, 3, 0, 10.5, "Pen"),
         Land(2), Land(3),
-        Leap(0, 18.5, 0, 26.5, "Lookout", run_up=2.6),
+        Leap(0, 18.5, 0, 26.5, "Lookout"),
         Land(4),
         *enter_yard,
         Land(5), Land(6),
-        Leap(0, 51.5, 0, 60, "Stair", run_up=2.8),
+        Leap(0, 51.5, 0, 60, "Stair"),
         Land(7),
-        Leap(1.5, 62, 1.5, 70, "High Stone", run_up=3.4),
+        Leap(1.5, 62, 1.5, 70, "High Stone"),
         Land(8),
-        Leap(1.5, 71.5, 1.0, 81, "Goal", run_up=2.9),
+        Leap(1.5, 71.5, 1.0, 81, "Goal"),
         Land(9),
     ]
 

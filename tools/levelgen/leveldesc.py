@@ -8,7 +8,7 @@ in LevelN.fast.route.json when it has one) and its par time (LevelN.par.json).
                   buttons=[Press("Start", x=0, z=4), ...],
                   founder=Sign(at=(-3, -1), yaw=150),
                   start=(0, -3), finish=("Goal", 0, 60),
-                  route=[Run(0, 3), Leap(0, 6.6, "Arena"), Land(1), ...])
+                  route=[Land(1), Leap(0, 3, 0, 10.5, "Pen"), Land(2), ...])
     write_level(level)
 
 Positions on a floor are (x, z); the height comes from the floor named. What the
@@ -93,14 +93,19 @@ class Run:
 
 @dataclass
 class Leap:
-    """A jump over a gap: run from (x, z) towards (to_x, to_z), take off `run_up` metres
-    on, land on floor `onto` at (to_x, to_z) and stand."""
+    """A jump over a gap: run from (x, z) towards (to_x, to_z), take off short of the
+    floor's edge (0.6 m; 1.3 m short of a rim, to clear it), land on floor `onto` at
+    (to_x, to_z) and stand. `run_up` sets the metres to the take-off instead."""
     x: float
     z: float
     to_x: float
     to_z: float
     onto: str
-    run_up: float = 2.5
+    run_up: float = None
+
+
+EDGE_MARGIN = 0.6  # take-off short of a plain edge
+RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the rim rising
 
 
 @dataclass
@@ -193,6 +198,21 @@ def _scene(level):
     return s
 
 
+def _run_up(level, step, ux, uz):
+    """Metres from (x, z) to the take-off: the floor's edge along the line, less the margin."""
+    floors = [f for f in level.floors if f.contains(step.x, step.z)]
+    if not floors:
+        raise ValueError(f"Level{level.number}: the leap from ({step.x}, {step.z}) starts on no floor")
+    floor = max(floors, key=lambda f: f.top)
+    d = 0.0
+    while floor.contains(step.x + ux * (d + 0.05), step.z + uz * (d + 0.05)):
+        d += 0.05
+    run_up = d - (RIM_MARGIN if floor.rim else EDGE_MARGIN)
+    if run_up < 1.0:
+        raise ValueError(f"Level{level.number}: the leap from ({step.x}, {step.z}) has no run-up before the edge")
+    return run_up
+
+
 def route_waypoints(level, steps):
     """The route's steps as waypoints: where to steer, where to jump, where to stand."""
     sx, sz = level.start
@@ -206,7 +226,8 @@ def route_waypoints(level, steps):
             top = level.top_at(step.x, step.z)
             dx, dz = step.to_x - step.x, step.to_z - step.z
             length = math.hypot(dx, dz)
-            take_off = (step.x + dx / length * step.run_up, top, step.z + dz / length * step.run_up)
+            run_up = step.run_up if step.run_up is not None else _run_up(level, step, dx / length, dz / length)
+            take_off = (step.x + dx / length * run_up, top, step.z + dz / length * run_up)
             if not level.floor(step.onto).contains(step.to_x, step.to_z):
                 raise ValueError(f"Level{level.number}: the landing ({step.to_x}, {step.to_z}) is not on {step.onto}")
             landing = (step.to_x, level.floor(step.onto).top, step.to_z)
