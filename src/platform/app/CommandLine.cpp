@@ -30,6 +30,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({"fill", "nofill", "offline"}));
     app.add_option("--ads-latency", out.adsLatency, "Seconds the advertising network takes to answer")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--games", out.games, "How the stand-in games service answers the sign-in")
+        ->check(CLI::IsMember({"signin", "fail", "cancel"}));
     app.add_option("--print-text", out.printText, "Print the text of this key in the chosen language and exit (for translators)");
     app.add_option("--seed", out.seed, "Seed of the random numbers, so a scripted run repeats");
     app.add_flag("--touch", out.touch, "The mouse acts as a finger, for the on-screen touch controls");

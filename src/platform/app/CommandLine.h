@@ -24,6 +24,7 @@ struct CommandLine {
     uint64_t seed = 12345;
     std::string ads;               // fill, nofill or offline; empty: the preferences (else fill)
     std::optional<float> adsLatency;  // seconds the stand-in advertising network takes to answer
+    std::string games = "signin";  // how the stand-in games service answers: signin, fail or cancel
     bool fullscreen = false;
     bool touch = false;            // the mouse acts as a finger (on-screen controls on the desktop)
     int width = 1280;
