@@ -37,8 +37,7 @@ std::vector<std::string> levels() {
     const char* only = std::getenv("BR_LEVELS");
     std::vector<std::string> out;
     for (auto& f : found)
-        if (!only || ("," + std::string(only) + ",").find("," + f.second + ",") != std::string::npos)
-            out.push_back(f.second);
+        if (!only || ("," + std::string(only) + ",").find("," + f.second + ",") != std::string::npos) out.push_back(f.second);
     return out;
 }
 
@@ -78,12 +77,10 @@ void measure(const std::string& scene, bool rendered) {
     double mean = ms.empty() ? 0 : sum / ms.size();
     double p95 = ms.empty() ? 0 : ms[static_cast<size_t>(ms.size() * 0.95)];
     float time = level->displayMinutes * 60 + level->displaySeconds;
-    std::printf("%-8s load %6.1f ms (with its first frame %6.1f ms); route %s in %3.0f s, par %3.0f s; ", scene.c_str(),
-                load, ready, level->isFinish ? "finished" : "NOT finished", time, par);
-    if (rendered)
-        std::printf("rendered 1280x720 frame %5.2f ms mean, %5.2f ms p95 (%zu frames)\n", mean, p95, ms.size());
-    else
-        std::printf("headless %6.0f frames/s (%zu frames in %.2f s)\n", ms.size() / wall, ms.size(), wall);
+    std::printf("%-8s load %6.1f ms (with its first frame %6.1f ms); route %s in %3.0f s, par %3.0f s; ", scene.c_str(), load, ready,
+                level->isFinish ? "finished" : "NOT finished", time, par);
+    if (rendered) std::printf("rendered 1280x720 frame %5.2f ms mean, %5.2f ms p95 (%zu frames)\n", mean, p95, ms.size());
+    else std::printf("headless %6.0f frames/s (%zu frames in %.2f s)\n", ms.size() / wall, ms.size(), wall);
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ void picture(ScenePlay& play, const std::string& file) {
     play.engine().services().get<RenderService>().captureScreenshot(path);
     play.frames(1);
     if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file,
-                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
@@ -42,14 +41,12 @@ TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
     bool alive = true;
     follower.follow(loadRoute(route("Level12.route.json")), 120, [&] {
         GameObject* p = play.engine().findWithTag("Player");
-        for (GameObject* w : wanderers)
-            closest = std::min(closest, glm::length(w->transform().position() - p->transform().position()));
+        for (GameObject* w : wanderers) closest = std::min(closest, glm::length(w->transform().position() - p->transform().position()));
         alive = alive && p->getComponent<SimpleCharacterControl>()->Life;
         return level->isFinish;
     });
     play.seconds(0.5f);
-    ASSERT_TRUE(level->isFinish) << "reached " << follower.reached() << " waypoints, " << level->ButtonsTouch
-                                 << " buttons";
+    ASSERT_TRUE(level->isFinish) << "reached " << follower.reached() << " waypoints, " << level->ButtonsTouch << " buttons";
     EXPECT_TRUE(alive);
     EXPECT_LT(closest, 3.0f) << "a wanderer came near the player";
     EXPECT_FALSE(play.logged("NPC ataca al jugador!"));
@@ -60,8 +57,7 @@ TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
 // wanderers in view.
 TEST(Level12Play, PicturesOfTheStartAndOfTheLeapIntoTheYard) {
     bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
-    ScenePlay play("Level12", BR_ASSET_DIR,
-                   DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+    ScenePlay play("Level12", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
@@ -74,16 +70,14 @@ TEST(Level12Play, PicturesOfTheStartAndOfTheLeapIntoTheYard) {
     play.frames(10);
     picture(play, "level12_leap.png");
     if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level12_pen.png", Vec3(0, 0.55f, 10)}, std::pair{"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
-              std::pair{"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}}) {
+        for (auto [file, at] : {std::pair{"level12_pen.png", Vec3(0, 0.55f, 10)}, std::pair{"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
+                                std::pair{"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             picture(play, file);
         }
     // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured())
-        EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 // Walkers walk off ledges; the pens' rims keep every wanderer on its floor, so
@@ -99,8 +93,7 @@ TEST(Level12Play, TheWanderersStayInTheirPensForTwoMinutes) {
     play.seconds(120);
     auto still = play.engine().activeScene().findAllWithTag("Enemy");
     ASSERT_EQ(still.size(), 5u);
-    for (size_t i = 0; i < still.size(); ++i)
-        EXPECT_NEAR(still[i]->transform().position().y, heights[i], 0.5f) << still[i]->name();
+    for (size_t i = 0; i < still.size(); ++i) EXPECT_NEAR(still[i]->transform().position().y, heights[i], 0.5f) << still[i]->name();
 }
 
 }  // namespace

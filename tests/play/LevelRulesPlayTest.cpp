@@ -85,11 +85,9 @@ TEST_P(LevelRules, TheFileLoadsWithNoFaultAndNoWarning) {
     ScenePlay probe("");
     auto faults = checkSceneFile(probe.engine(), beside(".scene.json").string());
     for (auto& f : faults) ADD_FAILURE() << f.text();
-    for (auto& l : probe.engine().log().captured())
-        EXPECT_TRUE(l.level != LogLevel::Warning && l.level != LogLevel::Error) << l.text;
+    for (auto& l : probe.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Warning && l.level != LogLevel::Error) << l.text;
     auto names = probe.engine().scenes().sceneNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), scene()), names.end())
-        << "not in scenes/build.json: its hub portal couldn't load it";
+    EXPECT_NE(std::find(names.begin(), names.end(), scene()), names.end()) << "not in scenes/build.json: its hub portal couldn't load it";
 }
 
 TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
@@ -113,8 +111,7 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
             Vec3 d = w.at - at;
             return w.settle && glm::length(Vec2(d.x, d.z)) < 0.7f && d.y > -0.1f && d.y < 1.0f;
         });
-        EXPECT_TRUE(onRoute) << b->gameObject().name() << " at " << at.x << ", " << at.y << ", " << at.z
-                             << " is not stood on by the route";
+        EXPECT_TRUE(onRoute) << b->gameObject().name() << " at " << at.x << ", " << at.y << ", " << at.z << " is not stood on by the route";
     }
 
     // The fall volume: under every floor, and at least 5 m below the top of each.
@@ -135,8 +132,7 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
     }
     EXPECT_GT(floors, 0);
     for (const Waypoint& w : route) {
-        EXPECT_TRUE(w.at.x > fall.lo.x && w.at.x < fall.hi.x && w.at.z > fall.lo.z && w.at.z < fall.hi.z &&
-                    w.at.y > fall.hi.y + 5)
+        EXPECT_TRUE(w.at.x > fall.lo.x && w.at.x < fall.hi.x && w.at.z > fall.lo.z && w.at.z < fall.hi.z && w.at.y > fall.hi.y + 5)
             << "the route passes outside the fall volume at " << w.at.x << ", " << w.at.z;
     }
 
@@ -151,8 +147,7 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
         EXPECT_FALSE(f->keytext.empty());
         std::regex entry("key=\"" + f->keytext + "\">[^<]+</text>");
         for (auto& file : languages)
-            EXPECT_TRUE(std::regex_search(readText(file), entry))
-                << f->keytext << " has no text in " << file.filename().string();
+            EXPECT_TRUE(std::regex_search(readText(file), entry)) << f->keytext << " has no text in " << file.filename().string();
     }
 
     // The par time beside the scene.
@@ -170,8 +165,7 @@ std::pair<GameObject*, float> firstSolid(PhysicsWorld& physics, Vec3 from, Vec3 
         if (!physics.linecast(at, to, &hit) || !hit.collider) return {nullptr, 0};
         GameObject& g = hit.collider->gameObject();
         bool character = false;
-        for (Transform* t = &g.transform(); t; t = t->parent())
-            character = character || t->gameObject().compareTag("Player");
+        for (Transform* t = &g.transform(); t; t = t->parent()) character = character || t->gameObject().compareTag("Player");
         if (!hit.collider->isTrigger && !character) return {&g, glm::length(hit.point - from)};
         at = hit.point + glm::normalize(to - from) * 0.01f;
     }
@@ -226,8 +220,8 @@ float finishingTime(const std::string& scene, const fs::path& routeFile) {
         }
     play.seconds(0.5f);
     if (!level->isFinish) {
-        ADD_FAILURE() << routeFile.filename().string() << " reached " << route.reached() << " of " << waypoints.size()
-                      << " waypoints, " << level->ButtonsTouch << " of " << level->TotalButtons << " buttons";
+        ADD_FAILURE() << routeFile.filename().string() << " reached " << route.reached() << " of " << waypoints.size() << " waypoints, "
+                      << level->ButtonsTouch << " of " << level->TotalButtons << " buttons";
         return -1;
     }
     GameObject* panel = play.find("Game UI/Canvas/Panel Complete");
