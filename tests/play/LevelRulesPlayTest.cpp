@@ -3,16 +3,19 @@
 // file loads with no fault or warning, every button is on the route and in sight of the
 // one before, the fall volume lies under every floor, the founder's hint is in all six
 // languages, the level is in the build (its hub portal can load it), its par time is
-// stored beside it, and its route, played with the gamepad and a fixed seed, reaches
-// the completion panel within that par time.
+// stored beside it, and its route, played with the gamepad and a fixed seed, passes the
+// founder's open hint before the first button and reaches the completion panel within
+// that par time.
 #include "game/level/FallDetecter.h"
 #include "game/level/FounderInteraction.h"
 #include "game/level/LevelController.h"
+#include "game/localization/LanguageManager.h"
 #include "platform/assets/FileSceneBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Text.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +200,9 @@ TEST_P(LevelRules, EachButtonIsInSightOfTheOneBefore) {
 // Plays a route of the level with the gamepad and a fixed seed to the
 // completion panel; the level's clock at the end, or a negative time when the
 // level wasn't finished.
-float finishingTime(const std::string& scene, const fs::path& routeFile) {
+// `hintRead`, when given, tells whether the founder's hint was open before the first
+// button was pressed.
+float finishingTime(const std::string& scene, const fs::path& routeFile, bool* hintRead = nullptr) {
     ScenePlay play(scene, BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
         o.ads = "nofill";
         o.adsLatency = 0.0f;
@@ -208,7 +213,14 @@ float finishingTime(const std::string& scene, const fs::path& routeFile) {
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     play.seconds(0.5f);
     auto waypoints = loadRoute(routeFile.string());
-    route.follow(waypoints, 180, [&] { return level->isFinish; });
+    auto founders = play.engine().activeScene().findObjectsOfType<FounderInteraction>(true);
+    std::string hint = founders.empty() ? "" : LanguageManager::GetText(founders.front()->keytext);
+    route.follow(waypoints, 180, [&] {
+        GameObject* text = play.find("Game UI/Canvas/Dialog/Panel Dialog/Text");
+        if (hintRead && level->ButtonsTouch == 0 && text && text->activeInHierarchy() && text->getComponent<RichTextLabel>()->text == hint)
+            *hintRead = true;
+        return level->isFinish;
+    });
     bool errorFree = true;
     // A first run has no save file yet, which the level's save component reports;
     // the advertising stand-in was told to have no advert for the end of the
@@ -234,8 +246,10 @@ float finishingTime(const std::string& scene, const fs::path& routeFile) {
 float parTime(const fs::path& file) { return Json::parse(std::ifstream(file)).at("par").get<float>(); }
 
 TEST_P(LevelRules, ItsRouteReachesTheCompletionPanelWithinParTime) {
-    float time = finishingTime(scene(), beside(".route.json"));
+    bool hintRead = false;
+    float time = finishingTime(scene(), beside(".route.json"), &hintRead);
     ASSERT_GT(time, 0.0f);
+    EXPECT_TRUE(hintRead) << "the founder's hint opens on the way to the first button";
     float par = parTime(beside(".par.json"));
     EXPECT_LT(time, par) << "a good run beats the par time";
     std::printf("%s: route finished in %.0f s, par %.0f s\n", scene().c_str(), time, par);
