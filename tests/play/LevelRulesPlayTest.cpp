@@ -1,11 +1,11 @@
 // What a level builder gets wrong, checked on every level scene that exists
 // (assets/scenes/LevelN.scene.json), so each new level is held to it as it lands: the
 // file loads with no fault or warning, every button is on the route and in sight of the
-// one before, the fall volume lies under every floor, the founder's hint is in all six
-// languages, the level is in the build (its hub portal can load it), its par time is
-// stored beside it, and its route, played with the gamepad and a fixed seed, passes the
-// founder's open hint before the first button and reaches the completion panel within
-// that par time.
+// one before, the fall volume lies under every floor, the founder faces the start and
+// its hint is in all six languages, the level is in the build (its hub portal can load
+// it), its par time is stored beside it, and its route, played with the gamepad and a
+// fixed seed, passes the founder's open hint before the first button and reaches the
+// completion panel within that par time.
 #include "game/level/FallDetecter.h"
 #include "game/level/FounderInteraction.h"
 #include "game/level/LevelController.h"
@@ -146,8 +146,17 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
     for (auto& e : fs::directory_iterator(fs::path(BR_ASSET_DIR) / "Languages"))
         if (e.path().extension() == ".xml") languages.push_back(e.path());
     ASSERT_EQ(languages.size(), 6u);
+    Vec3 start = level->initialPosition->transform().position();
     for (FounderInteraction* f : founders) {
         EXPECT_FALSE(f->keytext.empty());
+        // Its board's face (-Z) is turned to the player coming from the start.
+        Transform& sign = f->gameObject().transform();
+        Vec3 toStart = start - sign.position();
+        toStart.y = 0;
+        Vec3 face = -sign.forward();
+        face.y = 0;
+        EXPECT_GT(glm::dot(glm::normalize(face), glm::normalize(toStart)), 0.5f)
+            << f->gameObject().name() << " shows its back to the start";
         std::regex entry("key=\"" + f->keytext + "\">[^<]+</text>");
         for (auto& file : languages)
             EXPECT_TRUE(std::regex_search(readText(file), entry)) << f->keytext << " has no text in " << file.filename().string();

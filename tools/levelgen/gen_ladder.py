@@ -79,7 +79,7 @@ LEVEL12 = Level(
         Press("High Stone", x=-1, z=73.5),
         Press("Goal", x=1, z=85.5),
     ],
-    founder=Sign(at=(-3.5, -1), yaw=150, reach=4.0),
+    founder=Sign(at=(-3.5, -1), reach=4.0),
     start=(0, -3),
     finish=("Goal", -2, 87),
     enemies=[

@@ -85,7 +85,7 @@ def level2():
     # Pads beside the line the route crosses the gaps on, so every run-up is clear.
     pads = [(-1.8, 0.5, 15), (1.2, 1.0, 27), (4.6, 2.0, 38.5), (-2.8, 1.0, 51), (-2.8, 0.5, 63)]
     s.add(pads_and_buttons(pads, 0.4, PAD))
-    s.add(founder((-3, 0, -1), "ui_hint_level_2", yaw=150, reach=4.0))
+    s.add(founder((-3, 0, -1), "ui_hint_level_2", yaw=-56, reach=4.0))
     s.add(start_and_finish((0, 0.05, -3), (-1, 0.5, 65)))
     s.add(celebration((-1, 0.5, 65)))
     s.add(fall_volume(-10))

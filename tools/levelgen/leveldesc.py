@@ -6,7 +6,7 @@ in LevelN.fast.route.json when it has one) and its par time (LevelN.par.json).
     level = Level(12, hour=15, par=50, hint="ui_hint_level_12",
                   floors=[Floor("Start", x=0, top=0, z=(-6, 6), width=10), ...],
                   buttons=[Press("Start", x=0, z=4), ...],
-                  founder=Sign(at=(-3, -1), yaw=150),
+                  founder=Sign(at=(-3.5, -1), reach=4.0),
                   start=(0, -3), finish=("Goal", 0, 60),
                   route=[Land(1), Leap(0, 3, 0, 10.5, "Pen"), Land(2), ...])
     write_level(level)
@@ -61,9 +61,10 @@ class Press:
 
 @dataclass
 class Sign:
-    """The level's founder at (x, z) on the floor under it; `yaw` 0 faces a player coming along +Z."""
+    """The level's founder at (x, z) on the floor under it, its board's face (-Z) turned
+    to the start unless `yaw` says otherwise (0 faces a player coming along +Z)."""
     at: tuple
-    yaw: float = 180
+    yaw: float = None
     reach: float = None
 
 
@@ -183,7 +184,10 @@ def _scene(level):
         presses.append(instance("Button", name=f"Button {i + 1}", position=(b.x, y + PAD_HEIGHT, b.z)))
     s.add(group("Pads", pads), group("ButtonsCollection", presses, id="buttons"))
     fx, fz = level.founder.at
-    s.add(founder((fx, level.top_at(fx, fz), fz), level.hint, yaw=level.founder.yaw, reach=level.founder.reach))
+    yaw = level.founder.yaw
+    if yaw is None:  # forward is (sin yaw, cos yaw): the face looks the other way, at the start
+        yaw = math.degrees(math.atan2(fx - level.start[0], fz - level.start[1]))
+    s.add(founder((fx, level.top_at(fx, fz), fz), level.hint, yaw=round(yaw, 1), reach=level.founder.reach))
     sx, sz = level.start
     fl, gx, gz = level.finish
     finish = (gx, level.floor(fl).top, gz)
