@@ -6,16 +6,19 @@
 
 const QualityPreset& QualitySettings::presetFor(int level, RendererClass renderer) {
     static const QualityPreset gpu[kPresetCount] = {
-        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f},
-        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f},
-        {"High", 1.0f, 4, 50, true, 4, 1e9f, 2048, 9, 0.04f},
+        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f, false},
+        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f, true},
+        {"High", 1.0f, 4, 50, true, 4, 1e9f, 2048, 9, 0.04f, true},
     };
     // On the CPU, multisampling is about half of a frame and a shadow map beyond 1024
     // texels falls out of the cache; neither shows enough at a phone's or a window's size.
+    // The post-processing pass (two copies of the view and a full-screen pass with eight
+    // bloom taps) costs more than the whole scene there: Level1 at 1280x720 took about
+    // 113 CPU-ms a frame with it and 30 without.
     static const QualityPreset software[kPresetCount] = {
-        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f},
-        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f},
-        {"High", 1.0f, 0, 50, true, 1, 1e9f, 1024, 4, 0.08f},
+        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f, false},
+        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f, false},
+        {"High", 1.0f, 0, 50, true, 1, 1e9f, 1024, 4, 0.08f, false},
     };
     int i = std::clamp(level, 0, kPresetCount - 1);
     return renderer == RendererClass::Software ? software[i] : gpu[i];

@@ -26,6 +26,7 @@ struct QualityPreset {
     int softShadowTaps;    // soft shadows blend 4 (2 x 2) or 9 (3 x 3) filtered look-ups
     float lowDetailBelow;  // a mesh with a coarser version draws that one when its size on
                            // screen is below this fraction of the view's height
+    bool postEffects;      // cameras' post-processing (the sky's grading and bloom) draws
 };
 
 class QualitySettings {

@@ -226,7 +226,7 @@ void RenderService::drawFrame() {
         view.position = cam->transform().drawnPosition();
         view.clear = cam->clearFlags;
         view.background = cam->backgroundColor;
-        if (const auto* fx = cam->gameObject().getComponent<SkyPostEffect>(); fx && live(*fx)) {
+        if (const auto* fx = cam->gameObject().getComponent<SkyPostEffect>(); fx && live(*fx) && preset.postEffects) {
             view.post = {true, fx->exposure, fx->saturation, fx->bloom, fx->haze, environment_.skyHorizon};
             ++stats_.postEffects;
         }

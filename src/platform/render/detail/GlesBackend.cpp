@@ -440,32 +440,11 @@ public:
     void drawCanvas(const Canvas2D& canvas) override {
         glBindFramebuffer(GL_FRAMEBUFFER, screenFbo());
         glViewport(0, 0, screenW_, screenH_);
-        if (canvas.batches().empty()) return;
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        uploadSprites(canvas.vertices());
-        glUseProgram(spriteProgram_);
-        // Screen pixels, y down.
-        Mat4 m = glm::ortho(0.f, static_cast<float>(screenW_), static_cast<float>(screenH_), 0.f, -1.f, 1.f);
-        glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(m));
-        glUniform1i(glGetUniformLocation(spriteProgram_, "uTex"), 0);
-        for (const auto& b : canvas.batches()) {
-            if (b.clipped) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(static_cast<float>(screenH_) - b.clip.y - b.clip.h),
-                          static_cast<GLsizei>(b.clip.w), static_cast<GLsizei>(b.clip.h));
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
-            bindTexture(0, b.texture ? *b.texture : *white_, false);
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
-            ++drawCalls_;
-        }
-        glBindVertexArray(0);
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
+        if (!canvas.batches().empty()) drawCanvasBatches(canvas);
+        // The frame ends here. A window's swap hands its commands on; our own target has
+        // no swap, and unless each frame is finished Mesa's rasteriser keeps every frame's
+        // commands (RenderTest grew to 800 MB in 400 frames).
+        if (ownScreen_) glFinish();
     }
 
     bool readScreen(int& width, int& height, std::vector<uint8_t>& rgba) override {
@@ -493,6 +472,34 @@ public:
     }
 
 private:
+    void drawCanvasBatches(const Canvas2D& canvas) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        uploadSprites(canvas.vertices());
+        glUseProgram(spriteProgram_);
+        // Screen pixels, y down.
+        Mat4 m = glm::ortho(0.f, static_cast<float>(screenW_), static_cast<float>(screenH_), 0.f, -1.f, 1.f);
+        glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(m));
+        glUniform1i(glGetUniformLocation(spriteProgram_, "uTex"), 0);
+        for (const auto& b : canvas.batches()) {
+            if (b.clipped) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(static_cast<float>(screenH_) - b.clip.y - b.clip.h),
+                          static_cast<GLsizei>(b.clip.w), static_cast<GLsizei>(b.clip.h));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            bindTexture(0, b.texture ? *b.texture : *white_, false);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+            ++drawCalls_;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+
     GLuint screenFbo() const { return ownScreen_ ? screen_.fbo : 0; }
     GLuint sceneFbo() const { return direct_ ? screenFbo() : scene_.fbo; }
 
