@@ -5,6 +5,7 @@
 #include "game/enemies/EnemiesComponents.h"
 #include "game/frontend/FrontendComponents.h"
 #include "game/frontend/TextResource.h"
+#include "game/ghost/GhostToggle.h"
 #include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
@@ -28,6 +29,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerDataComponents(registry);
     registerLocalizationComponents(registry);
     registerLevelComponents(registry);
+    // The ghost of the best run: the pause panel's switch.
+    registerGhostComponents(registry);
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
     // The hub world: its controller, the level portals and the first-run intro.

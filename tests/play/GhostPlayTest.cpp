@@ -9,7 +9,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "game/localization/LanguageManager.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -162,4 +165,55 @@ TEST(GhostPlay, ThePreferenceHidesAndShowsTheGhost) {
     p.ghosts().setShown(false);
     EXPECT_FALSE(p.ghosts().ghostBody()->activeInHierarchy());
     EXPECT_FALSE(ghost::shown(p.play.engine()));
+}
+
+// The pause panel's switch: Resume still takes the selection, the switch lies below
+// the row of buttons for the d-pad and the arrows, and it flips the ghost and its
+// label at once.
+TEST(GhostPlay, ThePausePanelSwitchesTheGhostFromThePadAndTheKeyboard) {
+    GhostPlay p;
+    p.play.seconds(0.5f);
+    ASSERT_TRUE(p.runRoute());
+    p.restart();
+    p.play.engine().services().get<InputSystem>().handlePadConnect(0);
+    p.play.seconds(0.5f);
+    auto selected = [] {
+        GameObject* g = EventSystem::current()->currentSelectedGameObject();
+        return g ? g->name() : std::string();
+    };
+    auto pad = [&](const char* button) {
+        p.play.script(std::string("0.0 pad button 0 ") + button + " down\n0.1 pad button 0 " + button + " up\n");
+        p.play.frames(10);
+    };
+    auto key = [&](const char* name) {
+        p.play.script(std::string("0.0 key down ") + name + "\n0.05 key up " + name + "\n");
+        p.play.frames(6);
+    };
+    auto label = [&] { return p.play.find("Game UI/Canvas/Panel Pause/Ghosts/Label")->getComponent<RichTextLabel>()->text; };
+
+    pad("start");
+    ASSERT_TRUE(p.level().pause);
+    EXPECT_EQ(selected(), "Resume");
+    EXPECT_EQ(label(), LanguageManager::GetText("ui_ghosts_on"));
+    pad("dpdown");
+    EXPECT_EQ(selected(), "Ghosts");
+    pad("a");
+    EXPECT_FALSE(ghost::shown(p.play.engine()));
+    EXPECT_FALSE(p.ghosts().ghostBody()->activeInHierarchy());
+    EXPECT_EQ(label(), LanguageManager::GetText("ui_ghosts_off"));
+    EXPECT_TRUE(p.level().pause) << "the switch leaves the game paused";
+
+    pad("start");
+    ASSERT_FALSE(p.level().pause);
+    key("Escape");
+    ASSERT_TRUE(p.level().pause);
+    EXPECT_EQ(selected(), "Resume");
+    key("Down");
+    EXPECT_EQ(selected(), "Ghosts");
+    key("Return");
+    EXPECT_TRUE(ghost::shown(p.play.engine()));
+    EXPECT_TRUE(p.ghosts().ghostBody()->activeInHierarchy());
+    EXPECT_EQ(label(), LanguageManager::GetText("ui_ghosts_on"));
+    key("Up");
+    EXPECT_NE(selected(), "Ghosts");
 }
