@@ -135,6 +135,9 @@ std::vector<GhostSample> decodeSamples(std::span<const std::uint8_t> bytes, std:
         std::uint64_t changes[5] = {};
         for (int k = 0; k < 5; ++k)
             if (tag & (1u << k)) changes[k] = r.varint();
+        // No change may be larger than the world is wide (nor overflow the sums below).
+        for (int k = 0; k < 3; ++k)
+            if (changes[k] > (std::uint64_t{1} << 34)) throw GhostFormatError("a step leaves the world");
         GhostSample s;
         s.x = checkedCoordinate(predict(prev.x, prev2.x) + unzigzag(changes[0]));
         s.y = checkedCoordinate(predict(prev.y, prev2.y) + unzigzag(changes[1]));
@@ -150,22 +153,6 @@ std::vector<GhostSample> decodeSamples(std::span<const std::uint8_t> bytes, std:
     }
     if (!r.atEnd()) throw GhostFormatError("bytes follow the last step");
     return out;
-}
-
-GhostPose poseAt(std::span<const GhostSample> samples, double seconds, float stepSeconds) {
-    double at = std::max(0.0, seconds / stepSeconds);
-    auto last = samples.size() - 1;
-    auto i = static_cast<std::size_t>(std::min<double>(std::floor(at), static_cast<double>(last)));
-    GhostPose a = dequantize(samples[i]);
-    if (i == last) return a;
-    GhostPose b = dequantize(samples[i + 1]);
-    float f = static_cast<float>(at - static_cast<double>(i));
-    GhostPose p = a;
-    p.position = glm::mix(a.position, b.position, f);
-    float turn = std::remainder(b.yawDegrees - a.yawDegrees, 360.0f);
-    p.yawDegrees = a.yawDegrees + turn * f;
-    p.moveSpeed = a.moveSpeed + (b.moveSpeed - a.moveSpeed) * f;
-    return p;
 }
 
 }  // namespace ghost

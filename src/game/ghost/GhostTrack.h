@@ -52,8 +52,4 @@ std::vector<std::uint8_t> encodeSamples(std::span<const GhostSample> samples);
 // overlong or malformed stream.
 std::vector<GhostSample> decodeSamples(std::span<const std::uint8_t> bytes, std::uint32_t count);
 
-// The pose `seconds` after the start of the run, between the two steps around it
-// (the last pose once the run is over). `samples` must not be empty.
-GhostPose poseAt(std::span<const GhostSample> samples, double seconds, float stepSeconds);
-
 }  // namespace ghost

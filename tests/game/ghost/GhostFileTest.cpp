@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -74,19 +75,6 @@ TEST(GhostTrack, ThreeMinutesOfRunningTakeFarLessThan100KB) {
 TEST(GhostTrack, TheHeadingReadsBackFromARotation) {
     for (float yaw : {0.0f, 45.0f, 90.0f, 179.5f, -179.5f, -90.0f})
         EXPECT_LE(yawGap(ghost::yawOf(ghost::rotationOf(yaw)), yaw), 1e-3f) << yaw;
-}
-
-TEST(GhostTrack, PosesBetweenStepsAreInterpolatedAndTheLastOneStays) {
-    GhostPose a, b;
-    a.position = Vec3(0);
-    b.position = Vec3(1, 0, 0);
-    a.yawDegrees = 179;
-    b.yawDegrees = -179;
-    std::vector<GhostSample> s = {ghost::quantize(a), ghost::quantize(b)};
-    GhostPose mid = ghost::poseAt(s, 0.01, 0.02f);
-    EXPECT_NEAR(mid.position.x, 0.5f, 1e-4f);
-    EXPECT_LE(yawGap(mid.yawDegrees, 180), 0.01f);  // the short way round
-    EXPECT_NEAR(ghost::poseAt(s, 99, 0.02f).position.x, 1.0f, 1e-4f);
 }
 
 TEST(GhostFile, WritesAndReadsBackEveryField) {
@@ -236,4 +224,34 @@ TEST(GhostFile, ANewGhostKeepsThePreviousOneAsItsBackupWhichIsReadWhenTheFileIsD
     ASSERT_TRUE(fromBackup.has_value());
     EXPECT_EQ(fromBackup->samples.size(), 200u);
     EXPECT_TRUE(engine.log().contains("replaying its backup"));
+}
+
+// Mutated files, their checksum made right again so that the reader goes past it:
+// each is refused with a GhostFormatError or reads as a run that writes and reads
+// back the same.
+TEST(GhostFile, MutatedFilesAreRefusedOrReadNeverAnythingElse) {
+    const auto good = ghost::writeGhost(runOf(sampleRun(300), 1, 42));
+    std::mt19937 random(7);
+    int refused = 0;
+    for (int i = 0; i < 20000; ++i) {
+        auto bytes = good;
+        const int changes = 1 + static_cast<int>(random() % 4);
+        for (int k = 0; k < changes; ++k) {
+            std::size_t at = 28 + random() % (bytes.size() - 32);
+            if (random() % 4 == 0) at = random() % 28;  // the header too
+            bytes[at] = static_cast<std::uint8_t>(random());
+        }
+        if (random() % 8 == 0) bytes.resize(28 + random() % (bytes.size() - 28));
+        bytes = withChecksum(bytes);
+        try {
+            const GhostRun run = ghost::readGhost(bytes);
+            const GhostRun back = ghost::readGhost(ghost::writeGhost(run));
+            ASSERT_EQ(back.samples, run.samples) << "mutation " << i;
+            ASSERT_EQ(back.level, run.level);
+            ASSERT_EQ(back.bestSeconds, run.bestSeconds);
+        } catch (const GhostFormatError&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 1000);
 }
