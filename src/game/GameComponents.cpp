@@ -4,6 +4,8 @@
 #include "game/data/SkinsCollecion.h"
 #include "game/enemies/EnemiesComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/frontend/OptionsAndSkinsComponents.h"
+#include "game/frontend/SettingsApply.h"
 #include "game/frontend/TextResource.h"
 #include "game/ghost/GhostToggle.h"
 #include "game/hub/HubComponents.h"
@@ -35,6 +37,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerServicesComponents(registry);
     // The hub world: its controller, the level portals and the first-run intro.
     registerHubComponents(registry);
+    // The skin page, the options panel and the skin picture tool.
+    registerOptionsAndSkinsComponents(registry);
     // Enemies.
     registerEnemiesComponents(registry);
     // The front end: boot scene, main menu, credits, interface helpers.
@@ -48,6 +52,8 @@ void installGame(Engine& engine, const CommandLine& options) {
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
     // The advertisement overlay speaks the player's language.
     engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
+    // The player's stored quality, shadows and volumes hold from the first frame on.
+    applyStoredSettingsAtStart(engine);
     // The games service's achievements screen lists the game's achievements in the
     // player's language.
     if (auto* games = engine.services().find<GamesPlatform>()) games->setAchievementSource(localizedAchievements);
