@@ -11,6 +11,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "support/RouteFollower.h"
@@ -216,4 +218,41 @@ TEST(GhostPlay, ThePausePanelSwitchesTheGhostFromThePadAndTheKeyboard) {
     EXPECT_EQ(label(), LanguageManager::GetText("ui_ghosts_on"));
     key("Up");
     EXPECT_NE(selected(), "Ghosts");
+}
+
+// The options panel of the menu has the same switch, with its own words; the pad
+// reaches it from the panel's first control.
+TEST(GhostPlay, TheOptionsPanelSwitchesGhostsFromThePad) {
+    ScenePlay play("Menu");
+    ASSERT_TRUE(play.loaded());
+    play.script("0.0 pad connect 0\n0.1 pad button 0 a down\n0.2 pad button 0 a up\n");
+    play.seconds(0.8f);
+    play.find("Canvas/Main Panel/Options")->getComponent<Button>()->onSubmit();
+    play.seconds(0.5f);
+    auto selected = [] {
+        GameObject* g = EventSystem::current()->currentSelectedGameObject();
+        return g ? g->name() : std::string();
+    };
+    auto pad = [&](const char* button) {
+        play.script(std::string("0.0 pad button 0 ") + button + " down\n0.1 pad button 0 " + button + " up\n");
+        play.frames(10);
+    };
+    auto label = [&] { return play.find("Canvas/Panel Option/Box/Graphics/Ghosts/Label")->getComponent<RichTextLabel>()->text; };
+    EXPECT_EQ(label(), LanguageManager::GetText("ui_ghost_shown"));
+    // The panel's own way down the lists: the tab's Down goes to Close, Up from there to
+    // the shadow list, then Down through the lists to the switch.
+    const std::pair<const char*, const char*> path[] = {
+        {"dpdown", "Close"}, {"dpup", "Shadows"}, {"dpdown", "Shadow Detail"}, {"dpdown", "Ghosts"}};
+    for (const auto& [button, reached] : path) {
+        pad(button);
+        EXPECT_EQ(selected(), reached) << button;
+    }
+    ASSERT_EQ(selected(), "Ghosts");
+    pad("a");
+    EXPECT_EQ(label(), LanguageManager::GetText("ui_ghost_hidden"));
+    EXPECT_EQ(play.engine().services().get<PreferenceStore>().getInt(ghost::kShownKey, 1), 0);
+    pad("a");
+    EXPECT_EQ(label(), LanguageManager::GetText("ui_ghost_shown"));
+    EXPECT_TRUE(ghost::shown(play.engine()));
+    EXPECT_EQ(play.errorCount(), 0u);
 }

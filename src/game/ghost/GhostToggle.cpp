@@ -18,9 +18,14 @@ void GhostToggle::Toggle() {
 }
 
 void GhostToggle::refreshLabel() {
-    if (RichTextLabel* l = label.get()) l->setText(LanguageManager::GetText(ghost::shown(engine()) ? "ui_ghosts_on" : "ui_ghosts_off"));
+    if (RichTextLabel* l = label.get()) l->setText(LanguageManager::GetText(ghost::shown(engine()) ? onKey : offKey));
 }
 
-void GhostToggle::Describe(TypeBuilder<GhostToggle>& t) { t.field("label", &GhostToggle::label).operation("Toggle", &GhostToggle::Toggle); }
+void GhostToggle::Describe(TypeBuilder<GhostToggle>& t) {
+    t.field("label", &GhostToggle::label)
+        .field("onKey", &GhostToggle::onKey)
+        .field("offKey", &GhostToggle::offKey)
+        .operation("Toggle", &GhostToggle::Toggle);
+}
 
 void registerGhostComponents(ComponentRegistry& registry) { registry.add<GhostToggle>("GhostToggle"); }

@@ -1,10 +1,12 @@
-// The pause panel's ghost switch: a button whose label says whether ghosts show
-// ("ui_ghosts_on" / "ui_ghosts_off"); a click flips the preference and shows or hides
-// the level's ghost at once.
+// A ghost switch (the pause panel's, the options panel's): a button whose label says
+// whether ghosts show (the text of onKey or offKey); a click flips the preference and,
+// in a level, shows or hides its ghost at once.
 #pragma once
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+
+#include <string>
 
 template <class T>
 class TypeBuilder;
@@ -14,6 +16,8 @@ class RichTextLabel;
 class GhostToggle : public Component {
 public:
     Ref<RichTextLabel> label;
+    std::string onKey = "ui_ghosts_on";
+    std::string offKey = "ui_ghosts_off";
 
     void OnEnable() override;
     void Toggle();
