@@ -108,6 +108,8 @@ TEST(GhostPlay, TheSecondRunOfLevel1ReplaysTheFirst) {
     }
     EXPECT_EQ(p.level().ButtonsTouch, 0);
     EXPECT_FALSE(p.level().isFinish);
+    EXPECT_FALSE(p.play.logged("Ghost ")) << "the ghost was read without a complaint";
+    EXPECT_FALSE(p.play.logged("to animate")) << "the ghost's animator finds every part it moves";
     // It stands where it stands after the same wait without a ghost.
     const Vec3 withGhost = p.player();
     ghost::setShown(p.play.engine(), false);
