@@ -122,6 +122,8 @@ std::optional<GhostRun> loadGhost(const std::string& dataFolder, int level, std:
         }
         if (run.level != level)
             throw GhostFormatError("it belongs to level " + std::to_string(run.level) + ", not " + std::to_string(level));
+        if (bestSeconds == 0)
+            throw GhostFormatError("stale: it was a " + std::to_string(run.bestSeconds) + " s run, the level has no best time");
         if (run.bestSeconds != bestSeconds)
             throw GhostFormatError("stale: it was a " + std::to_string(run.bestSeconds) + " s run, the best time is " +
                                    std::to_string(bestSeconds) + " s");

@@ -49,7 +49,8 @@ std::string ghostPathIn(const std::string& dataFolder, int level);
 // backup. Creates the ghosts folder. Throws when it cannot be written.
 void storeGhost(const std::string& dataFolder, const GhostRun& run);
 
-// The level's ghost when one is there that belongs to `bestSeconds`; otherwise
+// The level's ghost when one is there that belongs to `bestSeconds` (0: the level has
+// no best time, so no ghost belongs to it); otherwise
 // nothing, and a file that is there but cannot be used is named in one warning with
 // the reason. Never throws, never writes.
 std::optional<GhostRun> loadGhost(const std::string& dataFolder, int level, std::uint32_t bestSeconds);

@@ -28,7 +28,7 @@ LevelGhosts& LevelGhosts::start(const Run& run) {
     ghosts.recorder_.reset(&recorder);
 
     const std::string folder = dataFolderOf(scene.engine());
-    if (!folder.empty() && run.bestSeconds > 0)
+    if (!folder.empty())
         if (auto best = ghost::loadGhost(folder, run.level, run.bestSeconds)) {
             ghosts.best_ = std::make_shared<const GhostRun>(std::move(*best));
             auto& replay = holder.addComponent<GhostReplay>();

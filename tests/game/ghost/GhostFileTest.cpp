@@ -255,3 +255,14 @@ TEST(GhostFile, MutatedFilesAreRefusedOrReadNeverAnythingElse) {
     }
     EXPECT_GT(refused, 1000);
 }
+
+// save.dat lost or started over: the level has no best time, and the ghost left from
+// the old record is not replayed (nor deleted).
+TEST(GhostFile, AGhostOfALevelWithoutABestTimeIsStale) {
+    Engine engine(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
+    TempFolder folder;
+    ghost::storeGhost(folder.path.string(), runOf(sampleRun(100), 1, 42));
+    EXPECT_FALSE(ghost::loadGhost(folder.path.string(), 1, 0).has_value());
+    EXPECT_TRUE(engine.log().contains("stale: it was a 42 s run, the level has no best time"));
+    EXPECT_TRUE(fileExists(ghost::ghostPathIn(folder.path.string(), 1)));
+}
