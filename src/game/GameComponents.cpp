@@ -13,6 +13,7 @@
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
+#include "game/mechanisms/MechanismsComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/services/AchievementTitles.h"
 #include "game/services/ServicesComponents.h"
@@ -43,6 +44,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerEnemiesComponents(registry);
     // The front end: boot scene, main menu, credits, interface helpers.
     registerFrontendComponents(registry);
+    // Level mechanisms.
+    registerMechanismsComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {
