@@ -148,6 +148,7 @@ TEST(GhostPlay, TheGhostNeverStopsThePlayerAndASlowerRunKeepsTheOldGhost) {
     ASSERT_TRUE(p.runRoute());
     EXPECT_EQ(p.level().ButtonsTouch, p.level().TotalButtons);
     EXPECT_EQ(readFileBytes(p.ghostFile()), first);
+    EXPECT_FALSE(p.ghosts().ghostBody()->activeInHierarchy()) << "the ghost leaves with the finish";
 }
 
 // Hidden ghosts: the preference keeps the choice, the body goes and comes back, and the

@@ -69,6 +69,8 @@ void LevelGhosts::runFinished(bool newBest, std::uint32_t seconds) {
     GhostRecorder* recorder = recorder_.get();
     if (!recorder || !recorder->recording()) return;
     recorder->stop();
+    // The completion scenery belongs to the character alone.
+    if (GameObject* b = body_.get()) b->setActive(false);
     if (!newBest) return;
     if (recorder->overflowed() || recorder->samples().empty()) {
         logWarning("The run of level " + std::to_string(run_.level) + " is too long to keep as a ghost");

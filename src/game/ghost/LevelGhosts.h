@@ -29,7 +29,8 @@ public:
     // The level's ghosts in the running scene, if any.
     static LevelGhosts* find(Engine& engine);
 
-    // The run is over; when it set a new best time of `seconds`, it becomes the
+    // The run is over: the ghost leaves with the character's finish. When the run set
+    // a new best time of `seconds`, it becomes the
     // level's ghost. A ghost that cannot be written is logged: the result in save.dat
     // stands.
     void runFinished(bool newBest, std::uint32_t seconds);
