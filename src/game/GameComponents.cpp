@@ -7,6 +7,7 @@
 #include "game/frontend/OptionsAndSkinsComponents.h"
 #include "game/frontend/SettingsApply.h"
 #include "game/frontend/TextResource.h"
+#include "game/ghost/GhostToggle.h"
 #include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
@@ -31,6 +32,8 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerDataComponents(registry);
     registerLocalizationComponents(registry);
     registerLevelComponents(registry);
+    // The ghost of the best run: the pause panel's switch.
+    registerGhostComponents(registry);
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
     // The hub world: its controller, the level portals and the first-run intro.

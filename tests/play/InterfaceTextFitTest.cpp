@@ -94,6 +94,8 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
     f.play.frames(2);  // the panels' texts take the language on their first frame
     EXPECT_EQ(f.label(canvas + "Panel Pause/Resume/Label").text, LanguageManager::GetText("ui_resume"));
     EXPECT_GE(f.checkAll(*f.play.find("Game UI")), 16);
+    // The ghost switch shows "on" above; its other state too.
+    f.check(f.label(canvas + "Panel Pause/Ghosts/Label"), LanguageManager::GetText("ui_ghosts_off"));
 
     // The founders' hints in the dialog box.
     TextGraphic& hint = f.label(canvas + "Dialog/Panel Dialog/Text");

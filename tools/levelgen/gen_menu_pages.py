@@ -202,19 +202,30 @@ def row(key, y, control):
             control]
 
 
+def ghost_switch(r):
+    """Shows or hides the best run's ghost in the levels (GhostToggle writes its label)."""
+    return ui("Ghosts", r, {"type": "Image", "color": "#26324A"},
+              {"type": "Button", "onClick": [call("#ghosttoggle", "GhostToggle", "Toggle")]},
+              {"type": "GhostToggle", "label": "#ghostlabel", "onKey": "ui_ghost_shown", "offKey": "ui_ghost_hidden"},
+              id="ghosttoggle", children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-14, -10)), size=36,
+                                                align="MiddleLeft", fit=24, wrap=False, id="ghostlabel")])
+
+
 def options_panel():
     box = "#box"
     graphics = ui("Graphics", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="graphics", children=[
-        *row("ui_quality", 130, dropdown("Quality", "quality", centred((260, 130), (520, 90)))),
-        *row("ui_shadows", 10, dropdown("Shadows", "shadows", centred((260, 10), (520, 90)))),
+        *row("ui_quality", 160, dropdown("Quality", "quality", centred((260, 160), (520, 90)))),
+        *row("ui_shadows", 60, dropdown("Shadows", "shadows", centred((260, 60), (520, 90)))),
         # Shadow detail: wired here, not kept in settings.dat; its entries come from the
         # language (the options manager fills an empty list) and it starts at "High".
-        *row("ui_shadow_resolution", -110, ui("Shadow Detail", centred((260, -110), (520, 90)),
+        *row("ui_shadow_resolution", -40, ui("Shadow Detail", centred((260, -40), (520, 90)),
                                              {"type": "Image", "color": "#26324A"},
                                              {"type": "Dropdown", "fontSize": 36, "boxColor": "#26324A",
                                               "onValueChanged": [call(box, "GameOptionManager",
                                                                       "OnShadowResChange")]},
                                              id="shadowres")),
+        # The best run's ghost in the levels: a preference, not part of settings.dat.
+        *row("ui_ghost_row", -140, ghost_switch(centred((260, -140), (520, 90)))),
     ])
     audio = ui("Audio", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="audio", active=False, children=[
         *row("ui_volume_master", 130, slider("Master", "master", centred((260, 130), (520, 60)))),
@@ -224,7 +235,7 @@ def options_panel():
     tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 220), (360, 90)), color="#3D5A80", size=38),
             button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color="#3D5A80", size=38)]
     return {
-        "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists and three "
+        "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists, the ghost switch, three "
              "decibel sliders (-40 to 0 dB). GameOptionManager is on its box and runs each time the panel opens. "
              "The scene sets the tabs' and the close button's onClick (showMenuPanel 0 and 1, closing).",
         "name": "Panel Option", "id": "panel", "active": False,

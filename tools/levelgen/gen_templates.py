@@ -73,9 +73,11 @@ COMPLETE_RESULT = appear_scale(0.5, delay=0.35)
 COMPLETE_BUTTONS_DELAY, COMPLETE_BUTTONS_SECONDS = 0.7, 0.6
 
 
-def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200, entrance=False):
+def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200, entrance=False,
+          after=None):
     """A menu panel: its first button takes the keyboard and gamepad selection when it opens.
-    With `entrance` its title grows in and its buttons rise into place."""
+    With `entrance` its title grows in and its buttons rise into place. `after` holds controls
+    that follow the row of buttons (below it), so the first button still takes the selection."""
     kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1400, 120)), size=84, bold=True, fit=48,
                   wrap=False)]
     if entrance:
@@ -88,8 +90,19 @@ def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=2
             b["components"].append(appear_slide((x, buttons_y - 400), (x, buttons_y), COMPLETE_BUTTONS_SECONDS,
                                                 delay=COMPLETE_BUTTONS_DELAY + 0.1 * i))
         kids.append(b)
+    kids += after or []
     return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, {"type": "PanelFocus"}, children=kids, id=id,
               active=False)
+
+
+def ghost_toggle(y):
+    """The pause panel's ghost switch, below the row of buttons: its label says whether the
+    best run's ghost shows, and a click flips it (GhostToggle writes the text)."""
+    return ui("Ghosts", rect((0.5, 0.5), (0.5, 0.5), (0, y), BUTTON_SIZE), {"type": "Image", "color": "#3B4A5C"},
+              {"type": "Button", "onClick": [{"target": "#ghosttoggle", "component": "GhostToggle", "operation": "Toggle"}]},
+              {"type": "GhostToggle", "label": "#ghostlabel"}, id="ghosttoggle",
+              children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=40, bold=True, fit=24,
+                              wrap=False, id="ghostlabel")])
 
 
 def level_ui():
@@ -149,7 +162,8 @@ def level_ui():
                 id="canvas", children=[
                     principal,
                     panel("Panel Pause", "ui_pause", [("Resume", "ui_resume", "MenuPause"), ("Restart", "ui_restart", "RestartLevel"),
-                                                      ("Hub", "ui_hub", "BackHUB")], "pause"),
+                                                      ("Hub", "ui_hub", "BackHUB")], "pause",
+                          after=[ghost_toggle(-350)]),
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra),
                     panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],

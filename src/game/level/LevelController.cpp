@@ -1,6 +1,7 @@
 #include "game/level/LevelController.h"
 
 #include "game/data/Save.h"
+#include "game/ghost/LevelGhosts.h"
 #include "game/level/DialogManager.h"
 #include "game/level/MenuGameManager.h"
 #include "game/player/SimpleCharacterControl.h"
@@ -133,6 +134,10 @@ void LevelController::OnStart() {
     Save->LoadFile();
     startTime = static_cast<float>(e.time().time());
     countTime = true;
+    if (GameObject* p = Player.get()) {
+        auto best = static_cast<std::uint32_t>(levelData.displayMinutes * 60 + levelData.displaySeconds);
+        ghosts_.reset(&LevelGhosts::start({CurrentLevelid, best, p, skinsCollecion.get()}));
+    }
 }
 
 void LevelController::OnUpdate() {
@@ -164,6 +169,7 @@ void LevelController::SetFinal() {
             stored = &d;
             break;
         }
+    bool newBest = !stored;
     if (stored) {
         bool faster = displayMinutes < stored->displayMinutes ||
                       (displayMinutes == stored->displayMinutes && displaySeconds < stored->displaySeconds);
@@ -171,6 +177,7 @@ void LevelController::SetFinal() {
             stored->displaySeconds = displaySeconds;
             stored->displayMinutes = displayMinutes;
             stored->datebeat = LevelData(CurrentLevelid).datebeat;
+            newBest = true;
         }
     } else {
         LevelData fresh(CurrentLevelid);
@@ -179,6 +186,7 @@ void LevelController::SetFinal() {
         record.LevelsData->push_back(fresh);
     }
     Save->SaveFile(record);
+    if (LevelGhosts* ghosts = ghosts_.get()) ghosts->runFinished(newBest, static_cast<std::uint32_t>(displayMinutes * 60 + displaySeconds));
 
     if (RichTextLabel* result = finalScore.get()) result->setText(textMesh ? textMesh->text : std::string());
     show(PanelPrincipal, false);

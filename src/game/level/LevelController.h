@@ -16,6 +16,7 @@
 #include <vector>
 
 class AdsManager;
+class LevelGhosts;
 class MenuGameManager;
 class RichTextLabel;
 class Save;
@@ -83,5 +84,6 @@ private:
     void leavePause();
     bool principalShownAtPause_ = false;
     bool touchEnabledAtPause_ = false;
+    Ref<LevelGhosts> ghosts_;  // records this run and replays the best one
     Routine ShowInterstitialWhenPanelHasPlayed();
 };
