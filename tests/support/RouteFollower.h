@@ -2,7 +2,9 @@
 // each waypoint of a route with the left stick (the camera looks along +Z), presses A
 // at the waypoints marked as jumps, and after a "settle" waypoint lets go until the
 // character stands again. Routes live beside their scenes as JSON:
-//   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false}, ...]}
+//   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false, "wait": 0}, ...]}
+// "wait" holds still for that many seconds once the waypoint is reached (a bridge lowering,
+// a door opening).
 #pragma once
 
 #include "platform/assets/Json.h"
@@ -20,6 +22,7 @@ struct Waypoint {
     bool jump = false;
     float tolerance = 0.4f;
     bool settle = false;
+    float wait = 0.0f;
 };
 
 inline std::vector<Waypoint> loadRoute(const std::string& path) {
@@ -34,6 +37,7 @@ inline std::vector<Waypoint> loadRoute(const std::string& path) {
         p.jump = w.value("jump", false);
         p.tolerance = w.value("tolerance", 0.4f);
         p.settle = w.value("settle", false);
+        p.wait = w.value("wait", 0.0f);
         route.push_back(p);
     }
     return route;
@@ -51,6 +55,7 @@ public:
         size_t next = 0;
         int jumpFrames = 0;
         int settleFrames = 0;
+        int waitFrames = 0;
         int frames = static_cast<int>(seconds * 60);
         for (int f = 0; f < frames && next < route.size(); ++f) {
             GameObject* p = player_();
@@ -61,7 +66,10 @@ public:
             Vec3 at = p->transform().position();
             Vec3 d = route[next].at - at;
             d.y = 0;
-            if (settleFrames > 0) {
+            if (waitFrames > 0) {
+                --waitFrames;
+                d = Vec3(0);
+            } else if (settleFrames > 0) {
                 // Let go until the character stands (or a second has passed).
                 auto* c = p->getComponent<SimpleCharacterControl>();
                 --settleFrames;
@@ -71,9 +79,10 @@ public:
                 // Held a little: a character just stepping off a pad jumps as it lands.
                 if (route[next].jump) jumpFrames = 12;
                 if (route[next].settle) settleFrames = 60;
+                waitFrames = static_cast<int>(route[next].wait * 60);
                 ++next;
                 if (next == route.size()) break;
-                d = settleFrames > 0 ? Vec3(0) : route[next].at - at;
+                d = settleFrames > 0 || waitFrames > 0 ? Vec3(0) : route[next].at - at;
                 d.y = 0;
             }
             steer(d);

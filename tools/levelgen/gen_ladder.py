@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (today
-Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
+Level3 and Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
-from leveldesc import Floor, Land, Leap, Level, Press, Run, Scenery, Sign, Wanderer, write_level  # noqa: E402
+from leveldesc import (Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitOpen, Wanderer,  # noqa: E402
+                       write_level)
 
 GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
 # Stepping stones warmer than the afternoon haze, so they stand out against it.
@@ -21,6 +22,61 @@ def tree(name, at, size=1.0):
          "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
                         {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#5E8F3A"}]},
     ], at)
+
+
+def level3():
+    """Level 3: a button lowers a drawbridge over a chasm too wide to jump. The start's
+    gap is the cheap first fall; on the ledge the bridge button stands on the right, the
+    bridge on the left (safe: run over, wait for the deck if it is still coming down);
+    straight ahead of the button a spur of the island makes the chasm 4.6 m, a long leap
+    for the faster, riskier way. Up a step to the last button's bridge, which the route
+    always waits for, and into the goal."""
+    def route(cross_chasm):
+        return [
+            Land(1),
+            Leap(-0.5, 3, -0.5, 11, "Ledge"),
+            Land(2),
+            *cross_chasm,
+            Land(3), Land(4),
+            Leap(-1.5, 37, -1.5, 44, "Step"),
+            Land(5),
+            Run(-3, 50.3),
+            WaitOpen("Far Bridge"),
+            Run(-3, 58.5),
+            Land(6),
+        ]
+    safe = [Run(-3.5, 16.8), WaitOpen("Bridge"), Run(-3.5, 25.5)]
+    fast = [Leap(3.5, 13.6, 3.5, 25.5, "Island")]
+    return Level(
+        3, hour=12, par=30, hint="ui_hint_level_3",
+        comment="Level 3: buttons that lower drawbridges (a button's listener list calls the bridge's DoAction), "
+                "over the gaps and heights of level 2. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Ledge", x=0, top=0.5, z=(9, 18), width=12, color=SAND),
+            Floor("Spur", x=3.5, top=0.5, z=(22.6, 24.5), width=4, color=WARM_STONE),
+            Floor("Island", x=0, top=0.5, z=(24, 40), width=12, color=MEADOW),
+            Floor("Step", x=0, top=1.5, z=(42.5, 51), width=10, color=WARM_STONE),
+            Floor("Goal", x=0, top=1.5, z=(57, 67), width=10, color=GRASS),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Ledge", x=3.5, z=12, opens="Bridge"),
+            Press("Island", x=4, z=30),
+            Press("Island", x=-3, z=34.5),
+            Press("Step", x=-1, z=47.5, opens="Far Bridge"),
+            Press("Goal", x=2.5, z=62),
+        ],
+        mechanisms=[Mechanism("Bridge", "Bridge", "Ledge", x=-3.5, z=18),
+                    Mechanism("Bridge", "Far Bridge", "Step", x=-3, z=51)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 64),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-5, 0.5, 32), 0.9),
+                          tree("Tree D", (4, 1.5, 65), 1.1)])],
+        route=route(safe),
+        fast_route=route(fast),
+    )
 
 
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
@@ -93,5 +149,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-write_level(LEVEL12)
-print("wrote Level12")
+for level in (level3(), LEVEL12):
+    write_level(level)
+    print(f"wrote Level{level.number}")

@@ -57,6 +57,28 @@ class Press:
     x: float
     z: float
     color: str = "#F4F1E8"
+    opens: str = None  # the name of a Mechanism whose DoAction(0) the press calls (a bridge lowers, a door opens)
+
+
+@dataclass
+class Mechanism:
+    """A mechanism template (docs/mechanisms.md) with its root on floor `on` at (x, z),
+    turned `yaw` degrees about the vertical. A `Bridge`'s deck, once lowered, is walked
+    on: it spans 6 m along +Z from the root (so put the root at the near edge of a 6 m
+    gap, yaw 0)."""
+    template: str
+    name: str
+    on: str
+    x: float
+    z: float
+    yaw: float = 0
+    overrides: dict = None
+
+
+# How long each template takes to open after its button is pressed (its animation), for
+# the route to wait.
+OPENING_SECONDS = {"Bridge": 1.2, "Door": 0.8}
+BRIDGE_DECK = (2.6, 6.0)  # width, length
 
 
 @dataclass
@@ -116,6 +138,15 @@ class Land:
 
 
 @dataclass
+class WaitOpen:
+    """Stand where the route is for as long as mechanism `name` (opened by a button
+    already pressed) takes to open, and a margin: whenever the press was, it is open
+    when the wait ends."""
+    name: str
+    margin: float = 0.3
+
+
+@dataclass
 class Level:
     number: int
     hour: float
@@ -132,6 +163,13 @@ class Level:
     enemies: list = field(default_factory=list)
     scenery: list = field(default_factory=list)
     music: str = "audio/music_level.wav"
+    mechanisms: list = field(default_factory=list)
+
+    def mechanism(self, name):
+        for m in self.mechanisms:
+            if m.name == name:
+                return m
+        raise KeyError(f"Level{self.number}: no mechanism named {name!r}")
 
     def floor(self, name):
         for f in self.floors:
@@ -142,6 +180,9 @@ class Level:
     def top_at(self, x, z):
         """The highest floor top under (x, z), pads included."""
         tops = [f.top for f in self.floors if f.contains(x, z)]
+        w, length = BRIDGE_DECK
+        tops += [self.floor(m.on).top for m in self.mechanisms
+                 if m.template == "Bridge" and abs(x - m.x) <= w / 2 and m.z <= z <= m.z + length]
         tops += [self.floor(b.on).top + FEET_ON_PAD for b in self.buttons
                  if abs(b.x - x) <= PAD_SIZE / 2 and abs(b.z - z) <= PAD_SIZE / 2]
         if not tops:
@@ -169,6 +210,10 @@ def _floor_blocks(f):
     return parts
 
 
+def _mechanism_id(name):
+    return name.lower().replace(" ", "-")
+
+
 def _scene(level):
     s = level_scene(level.number, level.hour, level.comment or f"Level {level.number}. Written by tools/levelgen.")
     if level.music != "audio/music_level.wav":
@@ -181,7 +226,12 @@ def _scene(level):
     for i, b in enumerate(level.buttons):
         y = level.floor(b.on).top
         pads.append(block(f"Pad {i + 1}", (b.x, y + PAD_HEIGHT / 2, b.z), (PAD_SIZE, PAD_HEIGHT, PAD_SIZE), b.color))
-        presses.append(instance("Button", name=f"Button {i + 1}", position=(b.x, y + PAD_HEIGHT, b.z)))
+        wiring = None
+        if b.opens:
+            level.mechanism(b.opens)  # the name must be one of the level's
+            wiring = {"": {"ButtonController": {"onPressedEvent": [
+                {"target": "#" + _mechanism_id(b.opens), "component": "Plataforma", "operation": "DoAction", "argument": 0}]}}}
+        presses.append(instance("Button", name=f"Button {i + 1}", position=(b.x, y + PAD_HEIGHT, b.z), overrides=wiring))
     s.add(group("Pads", pads), group("ButtonsCollection", presses, id="buttons"))
     fx, fz = level.founder.at
     yaw = level.founder.yaw
@@ -193,6 +243,11 @@ def _scene(level):
     finish = (gx, level.floor(fl).top, gz)
     s.add(start_and_finish((sx, level.top_at(sx, sz) + 0.05, sz), finish))
     s.add(celebration(finish))
+    if level.mechanisms:
+        s.add(group("Mechanisms", [instance(m.template, name=m.name, id=_mechanism_id(m.name),
+                                            position=(m.x, level.floor(m.on).top, m.z),
+                                            rotation=(0, m.yaw, 0) if m.yaw else None, overrides=m.overrides)
+                                   for m in level.mechanisms]))
     if level.enemies:
         s.add(group("Enemies", [instance("EnemyWanderer", name=e.name,
                                          position=(e.x, level.floor(e.on).top + 0.88, e.z)) for e in level.enemies]))
@@ -242,6 +297,9 @@ def route_waypoints(level, steps):
             top = level.button_top(step.n)
             out += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
             here = top
+        elif isinstance(step, WaitOpen):
+            m = level.mechanism(step.name)
+            out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
         else:
             raise TypeError(f"Level{level.number}: unknown route step {step!r}")
     return out

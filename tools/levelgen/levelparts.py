@@ -94,7 +94,8 @@ def write_route(path, waypoints):
         f.write("\n")
 
 
-def wp(at, jump=False, settle=False, tolerance=0.4):
+def wp(at, jump=False, settle=False, tolerance=0.4, wait=0):
+    """A waypoint; `wait` holds still there for that many seconds (a bridge lowering)."""
     w = {"at": vec(at)}
     if jump:
         w["jump"] = True
@@ -102,4 +103,6 @@ def wp(at, jump=False, settle=False, tolerance=0.4):
         w["settle"] = True
     if tolerance != 0.4:
         w["tolerance"] = tolerance
+    if wait:
+        w["wait"] = round(wait, 2)
     return w
