@@ -1,0 +1,74 @@
+// Level3 as a player meets it: each drawbridge stays up until its button is pressed and
+// then lies flat across its chasm. Pictures of the start and of the ledge where the long
+// leap goes (the level's hardest spot) go to the test's data folder, and to
+// BR_LEVEL_SHOTS when that names a folder.
+#include "game/level/LevelController.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void picture(ScenePlay& play, const std::string& file) {
+    std::string path = (play.dataDir() / file).string();
+    play.engine().services().get<RenderService>().captureScreenshot(path);
+    play.frames(1);
+    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
+}
+
+// The deck's pitch: about -72 raised, 0 lowered.
+float deckPitch(ScenePlay& play, const char* bridge) {
+    GameObject* hinge = play.find(std::string("Mechanisms/") + bridge + "/Hinge");
+    if (!hinge) return 1e9f;
+    float a = std::fmod(hinge->transform().localEulerAngles().x + 540.0f, 360.0f) - 180.0f;
+    return a;
+}
+
+TEST(Level3Play, EachBridgeLowersOnlyWhenItsButtonIsPressed) {
+    ScenePlay play("Level3", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    // The raised state's clip swings the deck up in its first 1.2 s.
+    play.seconds(1.5f);
+    EXPECT_NEAR(deckPitch(play, "Bridge"), -72, 1);
+    EXPECT_NEAR(deckPitch(play, "Far Bridge"), -72, 1);
+    // The route to the second button, which lowers the first bridge only.
+    auto route = loadRoute(std::string(BR_ASSET_DIR) + "/scenes/Level3.route.json");
+    route.resize(7);
+    RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
+    ASSERT_TRUE(follower.follow(route, 20));
+    play.seconds(1.5f);
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    EXPECT_EQ(level->ButtonsTouch, 2);
+    EXPECT_NEAR(deckPitch(play, "Bridge"), 0, 1) << "lowered across the chasm";
+    EXPECT_NEAR(deckPitch(play, "Far Bridge"), -72, 1) << "still up: its button is not pressed yet";
+}
+
+TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
+    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
+    ScenePlay play("Level3", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+                   [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    picture(play, "level3_start.png");
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(3.5f, 0.55f, 13.6f));
+    play.seconds(1.0f);
+    picture(play, "level3_leap.png");
+    if (shots)  // the far bridge, still up, from its button's step
+        for (auto [file, at] : {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}}) {
+            p->transform().setPosition(at);
+            play.seconds(1.0f);
+            picture(play, file);
+        }
+    // A first run has no save file yet, which the level's save component reports.
+    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+}
+
+}  // namespace
