@@ -42,7 +42,7 @@ struct SoakLimits {
   size_t warmUpWindows =
       3; // loading, caches and the sanitizer's quarantine fill up
   size_t compareWindows = 3; // start and end are each this many windows
-  double residentGrowthMb = 32;
+  double residentGrowthMb = 16;
   double frameCostGrowth = 1.3; // end over start
 };
 
