@@ -6,16 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
-                                      std::size_t size) {
-  std::shared_ptr<AudioClip> clip;
-  try {
-    clip =
-        decodeAudioClip("fuzz", std::vector<std::uint8_t>(data, data + size));
-  } catch (const AudioClipError &) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::shared_ptr<AudioClip> clip;
+    try {
+        clip = decodeAudioClip("fuzz", std::vector<std::uint8_t>(data, data + size));
+    } catch (const AudioClipError&) {
+        return 0;
+    }
+    if (!clip || clip->channels() < 1 || clip->channels() > 2) std::abort();
     return 0;
-  }
-  if (!clip || clip->channels() < 1 || clip->channels() > 2)
-    std::abort();
-  return 0;
 }

@@ -5,20 +5,17 @@
 
 #include "platform/storage/PreferenceStore.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
-                                      std::size_t size) {
-  fuzz::quietLog(currentLogger());
-  const std::string path = fuzz::writeScratchFile("prefs.json", data, size);
-  {
-    PreferenceStore store(path);
-    (void)store.getString("lang");
-    (void)store.getFloat("ads_latency",
-                         static_cast<float>(store.getInt("ads_latency", -1)));
-    store.setInt("LastLevel", 7);
-  }
-  PreferenceStore reread(path);
-  if (reread.getInt("LastLevel") != 7)
-    std::abort();
-  fuzz::quietLog(currentLogger());
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::quietLog(currentLogger());
+    const std::string path = fuzz::writeScratchFile("prefs.json", data, size);
+    {
+        PreferenceStore store(path);
+        (void)store.getString("lang");
+        (void)store.getFloat("ads_latency", static_cast<float>(store.getInt("ads_latency", -1)));
+        store.setInt("LastLevel", 7);
+    }
+    PreferenceStore reread(path);
+    if (reread.getInt("LastLevel") != 7) std::abort();
+    fuzz::quietLog(currentLogger());
+    return 0;
 }

@@ -6,21 +6,19 @@
 
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data,
-                                      std::size_t size) {
-  nlohmann::ordered_json json;
-  try {
-    json = nlohmann::ordered_json::parse(data, data + size);
-  } catch (const nlohmann::ordered_json::parse_error &) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    nlohmann::ordered_json json;
+    try {
+        json = nlohmann::ordered_json::parse(data, data + size);
+    } catch (const nlohmann::ordered_json::parse_error&) {
+        return 0;
+    }
+    std::vector<std::uint8_t> stream;
+    try {
+        stream = recordStreamFromJson(json);
+    } catch (const RecordJsonError&) {
+        return 0;
+    }
+    if (recordStreamFromJson(recordStreamToJson(stream)) != stream) std::abort();
     return 0;
-  }
-  std::vector<std::uint8_t> stream;
-  try {
-    stream = recordStreamFromJson(json);
-  } catch (const RecordJsonError &) {
-    return 0;
-  }
-  if (recordStreamFromJson(recordStreamToJson(stream)) != stream)
-    std::abort();
-  return 0;
 }

@@ -16,45 +16,39 @@ double residentMegabytes();
 double threadMicroseconds();
 
 struct SoakWindow {
-  uint64_t endFrame = 0;
-  double residentMb = 0;
-  size_t inputDevices = 0;
-  // Median processor time of a frame, in microseconds, for each level played in
-  // it.
-  std::map<std::string, double> frameMicros;
+    uint64_t endFrame = 0;
+    double residentMb = 0;
+    size_t inputDevices = 0;
+    // Median processor time of a frame, in microseconds, for each level played in
+    // it.
+    std::map<std::string, double> frameMicros;
 };
 
 class SoakMeter {
 public:
-  void addFrame(const std::string &level, double micros) {
-    frames_[level].push_back(micros);
-  }
-  // Ends the window at `frame` and returns it (also kept in windows()).
-  const SoakWindow &closeWindow(uint64_t frame, size_t inputDevices);
-  const std::vector<SoakWindow> &windows() const { return windows_; }
+    void addFrame(const std::string& level, double micros) { frames_[level].push_back(micros); }
+    // Ends the window at `frame` and returns it (also kept in windows()).
+    const SoakWindow& closeWindow(uint64_t frame, size_t inputDevices);
+    const std::vector<SoakWindow>& windows() const { return windows_; }
 
 private:
-  std::map<std::string, std::vector<double>> frames_;
-  std::vector<SoakWindow> windows_;
+    std::map<std::string, std::vector<double>> frames_;
+    std::vector<SoakWindow> windows_;
 };
 
 struct SoakLimits {
-  size_t warmUpWindows =
-      3; // loading, caches and the sanitizer's quarantine fill up
-  size_t compareWindows = 3; // start and end are each this many windows
-  double residentGrowthMb = 16;
-  double frameCostGrowth = 1.3; // end over start
+    size_t warmUpWindows = 3;   // loading, caches and the sanitizer's quarantine fill up
+    size_t compareWindows = 3;  // start and end are each this many windows
+    double residentGrowthMb = 16;
+    double frameCostGrowth = 1.3;  // end over start
 };
 
 struct SoakFigures {
-  double startResidentMb = 0, endResidentMb = 0;
-  std::map<std::string, std::pair<double, double>>
-      frameMicros; // level: start, end
+    double startResidentMb = 0, endResidentMb = 0;
+    std::map<std::string, std::pair<double, double>> frameMicros;  // level: start, end
 };
 
 // The figures at the start (after the warm-up) and the end of the run.
-SoakFigures soakFigures(const std::vector<SoakWindow> &windows,
-                        const SoakLimits &limits);
+SoakFigures soakFigures(const std::vector<SoakWindow>& windows, const SoakLimits& limits);
 // Why the run failed on growth; empty when memory and frame cost held.
-std::vector<std::string> growthFaults(const SoakFigures &figures,
-                                      const SoakLimits &limits);
+std::vector<std::string> growthFaults(const SoakFigures& figures, const SoakLimits& limits);

@@ -4,108 +4,80 @@
 #include <fstream>
 #include <sstream>
 
-AssetDatabase::AssetDatabase(std::filesystem::path root)
-    : root_(std::move(root)) {}
+AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
 
-std::filesystem::path defaultAssetFolder() {
-  return std::filesystem::path(BR_ASSET_DIR);
-}
+std::filesystem::path defaultAssetFolder() { return std::filesystem::path(BR_ASSET_DIR); }
 
 std::filesystem::path AssetDatabase::resolve(std::string_view relative) const {
-  std::filesystem::path p(relative);
-  if (relative.empty() || p.is_absolute())
-    throw AssetError("asset path must be relative: '" + std::string(relative) +
-                     "'");
-  for (const auto &part : p)
-    if (part == "..")
-      throw AssetError("asset path may not leave the asset folder: '" +
-                       std::string(relative) + "'");
-  return root_ / p;
+    std::filesystem::path p(relative);
+    if (relative.empty() || p.is_absolute()) throw AssetError("asset path must be relative: '" + std::string(relative) + "'");
+    for (const auto& part : p)
+        if (part == "..") throw AssetError("asset path may not leave the asset folder: '" + std::string(relative) + "'");
+    return root_ / p;
 }
 
 bool AssetDatabase::exists(std::string_view relative) const {
-  try {
-    return std::filesystem::is_regular_file(resolve(relative));
-  } catch (const AssetError &) {
-    return false;
-  }
+    try {
+        return std::filesystem::is_regular_file(resolve(relative));
+    } catch (const AssetError&) {
+        return false;
+    }
 }
 
 std::string AssetDatabase::readText(std::string_view relative) const {
-  auto path = resolve(relative);
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw AssetError(std::string(relative) + ": file not found");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+    auto path = resolve(relative);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(std::string(relative) + ": file not found");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
 }
 
-std::shared_ptr<const Json>
-AssetDatabase::jsonDocument(const std::string &relative) {
-  {
+std::shared_ptr<const Json> AssetDatabase::jsonDocument(const std::string& relative) {
+    {
+        std::lock_guard lock(mutex_);
+        auto it = documents_.find(relative);
+        if (it != documents_.end()) return it->second;
+    }
+    std::string text = readText(relative);
+    std::shared_ptr<const Json> doc;
+    try {
+        doc = std::make_shared<const Json>(Json::parse(text));
+    } catch (const Json::parse_error& e) {
+        // nlohmann reports a byte offset; give a line too.
+        size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n'));
+        throw AssetError(relative + ": bad JSON at line " + std::to_string(line) + ": " + e.what());
+    } catch (const Json::exception& e) {
+        throw AssetError(relative + ": bad JSON: " + e.what());  // a number too large for a double
+    }
     std::lock_guard lock(mutex_);
-    auto it = documents_.find(relative);
-    if (it != documents_.end())
-      return it->second;
-  }
-  std::string text = readText(relative);
-  std::shared_ptr<const Json> doc;
-  try {
-    doc = std::make_shared<const Json>(Json::parse(text));
-  } catch (const Json::parse_error &e) {
-    // nlohmann reports a byte offset; give a line too.
-    size_t line = 1 + static_cast<size_t>(std::count(
-                          text.begin(),
-                          text.begin() + std::min(e.byte, text.size()), '\n'));
-    throw AssetError(relative + ": bad JSON at line " + std::to_string(line) +
-                     ": " + e.what());
-  } catch (const Json::exception &e) {
-    throw AssetError(relative + ": bad JSON: " +
-                     e.what()); // a number too large for a double
-  }
-  std::lock_guard lock(mutex_);
-  documents_.emplace(relative, doc);
-  return doc;
+    documents_.emplace(relative, doc);
+    return doc;
 }
 
-std::shared_ptr<const Json>
-AssetDatabase::sceneDocument(const std::string &name) {
-  return jsonDocument(sceneFile(name));
+std::shared_ptr<const Json> AssetDatabase::sceneDocument(const std::string& name) { return jsonDocument(sceneFile(name)); }
+
+std::shared_ptr<const Json> AssetDatabase::templateDocument(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) throw AssetError("bad template name '" + name + "'");
+    if (!hasTemplate(name)) throw AssetError("no template '" + name + "' (" + templateFile(name) + ")");
+    return jsonDocument(templateFile(name));
 }
 
-std::shared_ptr<const Json>
-AssetDatabase::templateDocument(const std::string &name) {
-  if (name.empty() || name.find("..") != std::string::npos)
-    throw AssetError("bad template name '" + name + "'");
-  if (!hasTemplate(name))
-    throw AssetError("no template '" + name + "' (" + templateFile(name) + ")");
-  return jsonDocument(templateFile(name));
-}
+bool AssetDatabase::hasTemplate(const std::string& name) const { return exists(templateFile(name)); }
 
-bool AssetDatabase::hasTemplate(const std::string &name) const {
-  return exists(templateFile(name));
-}
-
-std::shared_ptr<void> AssetDatabase::loadErased(std::type_index type,
-                                                const std::string &path) {
-  std::function<std::shared_ptr<void>(AssetDatabase &, const std::string &)>
-      loader;
-  {
+std::shared_ptr<void> AssetDatabase::loadErased(std::type_index type, const std::string& path) {
+    std::function<std::shared_ptr<void>(AssetDatabase&, const std::string&)> loader;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = cache_.find({type, path});
+        if (it != cache_.end()) return it->second;
+        auto l = loaders_.find(type);
+        if (l == loaders_.end()) throw AssetError(path + ": no loader for this kind of asset (" + std::string(type.name()) + ")");
+        loader = l->second;
+    }
+    std::shared_ptr<void> asset = loader(*this, path);
+    if (!asset) throw AssetError(path + ": could not be loaded");
     std::lock_guard lock(mutex_);
-    auto it = cache_.find({type, path});
-    if (it != cache_.end())
-      return it->second;
-    auto l = loaders_.find(type);
-    if (l == loaders_.end())
-      throw AssetError(path + ": no loader for this kind of asset (" +
-                       std::string(type.name()) + ")");
-    loader = l->second;
-  }
-  std::shared_ptr<void> asset = loader(*this, path);
-  if (!asset)
-    throw AssetError(path + ": could not be loaded");
-  std::lock_guard lock(mutex_);
-  cache_[{type, path}] = asset;
-  return asset;
+    cache_[{type, path}] = asset;
+    return asset;
 }

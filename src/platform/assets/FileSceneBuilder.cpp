@@ -10,121 +10,103 @@
 #include <fstream>
 #include <sstream>
 
-FileSceneBuilder::FileSceneBuilder(Engine &engine, AssetDatabase &assets,
-                                   const ComponentRegistry &registry)
+FileSceneBuilder::FileSceneBuilder(Engine& engine, AssetDatabase& assets, const ComponentRegistry& registry)
     : engine_(engine), assets_(assets), registry_(registry) {}
 
 std::vector<std::string> FileSceneBuilder::sceneNames() const {
-  std::vector<std::string> names;
-  try {
-    auto doc = assets_.jsonDocument("scenes/build.json");
-    if (doc->contains("scenes") && (*doc)["scenes"].is_array())
-      for (auto &n : (*doc)["scenes"])
-        if (n.is_string())
-          names.push_back(n.get<std::string>());
-  } catch (const std::exception &e) {
-    logError(fmt::format("The scene list couldn't be read: {}", e.what()));
-  }
-  return names;
+    std::vector<std::string> names;
+    try {
+        auto doc = assets_.jsonDocument("scenes/build.json");
+        if (doc->contains("scenes") && (*doc)["scenes"].is_array())
+            for (auto& n : (*doc)["scenes"])
+                if (n.is_string()) names.push_back(n.get<std::string>());
+    } catch (const std::exception& e) {
+        logError(fmt::format("The scene list couldn't be read: {}", e.what()));
+    }
+    return names;
 }
 
-bool FileSceneBuilder::hasScene(const std::string &name) const {
-  auto names = sceneNames();
-  if (std::find(names.begin(), names.end(), name) != names.end())
-    return true;
-  // Scenes outside the build list (tests, tools) load when their file exists.
-  return name.find('/') == std::string::npos &&
-         name.find("..") == std::string::npos && !name.empty() &&
-         assets_.exists(AssetDatabase::sceneFile(name));
+bool FileSceneBuilder::hasScene(const std::string& name) const {
+    auto names = sceneNames();
+    if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+    // Scenes outside the build list (tests, tools) load when their file exists.
+    return name.find('/') == std::string::npos && name.find("..") == std::string::npos && !name.empty() &&
+           assets_.exists(AssetDatabase::sceneFile(name));
 }
 
 namespace {
 struct PreparedScene {
-  std::string name;
-  std::shared_ptr<const Json> doc;
+    std::string name;
+    std::shared_ptr<const Json> doc;
 };
 
-// Parses every template a document uses, so building needs no further file
-// reads.
-void preloadTemplates(AssetDatabase &assets, const Json &j, int depth) {
-  if (depth > 16)
-    return;
-  if (j.is_object()) {
-    auto t = j.find("template");
-    if (t != j.end() && t->is_string() &&
-        assets.hasTemplate(t->get<std::string>())) {
-      try {
-        preloadTemplates(
-            assets, *assets.templateDocument(t->get<std::string>()), depth + 1);
-      } catch (const std::exception &) {
-        // Reported with its JSON path when the scene is built.
-      }
+// Parses every template a document uses, so building needs no further file reads.
+void preloadTemplates(AssetDatabase& assets, const Json& j, int depth) {
+    if (depth > 16) return;
+    if (j.is_object()) {
+        auto t = j.find("template");
+        if (t != j.end() && t->is_string() && assets.hasTemplate(t->get<std::string>())) {
+            try {
+                preloadTemplates(assets, *assets.templateDocument(t->get<std::string>()), depth + 1);
+            } catch (const std::exception&) {
+                // Reported with its JSON path when the scene is built.
+            }
+        }
+        for (auto& [k, v] : j.items())
+            if (v.is_structured()) preloadTemplates(assets, v, depth);
+    } else if (j.is_array()) {
+        for (auto& v : j) preloadTemplates(assets, v, depth);
     }
-    for (auto &[k, v] : j.items())
-      if (v.is_structured())
-        preloadTemplates(assets, v, depth);
-  } else if (j.is_array()) {
-    for (auto &v : j)
-      preloadTemplates(assets, v, depth);
-  }
 }
-} // namespace
+}  // namespace
 
-std::shared_ptr<const void>
-FileSceneBuilder::prepare(const std::string &name) const {
-  auto prepared = std::make_shared<PreparedScene>();
-  prepared->name = name;
-  prepared->doc = assets_.sceneDocument(name);
-  preloadTemplates(assets_, *prepared->doc, 0);
-  return prepared;
+std::shared_ptr<const void> FileSceneBuilder::prepare(const std::string& name) const {
+    auto prepared = std::make_shared<PreparedScene>();
+    prepared->name = name;
+    prepared->doc = assets_.sceneDocument(name);
+    preloadTemplates(assets_, *prepared->doc, 0);
+    return prepared;
 }
 
-void FileSceneBuilder::build(
-    Scene &scene, const std::shared_ptr<const void> &prepared) const {
-  auto p = std::static_pointer_cast<const PreparedScene>(prepared);
-  LoadContext ctx(engine_, assets_);
-  SceneReader reader(ctx, registry_);
-  reader.readScene(scene, *p->doc, AssetDatabase::sceneFile(p->name));
-  if (!ctx.failed())
-    return;
-  // A faulty scene is refused whole: nothing of it wakes.
-  std::string message = ctx.faults().front().text();
-  if (ctx.faults().size() > 1)
-    message += fmt::format(" (and {} more faults)", ctx.faults().size() - 1);
-  for (GameObject *r : std::vector<GameObject *>(scene.roots()))
-    r->setActive(false);
-  scene.unloadAll();
-  throw AssetError(message);
+void FileSceneBuilder::build(Scene& scene, const std::shared_ptr<const void>& prepared) const {
+    auto p = std::static_pointer_cast<const PreparedScene>(prepared);
+    LoadContext ctx(engine_, assets_);
+    SceneReader reader(ctx, registry_);
+    reader.readScene(scene, *p->doc, AssetDatabase::sceneFile(p->name));
+    if (!ctx.failed()) return;
+    // A faulty scene is refused whole: nothing of it wakes.
+    std::string message = ctx.faults().front().text();
+    if (ctx.faults().size() > 1) message += fmt::format(" (and {} more faults)", ctx.faults().size() - 1);
+    for (GameObject* r : std::vector<GameObject*>(scene.roots())) r->setActive(false);
+    scene.unloadAll();
+    throw AssetError(message);
 }
 
-std::vector<LoadFault> checkSceneFile(Engine &engine,
-                                      const std::string &filePath) {
-  auto &registry = engine.services().get<ComponentRegistry>();
-  auto &assets = engine.services().get<AssetDatabase>();
-  LoadContext ctx(engine, assets);
-  std::ifstream in(filePath, std::ios::binary);
-  if (!in)
-    return {{filePath, "", "file not found"}};
-  std::stringstream ss;
-  ss << in.rdbuf();
-  Json doc;
-  try {
-    doc = Json::parse(ss.str());
-  } catch (const Json::exception
-               &e) { // a syntax fault, or a number too large for a double
-    return {{filePath, "", std::string("bad JSON: ") + e.what()}};
-  }
-  Scene scratch(engine, "check");
-  scratch.beginConstruction(); // never ended: nothing wakes
-  SceneReader reader(ctx, registry);
-  bool isScene = doc.is_object() && doc.contains("objects");
-  if (isScene) {
-    reader.readScene(scratch, doc, filePath);
-  } else {
-    ctx.setFile(filePath);
-    ctx.setScope(std::make_shared<IdScope>());
-    reader.readObject(scratch, doc, nullptr, "");
-    reader.finishScope();
-  }
-  return ctx.faults();
+std::vector<LoadFault> checkSceneFile(Engine& engine, const std::string& filePath) {
+    auto& registry = engine.services().get<ComponentRegistry>();
+    auto& assets = engine.services().get<AssetDatabase>();
+    LoadContext ctx(engine, assets);
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) return {{filePath, "", "file not found"}};
+    std::stringstream ss;
+    ss << in.rdbuf();
+    Json doc;
+    try {
+        doc = Json::parse(ss.str());
+    } catch (const Json::exception& e) {  // a syntax fault, or a number too large for a double
+        return {{filePath, "", std::string("bad JSON: ") + e.what()}};
+    }
+    Scene scratch(engine, "check");
+    scratch.beginConstruction();  // never ended: nothing wakes
+    SceneReader reader(ctx, registry);
+    bool isScene = doc.is_object() && doc.contains("objects");
+    if (isScene) {
+        reader.readScene(scratch, doc, filePath);
+    } else {
+        ctx.setFile(filePath);
+        ctx.setScope(std::make_shared<IdScope>());
+        reader.readObject(scratch, doc, nullptr, "");
+        reader.finishScope();
+    }
+    return ctx.faults();
 }

@@ -15,76 +15,58 @@ namespace {
 
 std::atomic<uint64_t> g_nextClipId{1};
 
-std::shared_ptr<AudioClip> decodeWav(const std::string &name,
-                                     const std::vector<uint8_t> &bytes) {
-  SDL_RWops *rw =
-      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_AudioSpec format{};
-  Uint8 *buffer = nullptr;
-  Uint32 length = 0;
-  if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
-    throw AudioClipError(name + ": not a readable WAV file (" + SDL_GetError() +
-                         ")");
-  if (format.channels < 1 || format.channels > 2) {
+std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<uint8_t>& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec format{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
+        throw AudioClipError(name + ": not a readable WAV file (" + SDL_GetError() + ")");
+    if (format.channels < 1 || format.channels > 2) {
+        SDL_FreeWAV(buffer);
+        throw AudioClipError(name + ": only mono and stereo clips are supported");
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
+        SDL_FreeWAV(buffer);
+        throw AudioClipError(name + ": unsupported WAV sample format");
+    }
+    std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::memcpy(work.data(), buffer, length);
     SDL_FreeWAV(buffer);
-    throw AudioClipError(name + ": only mono and stereo clips are supported");
-  }
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq,
-                        AUDIO_S16SYS, format.channels, format.freq) < 0) {
-    SDL_FreeWAV(buffer);
-    throw AudioClipError(name + ": unsupported WAV sample format");
-  }
-  std::vector<uint8_t> work(
-      static_cast<size_t>(length) *
-      static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
-  std::memcpy(work.data(), buffer, length);
-  SDL_FreeWAV(buffer);
-  cvt.buf = work.data();
-  cvt.len = static_cast<int>(length);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
-    throw AudioClipError(name + ": the WAV samples couldn't be converted");
-  size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
-  std::vector<int16_t> samples(outBytes / sizeof(int16_t));
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
-  return std::make_shared<AudioClip>(name, std::move(samples), format.channels,
-                                     format.freq);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw AudioClipError(name + ": the WAV samples couldn't be converted");
+    size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    std::vector<int16_t> samples(outBytes / sizeof(int16_t));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+    return std::make_shared<AudioClip>(name, std::move(samples), format.channels, format.freq);
 }
 
-std::shared_ptr<AudioClip> decodeOgg(const std::string &name,
-                                     const std::vector<uint8_t> &bytes) {
-  std::optional<DecodedOgg> decoded = decodeOggVorbis(bytes);
-  if (!decoded)
-    throw AudioClipError(name + ": not a readable OGG Vorbis file");
-  if (decoded->channels < 1 || decoded->channels > 2)
-    throw AudioClipError(name + ": only mono and stereo clips are supported");
-  return std::make_shared<AudioClip>(name, std::move(decoded->samples),
-                                     decoded->channels, decoded->sampleRate);
+std::shared_ptr<AudioClip> decodeOgg(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::optional<DecodedOgg> decoded = decodeOggVorbis(bytes);
+    if (!decoded) throw AudioClipError(name + ": not a readable OGG Vorbis file");
+    if (decoded->channels < 1 || decoded->channels > 2)
+        throw AudioClipError(name + ": only mono and stereo clips are supported");
+    return std::make_shared<AudioClip>(name, std::move(decoded->samples), decoded->channels, decoded->sampleRate);
 }
 
-} // namespace
+}  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<int16_t> samples,
-                     int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels),
-      sampleRate_(sampleRate), id_(g_nextClipId++) {}
+AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate),
+      id_(g_nextClipId++) {}
 
-std::shared_ptr<AudioClip> decodeAudioClip(const std::string &name,
-                                           const std::vector<uint8_t> &bytes) {
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0)
-    return decodeOgg(name, bytes);
-  if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
-      std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
-    return decodeWav(name, bytes);
-  throw AudioClipError(name + ": neither a WAV nor an OGG file");
+std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return decodeOgg(name, bytes);
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+        return decodeWav(name, bytes);
+    throw AudioClipError(name + ": neither a WAV nor an OGG file");
 }
 
-std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase &assets,
-                                         const std::string &path) {
-  std::ifstream in(assets.resolve(path), std::ios::binary);
-  if (!in)
-    throw AudioClipError(path + ": the sound file is missing");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  return decodeAudioClip(path, bytes);
+std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path) {
+    std::ifstream in(assets.resolve(path), std::ios::binary);
+    if (!in) throw AudioClipError(path + ": the sound file is missing");
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decodeAudioClip(path, bytes);
 }

@@ -22,69 +22,57 @@ namespace {
 // is freed at the end.
 class DecodeHeap {
 public:
-  explicit DecodeHeap(std::size_t limit) : limit_(limit) {}
-  ~DecodeHeap() {
-    for (auto &[block, size] : blocks_)
-      std::free(block);
-  }
-  DecodeHeap(const DecodeHeap &) = delete;
-  DecodeHeap &operator=(const DecodeHeap &) = delete;
-
-  void *take(std::size_t size) {
-    if (size == 0 || size > limit_ - held_)
-      return nullptr;
-    void *block = std::malloc(size);
-    if (block) {
-      blocks_[block] = size;
-      held_ += size;
+    explicit DecodeHeap(std::size_t limit) : limit_(limit) {}
+    ~DecodeHeap() {
+        for (auto& [block, size] : blocks_) std::free(block);
     }
-    return block;
-  }
-  void *resize(void *block, std::size_t size) {
-    if (!block)
-      return take(size);
-    auto it = blocks_.find(block);
-    if (it == blocks_.end())
-      return nullptr;
-    if (size == 0 || size > limit_ - (held_ - it->second))
-      return nullptr; // the old block stays
-    void *moved = std::realloc(block, size);
-    if (!moved)
-      return nullptr;
-    held_ = held_ - it->second + size;
-    blocks_.erase(it);
-    blocks_[moved] = size;
-    return moved;
-  }
-  void give(void *block) {
-    auto it = blocks_.find(block);
-    if (it == blocks_.end())
-      return;
-    held_ -= it->second;
-    blocks_.erase(it);
-    std::free(block);
-  }
+    DecodeHeap(const DecodeHeap&) = delete;
+    DecodeHeap& operator=(const DecodeHeap&) = delete;
+
+    void* take(std::size_t size) {
+        if (size == 0 || size > limit_ - held_) return nullptr;
+        void* block = std::malloc(size);
+        if (block) {
+            blocks_[block] = size;
+            held_ += size;
+        }
+        return block;
+    }
+    void* resize(void* block, std::size_t size) {
+        if (!block) return take(size);
+        auto it = blocks_.find(block);
+        if (it == blocks_.end()) return nullptr;
+        if (size == 0 || size > limit_ - (held_ - it->second)) return nullptr;  // the old block stays
+        void* moved = std::realloc(block, size);
+        if (!moved) return nullptr;
+        held_ = held_ - it->second + size;
+        blocks_.erase(it);
+        blocks_[moved] = size;
+        return moved;
+    }
+    void give(void* block) {
+        auto it = blocks_.find(block);
+        if (it == blocks_.end()) return;
+        held_ -= it->second;
+        blocks_.erase(it);
+        std::free(block);
+    }
 
 private:
-  std::size_t limit_;
-  std::size_t held_ = 0;
-  std::unordered_map<void *, std::size_t> blocks_;
+    std::size_t limit_;
+    std::size_t held_ = 0;
+    std::unordered_map<void*, std::size_t> blocks_;
 };
 
-thread_local DecodeHeap *g_heap = nullptr;
+thread_local DecodeHeap* g_heap = nullptr;
 
-void *oggMalloc(std::size_t size) {
-  return g_heap ? g_heap->take(size) : nullptr;
-}
-void *oggRealloc(void *block, std::size_t size) {
-  return g_heap ? g_heap->resize(block, size) : nullptr;
-}
-void oggFree(void *block) {
-  if (g_heap)
-    g_heap->give(block);
+void* oggMalloc(std::size_t size) { return g_heap ? g_heap->take(size) : nullptr; }
+void* oggRealloc(void* block, std::size_t size) { return g_heap ? g_heap->resize(block, size) : nullptr; }
+void oggFree(void* block) {
+    if (g_heap) g_heap->give(block);
 }
 
-} // namespace
+}  // namespace
 
 #define malloc(size) oggMalloc(size)
 #define realloc(block, size) oggRealloc(block, size)
@@ -94,23 +82,18 @@ void oggFree(void *block) {
 #undef realloc
 #undef free
 
-std::optional<DecodedOgg> decodeOggVorbis(std::span<const std::uint8_t> bytes,
-                                          std::size_t memoryLimit) {
-  if (bytes.size() > static_cast<std::size_t>(INT_MAX))
-    return std::nullopt;
-  DecodeHeap heap(memoryLimit);
-  g_heap = &heap;
-  int channels = 0, rate = 0;
-  short *out = nullptr;
-  int frames = stb_vorbis_decode_memory(
-      bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &out);
-  g_heap = nullptr;
-  if (frames < 0 || !out || channels < 1)
-    return std::nullopt;
-  DecodedOgg decoded;
-  decoded.samples.assign(out, out + static_cast<std::size_t>(frames) *
-                                        static_cast<std::size_t>(channels));
-  decoded.channels = channels;
-  decoded.sampleRate = rate;
-  return decoded; // `out` and any block left behind go with the heap
+std::optional<DecodedOgg> decodeOggVorbis(std::span<const std::uint8_t> bytes, std::size_t memoryLimit) {
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    DecodeHeap heap(memoryLimit);
+    g_heap = &heap;
+    int channels = 0, rate = 0;
+    short* out = nullptr;
+    int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &out);
+    g_heap = nullptr;
+    if (frames < 0 || !out || channels < 1) return std::nullopt;
+    DecodedOgg decoded;
+    decoded.samples.assign(out, out + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+    decoded.channels = channels;
+    decoded.sampleRate = rate;
+    return decoded;  // `out` and any block left behind go with the heap
 }

@@ -9,9 +9,9 @@
 #include <vector>
 
 struct DecodedOgg {
-  std::vector<int16_t> samples; // interleaved
-  int channels = 0;
-  int sampleRate = 0;
+    std::vector<int16_t> samples;  // interleaved
+    int channels = 0;
+    int sampleRate = 0;
 };
 
 // What one decode may hold at once: the decoder's tables and the samples,
@@ -20,6 +20,5 @@ inline constexpr std::size_t kOggMemoryLimit = std::size_t{256} << 20;
 
 // Nothing when the stream cannot be decoded or would need more than
 // `memoryLimit` bytes. Whatever the decoder took is given back in every case.
-std::optional<DecodedOgg>
-decodeOggVorbis(std::span<const std::uint8_t> bytes,
-                std::size_t memoryLimit = kOggMemoryLimit);
+std::optional<DecodedOgg> decodeOggVorbis(std::span<const std::uint8_t> bytes,
+                                          std::size_t memoryLimit = kOggMemoryLimit);

@@ -9,19 +9,18 @@
 
 namespace {
 
-std::vector<uint8_t> fixture(const std::string &name) {
-  std::ifstream in(std::string(BR_TEST_FIXTURES) + "/audio/" + name,
-                   std::ios::binary);
-  EXPECT_TRUE(in) << name;
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<uint8_t> fixture(const std::string& name) {
+    std::ifstream in(std::string(BR_TEST_FIXTURES) + "/audio/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(OggDecode, AnOggClipDecodes) {
-  auto clip = decodeAudioClip("ui_click.ogg", fixture("ui_click.ogg"));
-  EXPECT_EQ(clip->channels(), 1);
-  EXPECT_EQ(clip->sampleRate(), 44100);
-  EXPECT_GT(clip->length(), 0.01f);
-  EXPECT_LT(clip->length(), 1.0f);
+    auto clip = decodeAudioClip("ui_click.ogg", fixture("ui_click.ogg"));
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_EQ(clip->sampleRate(), 44100);
+    EXPECT_GT(clip->length(), 0.01f);
+    EXPECT_LT(clip->length(), 1.0f);
 }
 
 // Streams the fuzzer found: the decoder asked for sizes read from the file (a
@@ -29,24 +28,23 @@ TEST(OggDecode, AnOggClipDecodes) {
 // set-up failed. Each is refused with a clear error, within the memory bound,
 // leaving nothing behind (the asan preset checks the last).
 TEST(OggDecode, DamagedStreamsAreRefused) {
-  for (const char *name :
-       {"vendor_gigabytes_long.ogg", "vendor_length_negative.ogg",
-        "comment_length_negative.ogg", "setup_fails_after_codebook.ogg"}) {
-    SCOPED_TRACE(name);
-    auto bytes = fixture(name);
-    ASSERT_FALSE(bytes.empty());
-    EXPECT_FALSE(decodeOggVorbis(bytes).has_value());
-    EXPECT_THROW(decodeAudioClip(name, bytes), AudioClipError);
-  }
+    for (const char* name : {"vendor_gigabytes_long.ogg", "vendor_length_negative.ogg", "comment_length_negative.ogg",
+                             "setup_fails_after_codebook.ogg"}) {
+        SCOPED_TRACE(name);
+        auto bytes = fixture(name);
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_FALSE(decodeOggVorbis(bytes).has_value());
+        EXPECT_THROW(decodeAudioClip(name, bytes), AudioClipError);
+    }
 }
 
 TEST(OggDecode, AStreamNeedingMoreThanTheBoundIsRefused) {
-  auto bytes = fixture("ui_click.ogg");
-  EXPECT_FALSE(decodeOggVorbis(bytes, 4096).has_value());
-  auto decoded = decodeOggVorbis(bytes, 2u << 20);
-  ASSERT_TRUE(decoded.has_value());
-  EXPECT_EQ(decoded->channels, 1);
-  EXPECT_FALSE(decoded->samples.empty());
+    auto bytes = fixture("ui_click.ogg");
+    EXPECT_FALSE(decodeOggVorbis(bytes, 4096).has_value());
+    auto decoded = decodeOggVorbis(bytes, 2u << 20);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->channels, 1);
+    EXPECT_FALSE(decoded->samples.empty());
 }
 
-} // namespace
+}  // namespace
