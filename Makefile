@@ -1,5 +1,7 @@
 # Quick start: `make play` starts the game, `make test` runs every test.
+# `make install PREFIX=...` installs it, `make package` makes the Debian package here.
 PRESET ?= release
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 BUILD_DIR := build/$(PRESET)
 
@@ -7,7 +9,7 @@ SECONDS ?= 60
 FRAMES ?= 300000
 SEED ?= 1
 
-.PHONY: deps configure build play test test-asan bench fuzz soak clean
+.PHONY: deps configure build play test test-asan bench fuzz soak install package clean
 
 deps:
 	@scripts/install-deps
@@ -46,6 +48,14 @@ soak: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+install: build
+	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+package: build
+	@cpack --config $(BUILD_DIR)/CPackConfig.cmake -G DEB -B $(BUILD_DIR)/packages > /dev/null
+	@cp $(BUILD_DIR)/packages/button-rush_*.deb .
+	@ls button-rush_*.deb
 
 clean:
 	rm -rf build

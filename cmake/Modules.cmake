@@ -32,8 +32,7 @@ function(br_add_test name)
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
     BR_ASSET_DIR="${BR_ASSET_DIR}"
-    BR_TEST_FIXTURES="${BR_TEST_ROOT}/fixtures"
-    BR_SHARED_FIXTURES="${CMAKE_SOURCE_DIR}/../shared/fixtures")
+    BR_TEST_FIXTURES="${BR_TEST_ROOT}/fixtures")
   gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" DISCOVERY_TIMEOUT 60
                        TEST_PREFIX "${name}.")
 endfunction()

@@ -2,6 +2,9 @@
 
 #include "game/data/Save.h"
 #include "game/data/SkinsCollecion.h"
+#include "game/enemies/EnemiesComponents.h"
+#include "game/frontend/FrontendComponents.h"
+#include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
@@ -12,6 +15,7 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
+#include "platform/sdk/AdOverlayTexts.h"
 
 #include <cstdio>
 
@@ -23,12 +27,19 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerLevelComponents(registry);
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
+    registerFrontendComponents(registry);
+    // The hub world: its controller, the level portals and the first-run intro.
+    registerHubComponents(registry);
+    // Enemies.
+    registerEnemiesComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {
     Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
     // Players and tests may ask for another language than the system's.
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
+    // The advertisement overlay speaks the player's language.
+    engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
 }
 
 // --print-text KEY: the key's text in the chosen language, for translators.

@@ -2,13 +2,18 @@
 #include "game/data/Save.h"
 #include "game/level/LevelController.h"
 #include "game/level/MenuGameManager.h"
+#include "game/localization/LanguageManager.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toast.h"
 #include "platform/render/RenderService.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 
@@ -18,12 +23,15 @@ std::string routeFile(const std::string& level) { return std::string(BR_ASSET_DI
 // answering "no fill".
 class LevelPlay {
 public:
-    explicit LevelPlay(const std::string& level, bool pictures = false)
+    // `prepare` runs on the data folder before the level loads.
+    explicit LevelPlay(const std::string& level, bool pictures = false,
+                       std::function<void(const std::string&)> prepare = {})
         : play(level, BR_ASSET_DIR,
                pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 640, 360} : DisplaySetup{},
-               [](CommandLine& o) {
+               [prepare](CommandLine& o) {
                    o.ads = "nofill";
                    o.adsLatency = 0.0f;
+                   if (prepare) prepare(o.dataDir);
                }),
           route(play, [this] { return play.engine().findWithTag("Player"); }) {}
 
@@ -53,11 +61,11 @@ TEST(LevelPlay, Level1IsFinishedByLandingOnEveryButton) {
     p.play.seconds(0.5f);
     EXPECT_TRUE(p.shown("Panel Principal"));
     EXPECT_EQ(p.level().TotalButtons, 4);
-    p.play.engine().services().get<RenderService>().captureScreenshot("level1_start.png");
+    p.play.engine().services().get<RenderService>().captureScreenshot((p.play.dataDir() / "level1_start.png").string());
     EXPECT_TRUE(p.run()) << "reached " << p.route.reached() << " waypoints";
     p.play.seconds(0.5f);
-    p.play.engine().services().get<RenderService>().captureScreenshot("level1_complete.png");
-    p.play.frames(1);
+    p.play.engine().services().get<RenderService>().captureScreenshot((p.play.dataDir() / "level1_complete.png").string());
+    p.play.seconds(LevelController::kInterstitialDelay);  // the interstitial follows the panel
 
     LevelController& level = p.level();
     EXPECT_EQ(level.ButtonsTouch, 4);
@@ -79,6 +87,70 @@ TEST(LevelPlay, Level1IsFinishedByLandingOnEveryButton) {
     // The result on the completion panel is the level's time.
     auto* result = p.ui("Panel Complete/Final Score")->getComponent<RichTextLabel>();
     EXPECT_EQ(result->text, LevelController::FormatTime(level.displayMinutes, level.displaySeconds));
+}
+
+TEST(LevelPlay, AnUnreadableSaveIsKeptAsideAndTheLevelCanStillBeFinished) {
+    std::string damaged = "not a save at all";
+    LevelPlay p("Level1", false, [&](const std::string& dir) { std::ofstream(dir + "/save.dat") << damaged; });
+    ASSERT_TRUE(p.play.loaded());
+    p.play.seconds(0.5f);
+    Toast& toast = p.play.engine().services().get<Toast>();
+    EXPECT_TRUE(toast.visible());
+    EXPECT_EQ(toast.text(), "Your saved progress couldn't be read.\nIt was kept aside and a new game has started.");
+    EXPECT_GT(p.level().currentTime, 0.0f) << "the clock runs";
+    ASSERT_TRUE(p.run()) << "reached " << p.route.reached() << " waypoints";
+    p.play.seconds(0.5f);
+    EXPECT_TRUE(p.level().isFinish);
+    EXPECT_TRUE(p.shown("Panel Complete"));
+    GameData saved = p.savedRecord();
+    EXPECT_EQ(saved.levelcomplete, 1);
+    ASSERT_TRUE(saved.LevelsData.has_value());
+    EXPECT_EQ(saved.LevelsData->size(), 1u);
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(p.play.dataDir()))
+        if (e.path().filename().string().starts_with("save.dat.unreadable-")) {
+            ++kept;
+            std::ifstream in(e.path());
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+        }
+    EXPECT_EQ(kept, 1);
+    size_t toasts = 0;
+    for (auto& l : p.play.engine().log().captured()) toasts += l.text.find("started a new record") != std::string::npos;
+    EXPECT_EQ(toasts, 1u) << "told once";
+}
+
+TEST(LevelPlay, Level1TeachesItsRuleBesideThePathBeforeTheFirstButton) {
+    LevelPlay p("Level1");
+    ASSERT_TRUE(p.play.loaded());
+    p.play.seconds(0.5f);
+    EXPECT_FALSE(p.shown("Dialog/Panel Dialog")) << "closed at the start";
+
+    // The sign stands off the path (3 m wide along x = 0), between the start and the
+    // first button, its face (-Z) turned to a player coming from the start.
+    Transform& sign = p.play.find("Founder")->transform();
+    Vec3 start = p.play.find("Start")->transform().position();
+    Vec3 first = p.play.find("ButtonsCollection/Button 1")->transform().position();
+    EXPECT_GT(std::abs(sign.position().x), 2.0f);
+    EXPECT_GT(sign.position().z, start.z);
+    EXPECT_LT(sign.position().z, first.z);
+    Vec3 face = -sign.forward();
+    Vec3 toStart = start - sign.position();
+    toStart.y = 0;
+    EXPECT_GT(glm::dot(face, glm::normalize(toStart)), 0.7f) << "faces the player coming along the path";
+
+    // Running the route, the hint opens before the first landing and closes after it.
+    std::string hint = LanguageManager::GetText("ui_hint_level_1");
+    bool readBeforeFirstButton = false;
+    p.route.follow(loadRoute(routeFile("Level1")), 20, [&] {
+        if (p.level().ButtonsTouch == 0 && p.shown("Dialog/Panel Dialog") &&
+            p.ui("Dialog/Panel Dialog/Text")->getComponent<RichTextLabel>()->text == hint)
+            readBeforeFirstButton = true;
+        return p.level().ButtonsTouch >= 1;
+    });
+    ASSERT_EQ(p.level().ButtonsTouch, 1);
+    EXPECT_TRUE(readBeforeFirstButton);
+    p.play.seconds(2);
+    EXPECT_FALSE(p.shown("Dialog/Panel Dialog")) << "closed once the player has gone on";
 }
 
 TEST(LevelPlay, PausedTimeIsNotCountedAndRRestartsWithAFreshClock) {

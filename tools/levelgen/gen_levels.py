@@ -6,7 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group, ramp  # noqa: E402
+from levelkit import block, group, ramp, vec  # noqa: E402
 from levelparts import (celebration, fall_volume, founder, jump_to, level_scene, pads_and_buttons,  # noqa: E402
                         start_and_finish, write_route, wp)
 
@@ -25,6 +25,22 @@ def tree(name, at, size=1.0):
     ], (x, y, z))
 
 
+def rule_picture():
+    """Painted on the rule sign's board (its face at z = -0.05): a dotted jump landing on
+    a red button."""
+    def paint(name, mesh, at, size, color):
+        return {"name": name, "position": vec((at[0], at[1], -0.06)), "scale": vec((size[0], size[1], 0.02)),
+                "components": [{"type": "MeshFilter", "mesh": "builtin/" + mesh},
+                               {"type": "MeshRenderer", "material": "builtin/Unlit", "color": color, "castShadows": False}]}
+    parts = [paint("Picture Base", "Cube", (0.24, 1.25), (0.52, 0.07), "#6B5B4B"),
+             paint("Picture Cap", "Cube", (0.24, 1.315), (0.34, 0.07), "#E63946")]
+    for i in range(6):
+        t = i / 5
+        x, y = -0.45 + 0.69 * t, 1.30 + 1.82 * t - 1.72 * t * t
+        parts.append(paint(f"Picture Jump {i + 1}", "Sphere", (x, y + 0.04 * t), (0.09, 0.09), "#2E86DE"))
+    return parts
+
+
 def level1():
     s = level_scene(1, 8, "Level 1: landing on buttons and the counter. Four buttons on low pads along a "
                           "meadow path. Written by tools/levelgen/gen_levels.py.")
@@ -36,7 +52,11 @@ def level1():
     ]))
     pads = [(0, 0, 6), (4, 0, 13), (-4, 0, 20), (0, 0, 28)]
     s.add(pads_and_buttons(pads, 0.4, PAD))
-    s.add(founder((-3, 0, -1), "ui_hint_level_1", yaw=150))
+    # The rule sign stands beside the path before the first button, its face turned to the
+    # player coming from the start; its volume reaches over the path, so the hint opens as
+    # the player runs past and closes before the first landing.
+    s.add(founder((-2.7, 0, 1.5), "ui_hint_level_1", yaw=-35, reach=4.2, overrides={
+        "Mark": {"active": False}, "": {"children": rule_picture()}}))
     s.add(start_and_finish((0, 0.05, -3), (0, 0, 34)))
     s.add(celebration((0, 0, 34)))
     s.add(fall_volume(-12))

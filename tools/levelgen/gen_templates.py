@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates every level shares into assets/templates/: the level controller
-object, the level's interface, a button, the fall volume, a founder, the sound helper,
-the music and the touch controls."""
+object, the level's interface, a button (with its animator and cap material), the fall
+volume, a founder, the sound helper, the music and the touch controls."""
 import json
 import os
 import sys
@@ -45,27 +45,67 @@ def ui(name, r, *components, children=None, id=None, active=True):
     return o
 
 
-def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False):
-    comps = [{"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
-              "raycastTarget": False}]
+def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True):
+    """A text label; `fit` is the smallest size it may shrink to when its text is too big
+    for its box (none: it never shrinks)."""
+    text = {"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
+            "raycastTarget": False}
+    if fit:
+        text.update({"bestFit": True, "minFontSize": fit})
+    if not wrap:
+        text["wrap"] = False
+    comps = [text]
     if key:
         comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText"})
     return ui(name, r, *comps, id=id)
 
 
+# Wide enough for the longest label of the six languages at full size in most cases;
+# a longer one shrinks to fit on one line.
+BUTTON_SIZE = (460, 110)
+BUTTON_GAP = 40
+
+
 def button(name, key, r, operation, color="#2E86DE"):
     return ui(name, r, {"type": "Image", "color": color},
               {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": operation}]},
-              children=[label("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)])
+              children=[label("Label", key, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=44, bold=True, fit=26,
+                              wrap=False)])
 
 
-def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200):
-    kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1000, 120)), size=84, bold=True)]
+def appear_scale(seconds, delay=0, ease="easeOutBack"):
+    return {"type": "AnimationAppear", "animationType": "Scale", "easeType": ease, "timeAnimation": seconds, "delay": delay}
+
+
+def appear_slide(start, end, seconds, delay=0, ease="easeOutCubic"):
+    return {"type": "AnimationAppear", "animationType": "MoveTo", "ComponentType": "UI", "easeType": ease,
+            "timeAnimation": seconds, "delay": delay, "MoveFrom": [start[0], start[1], 0], "MoveTo": [end[0], end[1], 0]}
+
+
+# The completion panel's entrance: the title, then the result, then the buttons rising
+# into place; the interstitial waits until it has played (LevelController's delay).
+COMPLETE_TITLE = appear_scale(0.5)
+COMPLETE_RESULT = appear_scale(0.5, delay=0.35)
+COMPLETE_BUTTONS_DELAY, COMPLETE_BUTTONS_SECONDS = 0.7, 0.6
+
+
+def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200, entrance=False):
+    """A menu panel: its first button takes the keyboard and gamepad selection when it opens.
+    With `entrance` its title grows in and its buttons rise into place."""
+    kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1400, 120)), size=84, bold=True, fit=48,
+                  wrap=False)]
+    if entrance:
+        kids[0]["components"].append(COMPLETE_TITLE)
     kids += extra or []
     for i, (bname, key, op) in enumerate(buttons):
-        x = (i - (len(buttons) - 1) / 2) * 420
-        kids.append(button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), (380, 110)), op))
-    return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, children=kids, id=id, active=False)
+        x = (i - (len(buttons) - 1) / 2) * (BUTTON_SIZE[0] + BUTTON_GAP)
+        b = button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), BUTTON_SIZE), op)
+        if entrance:
+            b["components"].append(appear_slide((x, buttons_y - 400), (x, buttons_y), COMPLETE_BUTTONS_SECONDS,
+                                                delay=COMPLETE_BUTTONS_DELAY + 0.1 * i))
+        kids.append(b)
+    return ui(name, rect((0, 0), (1, 1)), {"type": "Image", "color": color}, {"type": "PanelFocus"}, children=kids, id=id,
+              active=False)
 
 
 def level_ui():
@@ -74,15 +114,27 @@ def level_ui():
            children=[
                ui("Portrait", rect((0, 0.5), (0, 0.5), (20, 0), (120, 120), pivot=(0, 0.5)),
                   {"type": "Image", "color": "#FFFFFF", "raycastTarget": False}, id="portrait"),
-               label("Count", None, rect((0, 0.5), (0, 0.5), (170, 0), (160, 110), pivot=(0, 0.5)), size=88, id="count",
-                     bold=True, color="#FFD23F"),
-               label("Total", None, rect((0, 0.5), (0, 0.5), (320, 0), (180, 110), pivot=(0, 0.5)), size=64, id="total"),
+               # Grows about its middle when a button counts; it lays out before its scale, so
+               # the number never wraps while it grows.
+               label("Count", None, rect((0, 0.5), (0, 0.5), (250, 0), (160, 110)), size=88, id="count", bold=True,
+                     color="#FFD23F", fit=56, wrap=False),
+               label("Total", None, rect((0, 0.5), (0, 0.5), (320, 0), (180, 110), pivot=(0, 0.5)), size=64, id="total",
+                     fit=40, wrap=False),
            ]),
-        ui("Best Time", rect((0, 1), (0, 1), (40, -200), (520, 70), pivot=(0, 1)), children=[
-            ui("Timer Icon", rect((0, 0.5), (0, 0.5), (10, 0), (56, 56), pivot=(0, 0.5)),
-               {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False}, id="timer"),
-            label("Best", None, rect((0, 0.5), (0, 0.5), (80, 0), (400, 70), pivot=(0, 0.5)), size=48, align="MiddleLeft",
-                  id="best"),
+        # The best time on a box of its own, beside a clock face; the level shows the box
+        # (the menu's timerIcon) only when there is a best time.
+        ui("Best Time", rect((0, 1), (0, 1), (40, -206), (290, 80), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
+           id="timer", children=[
+            ui("Timer Icon", rect((0, 0.5), (0, 0.5), (14, 0), (56, 56), pivot=(0, 0.5)),
+               {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False},
+               children=[
+                   ui("Hour Hand", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (6, 20), pivot=(0.5, 0)),
+                      {"type": "Image", "color": "#FFD23F", "raycastTarget": False}),
+                   ui("Minute Hand", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (16, 6), pivot=(0, 0.5)),
+                      {"type": "Image", "color": "#FFD23F", "raycastTarget": False}),
+               ]),
+            label("Best", None, rect((0, 0.5), (0, 0.5), (86, 0), (190, 70), pivot=(0, 0.5)), size=48, align="MiddleLeft",
+                  id="best", fit=30, wrap=False),
         ]),
         ui("Pause Button", rect((1, 1), (1, 1), (-40, -40), (130, 130), pivot=(1, 1)), {"type": "Image", "color": "#101820B0"},
            {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": "MenuPause"}]},
@@ -92,12 +144,20 @@ def level_ui():
            {"type": "RichTextLabel", "fontSize": 56, "enabled": False}, {"type": "LevelClockLabel"}, id="clock"),
     ])
     principal["children"][2]["children"][0]["components"][1]["text"] = "II"
+    # The result on a box of its own: the celebration's balloons fly behind it, never
+    # through the digits.
     complete_extra = [
-        label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 300), (800, 80)), size=52),
-        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 210), (800, 110)), size=96, id="final", bold=True,
-              color="#FFD23F"),
+        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), {"type": "Image", "color": "#151D27"},
+           COMPLETE_RESULT),
+        label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 310), (520, 80)), size=52, fit=32, wrap=False),
+        label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 212), (520, 124)), size=96, id="final", bold=True,
+              color="#FFD23F", fit=56, wrap=False),
     ]
-    gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48)]
+    # The result's texts grow with their box.
+    for text in complete_extra[1:]:
+        text["components"].append(COMPLETE_RESULT)
+    gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48,
+                            fit=30)]
     canvas = ui("Canvas", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0},
                 {"type": "MenuGameManager", "PanelGameOver": "#gameover", "PanelPrincipal": "#principal",
                  "PanelComplete": "#complete", "PanelPause": "#pause", "timerIcon": "#timer", "textMesh": "#count",
@@ -109,13 +169,13 @@ def level_ui():
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra),
                     panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
-                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420),
+                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
-                           ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"}, id="dialogpanel",
-                              active=False, children=[
+                           ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"},
+                              {"type": "PanelFocus"}, id="dialogpanel", active=False, children=[
                                   label("Text", None, rect((0, 0), (1, 1), (0, 0), (-60, -40)), size=46, color="#2B2118",
-                                        id="dialogtext")]),
+                                        id="dialogtext", fit=30)]),
                        ]),
                 ])
     return {"_comment": "The interface of a level: counter and portrait, best time, pause button; pause, game-over, "
@@ -135,17 +195,62 @@ write("LevelController", {
             {"type": "LevelController", "Save": "#lc", "AdsManager": "#lc", "skinsCollecion": "data/Skins.json"},
             {"type": "AdsManager"}, {"type": "Save"}]}]})
 
-write("Button", {
-    "_comment": "A level button: land on it from the air. Child 1 (Cap) turns grey once pressed.",
-    "name": "Button",
-    "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
-                   {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark"}],
-    "children": [
-        mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
-        mesh("Cap", "Cylinder", "#E63946", (0, 0.33, 0), (1.1, 0.04, 1.1)),
-        mesh("Spark", "Sphere", "#FFE066", (0, 0.9, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
-             active=False),
-    ]})
+# A level button: base, cap and spark. The cap's red lives in its own material, so the
+# grey a press sets on "_Color" is the grey drawn (the renderer's colour stays white).
+CAP_RED = [0.902, 0.224, 0.275, 1]
+CAP_REST, CAP_DOWN = 0.33, 0.27
+SPARK_REST = 0.9
+
+
+def button_template():
+    return {
+        "_comment": "A level button: land on it from the air. Child 1 (Cap) turns grey once pressed; \"Touch\" "
+                    "presses the cap down and back and lets the spark rise and fade.",
+        "name": "Button",
+        "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
+                       {"type": "Animator", "controller": "animators/Button.json"},
+                       {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark"}],
+        "children": [
+            mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
+            mesh("Cap", "Cylinder", "#FFFFFF", (0, CAP_REST, 0), (1.1, 0.04, 1.1), material="materials/ButtonCap.json"),
+            mesh("Spark", "Sphere", "#FFE066", (0, SPARK_REST, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
+                 active=False),
+        ]}
+
+
+def button_animator():
+    """Idle holds the cap up; "Touch" (once: the button counts once) plays the press and
+    stays on its last pose: cap up again, spark gone."""
+    up, down = [0, CAP_REST, 0], [0, CAP_DOWN, 0]
+    pressed = [
+        {"path": "Cap", "property": "position", "keys": [[0, *up], [0.06, *down], [0.14, *down], [0.4, *up]]},
+        {"path": "Spark", "property": "position", "keys": [[0, 0, SPARK_REST - 0.3, 0], [0.9, 0, SPARK_REST + 0.9, 0]]},
+        {"path": "Spark", "property": "scale", "keys": [[0, 0.3, 0.3, 0.3], [0.15, 0.9, 0.9, 0.9], [0.9, 0.4, 0.4, 0.4]]},
+        {"path": "Spark", "property": "alpha", "keys": [[0, 1], [0.25, 1], [0.9, 0]]},
+        {"path": "Spark", "property": "active", "keys": [[0, 1], [0.9, 0]]},
+    ]
+    return {
+        "parameters": [{"name": "Touch", "type": "trigger"}],
+        "clips": {
+            "Idle": {"length": 1, "curves": [{"path": "Cap", "property": "position", "keys": [[0, *up]]}]},
+            "Pressed": {"length": 0.9, "curves": pressed},
+        },
+        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Pressed", "clip": "Pressed"}],
+        "defaultState": "Idle",
+        "transitions": [{"from": "Idle", "to": "Pressed", "conditions": [{"parameter": "Touch"}]}],
+    }
+
+
+def write_asset(relative, obj):
+    with open(os.path.join(OUT, "..", relative), "w") as f:
+        json.dump(obj, f, indent=1)
+        f.write("\n")
+
+
+write("Button", button_template())
+write_asset("animators/Button.json", button_animator())
+os.makedirs(os.path.join(OUT, "..", "materials"), exist_ok=True)
+write_asset("materials/ButtonCap.json", {"kind": "Lit", "_Color": CAP_RED})
 
 write("FallVolume", {
     "_comment": "Whoever falls in here has fallen out of the level.",
@@ -159,7 +264,8 @@ write("Founder", {
     "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 2.2, "center": [0, 1, 0]},
                    {"type": "FounderInteraction"}],
     "children": [
-        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0), (0.18, 0.8, 0.18), collider=True),
+        # The post stands behind the board, so nothing covers the board's face (-Z).
+        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18), collider=True),
         mesh("Board", "Cube", "#F2D7A0", (0, 1.55, 0), (1.3, 0.75, 0.1)),
         mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
     ]})

@@ -42,6 +42,10 @@ def celebration(at):
     colors = ["#FF595E", "#FFCA3A", "#8AC926", "#1982C4", "#6A4C93"]
     for i in range(10):
         a = i / 10 * 2 * math.pi
+        # None on the end camera's side of the ring: close to the lens they would float
+        # behind the result at the top of the screen.
+        if math.cos(a) < -0.5:
+            continue
         kids.append({"name": f"Balloon {i}", "position": vec((math.sin(a) * 4.5, 3.2 + (i % 3) * 0.6, math.cos(a) * 4.5 + 2)),
                      "scale": [0.6, 0.75, 0.6], "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
                                                                {"type": "MeshRenderer", "material": "builtin/Lit",
@@ -61,9 +65,15 @@ def pads_and_buttons(spots, height, color):
     return [group("Pads", pads), group("ButtonsCollection", presses, id="buttons")]
 
 
-def founder(at, key, yaw=180):
-    return instance("Founder", position=at, rotation=(0, yaw, 0), overrides={"": {"FounderInteraction": {
-        "keytext": key, "DialogManager": UI + "/Dialog"}}})
+def founder(at, key, yaw=180, reach=None, overrides=None):
+    """A sign with a hint. Its board's face is its -Z side: a yaw of 0 faces a player coming
+    along +Z. `reach` is the radius of the volume that opens the hint."""
+    overrides = dict(overrides or {})
+    root = dict(overrides.pop("", {}))
+    root["FounderInteraction"] = {"keytext": key, "DialogManager": UI + "/Dialog"}
+    if reach:
+        root["SphereCollider"] = {"radius": reach}
+    return instance("Founder", position=at, rotation=(0, yaw, 0), overrides={"": root, **overrides})
 
 
 def fall_volume(y):

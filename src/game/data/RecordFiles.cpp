@@ -54,6 +54,20 @@ LoadedGameData readGameDataWithBackup(const std::string& path) {
     }
 }
 
+bool restoreGameDataFromBackup(const std::string& path) {
+    const std::string backup = backupPathOf(path);
+    if (fileExists(path) || !fileExists(backup)) return false;
+    try {
+        const auto bytes = readFileBytes(backup);
+        readGameData(bytes);
+        writeFileAtomic(path, bytes);
+        return true;
+    } catch (const std::exception& e) {
+        logWarning("the backup " + backup + " could not be restored: " + e.what());
+        return false;
+    }
+}
+
 void writeGameDataWithBackup(const std::string& path, const GameData& data) {
     const auto bytes = writeGameData(data);
     if (fileExists(path)) {

@@ -29,6 +29,9 @@ std::string backupPathOf(const std::string& path);
 // Reads `path`, or its backup when `path` is damaged. Throws the failure of `path`
 // when neither can be read.
 LoadedGameData readGameDataWithBackup(const std::string& path);
+// When `path` is missing and its backup holds a readable record, puts that record back
+// at `path` (the backup stays) and returns true.
+bool restoreGameDataFromBackup(const std::string& path);
 // Copies the file now at `path` to the backup when it holds a readable record, then
 // writes `data`. Throws when `data` cannot be written; a failed backup is only logged.
 void writeGameDataWithBackup(const std::string& path, const GameData& data);

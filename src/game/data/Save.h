@@ -15,15 +15,20 @@ public:
     int currentLevel = 0;  // after LoadFile: the loaded levelcomplete, 0 without a file
     GameData gameData;     // the record last loaded here
 
-    // Fills gameData and currentLevel from save.dat. No file: "File not found",
-    // currentLevel 0, gameData kept. An unreadable file falls back to save.dat.bak;
-    // when neither reads, the failure is thrown and nothing changes.
+    // Fills gameData and currentLevel from save.dat. A missing save.dat with a readable
+    // save.dat.bak is restored from it first. No file: "File not found", currentLevel 0,
+    // gameData kept. An unreadable file falls back to save.dat.bak; when neither reads,
+    // the file is kept aside as save.dat.unreadable-DATE, the player is told with a
+    // toast, and a new record is loaded and written (see docs/saves.md).
     void LoadFile();
     // Writes `data` (not gameData) to save.dat; throws when it cannot be written.
     void SaveFile(const GameData& data);
     bool CheckIfSaveExist() const;
 
     static void Describe(TypeBuilder<Save>& t);
+
+private:
+    void startOverFromUnreadable(const std::string& path, const std::string& failure);
 };
 
 // Registers the components of the game's data (Save).

@@ -3,6 +3,7 @@
 #include "game/data/RecordJson.h"
 #include "game/data/RecordFiles.h"
 #include "game/data/RecordStreams.h"
+#include "platform/assets/JsonText.h"
 #include "platform/storage/Files.h"
 
 #include <iostream>
@@ -11,18 +12,22 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: button-rush-save show FILE     print a save.dat, settings.dat or gamesave.dat as JSON\n"
+    "usage: button-rush-save show [FILE]   print a save.dat, settings.dat or gamesave.dat as JSON\n"
+    "                                      (without FILE: the player's save.dat)\n"
     "       button-rush-save write FILE    write FILE from JSON read on standard input\n";
 
 }  // namespace
 
-int runSaveTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || (args[0] != "show" && args[0] != "write")) {
+int runSaveTool(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+                const std::function<std::string()>& playerSave) {
+    const bool show = !args.empty() && args[0] == "show";
+    const bool write = !args.empty() && args[0] == "write";
+    if (!(show && (args.size() == 1 || args.size() == 2)) && !(write && args.size() == 2)) {
         err << kUsage;
         return 2;
     }
-    const std::string& path = args[1];
     try {
+        const std::string path = args.size() == 2 ? args[1] : playerSave();
         if (args[0] == "show") {
             const auto bytes = readFileBytes(path);
             try {
@@ -34,6 +39,9 @@ int runSaveTool(const std::vector<std::string>& args, std::istream& in, std::ost
         }
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         nlohmann::ordered_json json;
+        if (auto line = jsonTooDeepAt(text))
+            throw std::runtime_error("standard input nests deeper than " + std::to_string(kMaxJsonDepth) +
+                                     " levels (line " + std::to_string(*line) + ")");
         try {
             json = nlohmann::ordered_json::parse(text);
         } catch (const nlohmann::json::parse_error& e) {

@@ -41,11 +41,17 @@ void DialogManager::onCloseDialog() {
     if (RichTextLabel* label = Text.get()) label->setText("");
 }
 
+void DialogManager::CloseNow() {
+    if (GameObject* panel = PanelDialog.get()) Tweens::of(engine()).cancelAll(*panel);
+    onCloseDialog();
+}
+
 void DialogManager::Describe(TypeBuilder<DialogManager>& t) {
     t.field("Text", &DialogManager::Text)
         .field("PanelDialog", &DialogManager::PanelDialog)
         .field("timeToShow", &DialogManager::timeToShow)
         .operation("OpenDialog", &DialogManager::OpenDialog)
         .operation("CloseDialog", &DialogManager::CloseDialog)
-        .operation("onCloseDialog", &DialogManager::onCloseDialog);
+        .operation("onCloseDialog", &DialogManager::onCloseDialog)
+        .operation("CloseNow", &DialogManager::CloseNow);
 }

@@ -21,6 +21,9 @@ public:
     // Shrinks the panel over timeToShow seconds; it is hidden and emptied at the end.
     void CloseDialog();
     void onCloseDialog();
+    // Closes the panel at once, without its animation (the game was paused: a tween on
+    // game time would stand still half open).
+    void CloseNow();
 
     static void Describe(TypeBuilder<DialogManager>& t);
 };

@@ -1,6 +1,7 @@
 #include "game/level/LevelController.h"
 
 #include "game/data/Save.h"
+#include "game/level/DialogManager.h"
 #include "game/level/MenuGameManager.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/player/TouchControlsGroup.h"
@@ -199,7 +200,8 @@ void LevelController::SetFinal() {
     }
     show(PanelComplete, true);
     show(Player, true);
-    if (::AdsManager* ads = AdsManager.get()) ads->ShowInterstitialAd();
+    // The interstitial waits until the player has seen the panel and the result.
+    startRoutine(ShowInterstitialWhenPanelHasPlayed());
     if (player)
         if (auto* anim = player->getComponentInChildren<Animator>(true)) {
             anim->SetTrigger("Wave");
@@ -209,11 +211,40 @@ void LevelController::SetFinal() {
     UnlockAchivement(Google_Achivement);
 }
 
+Routine LevelController::ShowInterstitialWhenPanelHasPlayed() {
+    co_await WaitForSecondsRealtime(kInterstitialDelay);
+    if (::AdsManager* ads = AdsManager.get()) ads->ShowInterstitialAd();
+}
+
 void LevelController::Pause() {
     if (isFinish) return;
     pause = !pause;
     engine().time().setTimeScale(pause ? 0.0f : 1.0f);
     show(PanelPausa, pause);
+    if (pause) enterPause();
+    else leavePause();
+}
+
+// Every way of pausing and resuming (Escape, Start, the pause panel's button) comes
+// through Pause, so the in-play panel and the touch controls come back whichever the
+// player used; they come back only when the pause put them away (a game-over panel
+// stays alone).
+void LevelController::enterPause() {
+    GameObject* principal = PanelPrincipal.get();
+    principalShownAtPause_ = principal && principal->activeSelf();
+    if (principal) principal->setActive(false);
+    TouchManager* touch = touchManager(engine());
+    touchEnabledAtPause_ = touch && touch->areControlsEnabled();
+    if (touch) touch->setControlsEnabled(false);
+    // The founder's hint closes with the pause instead of hanging over the pause panel.
+    if (::MenuGameManager* menu = MenuGameManager.get())
+        if (auto* dialog = menu->gameObject().getComponentInChildren<DialogManager>(true)) dialog->CloseNow();
+}
+
+void LevelController::leavePause() {
+    if (principalShownAtPause_) show(PanelPrincipal, true);
+    if (TouchManager* touch = touchManager(engine()); touch && touchEnabledAtPause_) touch->setControlsEnabled(true);
+    principalShownAtPause_ = touchEnabledAtPause_ = false;
 }
 
 void LevelController::UnlockAchivement(std::string) {

@@ -10,6 +10,7 @@
 #include "platform/assets/TypeBuilder.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     float displaySeconds = 0;
     float displayMinutes = 0;
     LevelData levelData;
+    // Seconds the completion panel shows, with the character's wave, before the
+    // interstitial may cover it.
+    static constexpr float kInterstitialDelay = 1.5f;
 
     void OnWake() override;
     void OnStart() override;
@@ -72,4 +76,12 @@ public:
     static std::string FormatTime(float minutes, float seconds);
 
     static void Describe(TypeBuilder<LevelController>& t);
+
+private:
+    // What the pause put away, given back on resume.
+    void enterPause();
+    void leavePause();
+    bool principalShownAtPause_ = false;
+    bool touchEnabledAtPause_ = false;
+    Routine ShowInterstitialWhenPanelHasPlayed();
 };

@@ -63,8 +63,7 @@ void MenuGameManager::OnUpdate() {
     if ((keyboard && keyboard->wentDown(Key::Escape)) || (device && device->rightCommand().wasPressed())) {
         LevelController* level = levelController.get();
         if (!level) throw std::runtime_error("MenuGameManager: the pause input found no LevelController in this scene");
-        // A running level hides the in-play panel, a paused one shows it again.
-        if (GameObject* panel = PanelPrincipal.get()) panel->setActive(level->pause);
+        // The level's pause hides the in-play panel and shows it again on resume.
         level->Pause();
     }
 }

@@ -38,21 +38,33 @@ const char* describe(pugi::xml_node_type type) {
     }
 }
 
+// Elements inside a key's element (markup in a text); far more than any text needs.
+constexpr int kMaxTextDepth = 32;
+
 // The text of all descendants joined in document order (entities already decoded).
-void appendTextContent(pugi::xml_node node, std::string& out) {
-    for (pugi::xml_node child : node.children()) {
-        switch (child.type()) {
-            case pugi::node_pcdata:
-            case pugi::node_cdata:
-                out += child.value();
-                break;
-            case pugi::node_element:
-                appendTextContent(child, out);
-                break;
-            default:
-                break;
+// False when elements nest deeper than kMaxTextDepth; `deepest` is then the element
+// found too deep. The walk follows the tree's links, so deep nesting costs no stack.
+bool appendTextContent(pugi::xml_node node, std::string& out, pugi::xml_node& deepest) {
+    int depth = 0;
+    pugi::xml_node child = node.first_child();
+    while (child) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) out += child.value();
+        if (child.type() == pugi::node_element && child.first_child()) {
+            if (++depth > kMaxTextDepth) {
+                deepest = child;
+                return false;
+            }
+            child = child.first_child();
+            continue;
         }
+        // Next in document order: a sibling, or the sibling of the nearest parent that has one.
+        while (child && !child.next_sibling() && child.parent() != node) {
+            child = child.parent();
+            --depth;
+        }
+        child = child ? child.next_sibling() : child;
     }
+    return true;
 }
 
 }  // namespace
@@ -106,8 +118,13 @@ LanguageFile parseLanguageFile(std::string_view xml) {
     if (!root) return fail("no root element");
 
     std::unordered_map<std::string, int> firstLine;
+    // Lines are counted on from the previous key, so a file of many keys is read in one pass.
+    ptrdiff_t countedTo = 0;
+    int line = 1;
     for (pugi::xml_node child : root.children()) {
-        int line = lineAt(xml, child.offset_debug());
+        ptrdiff_t at = std::clamp<ptrdiff_t>(child.offset_debug(), countedTo, static_cast<ptrdiff_t>(xml.size()));
+        line += static_cast<int>(std::count(xml.begin() + countedTo, xml.begin() + at, '\n'));
+        countedTo = at;
         if (child.type() == pugi::node_pcdata && isXmlWhitespace(child.value())) continue;
         if (child.type() != pugi::node_element) {
             return fail(std::string(describe(child.type())) + " directly under the root (line " + std::to_string(line) +
@@ -120,7 +137,10 @@ LanguageFile parseLanguageFile(std::string_view xml) {
                         std::to_string(line) + ")");
         }
         std::string text;
-        appendTextContent(child, text);
+        pugi::xml_node deepest;
+        if (!appendTextContent(child, text, deepest))
+            return fail("the text of \"" + key + "\" nests elements deeper than " + std::to_string(kMaxTextDepth) +
+                        " levels (line " + std::to_string(lineAt(xml, deepest.offset_debug())) + ")");
         file.entries.emplace_back(std::move(key), replaceLineBreaks(text));
     }
     return file;

@@ -19,14 +19,20 @@ bool isGroundNormal(const Vec3& normal) { return glm::dot(normal, Vec3(0, 1, 0))
 }  // namespace
 
 void SimpleCharacterControl::OnEnable() {
-    virtualDevice = std::make_shared<VirtualControllerHit>();
     auto* input = engine().services().find<InputSystem>();
+    // A fresh device each enabling; the one it replaces is held by nobody and leaves.
+    if (input && virtualDevice) input->detachDevice(*virtualDevice);
+    virtualDevice = std::make_shared<VirtualControllerHit>();
     if (!input) return;
-    // Attaches whichever device this component holds when the service sets up.
+    // Attaches whichever device this component holds when the service sets up. The
+    // handler and the device belong to this component and leave the service with it.
     Ref<SimpleCharacterControl> self(this);
-    input->onSetup([self, input] {
-        if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice) input->attachDevice(c->virtualDevice);
-    });
+    input->onSetup(
+        [self, input] {
+            if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice)
+                input->attachDevice(c->virtualDevice, *c);
+        },
+        *this);
     if (TouchManager* touch = input->touchManager(); touch && touch->areControlsEnabled()) {
         touch->setControlsEnabled(false);
         touch->enableControlsOnTouch = true;
@@ -78,9 +84,24 @@ void SimpleCharacterControl::OnUpdate() {
     m_wasGrounded = m_isGrounded;
 }
 
+bool SimpleCharacterControl::jumpPressed(const InputDevice* device) {
+    bool held = device && device->action1().isPressed();
+    bool paused = engine().time().timeScale() == 0;
+    // A press made while the game stands still belongs to the menus (A or Space on the
+    // pause panel's Resume): it does not jump on resume, not until it is let go. The
+    // frame after a pause counts too, since the menus resume before the frame's updates.
+    if (held && (paused || pausedLastFrame_)) jumpHeldFromPause_ = true;
+    if (!held) jumpHeldFromPause_ = false;
+    pausedLastFrame_ = paused;
+    return held && !paused && !jumpHeldFromPause_;
+}
+
 void SimpleCharacterControl::DirectUpdate() {
     auto* input = engine().services().find<InputSystem>();
     InputDevice* device = input ? &input->activeDevice() : nullptr;
+    bool jump = jumpPressed(device);
+    // Input while time stands still does not act on the character.
+    if (engine().time().timeScale() == 0) return;
     float v = device ? device->direction().y() : 0;
     float h = device ? device->direction().x() : 0;
 
@@ -113,7 +134,7 @@ void SimpleCharacterControl::DirectUpdate() {
         if (Animator* a = m_animation.get()) a->SetFloat("MoveSpeed", glm::length(direction));
     }
 
-    JumpingAndLanding(device && device->action1().isPressed());
+    JumpingAndLanding(jump);
 }
 
 void SimpleCharacterControl::JumpingAndLanding(bool IsPressed) {

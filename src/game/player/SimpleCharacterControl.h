@@ -62,4 +62,9 @@ private:
     bool countsAsGround(Collider* c) const;
     void addGround(Collider* c);
     void removeGround(Collider* c);
+    // The jump control, minus a press that belongs to a pause (see DirectUpdate).
+    bool jumpPressed(const InputDevice* device);
+
+    bool pausedLastFrame_ = false;
+    bool jumpHeldFromPause_ = false;
 };

@@ -1,4 +1,4 @@
-// A keyframed clip: curves that move, turn, scale or switch on and off the objects
+// A keyframed clip: curves that move, turn, scale, fade or switch on and off the objects
 // under an animated object, addressed by their path below it ("" is the object).
 #pragma once
 
@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-enum class AnimatedProperty { Position, Rotation, Scale, Active };
+// Alpha is the opacity of the object's MeshRenderer (its colour's alpha).
+enum class AnimatedProperty { Position, Rotation, Scale, Active, Alpha };
 
 // One animated value of the controller: which object, which property.
 struct AnimationBinding {
@@ -17,7 +18,7 @@ struct AnimationBinding {
 
 struct Keyframe {
     float time = 0;
-    Vec3 value{0};  // position, scale, Euler degrees; active uses x (>= 0.5 is on)
+    Vec3 value{0};  // position, scale, Euler degrees; active (>= 0.5 is on) and alpha use x
 };
 
 struct AnimationCurve {

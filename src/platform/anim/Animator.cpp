@@ -3,6 +3,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/assets/TypeBuilder.h"
 #include "platform/core/Engine.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <cmath>
 
@@ -235,6 +236,9 @@ void Animator::applyPose(const std::vector<PoseValue>& pose) {
                 if (g->activeSelf() != on) g->setActive(on);
                 break;
             }
+            case AnimatedProperty::Alpha:
+                if (auto* r = g->getComponent<MeshRenderer>()) r->color.a = pose[i].value.x;
+                break;
         }
     }
 }

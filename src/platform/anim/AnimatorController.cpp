@@ -44,7 +44,8 @@ AnimatedProperty propertyOf(const Reader& r, const std::string& s, const std::st
     if (s == "rotation") return AnimatedProperty::Rotation;
     if (s == "scale") return AnimatedProperty::Scale;
     if (s == "active") return AnimatedProperty::Active;
-    r.fail(path, "unknown property '" + s + "' (position, rotation, scale or active)");
+    if (s == "alpha") return AnimatedProperty::Alpha;
+    r.fail(path, "unknown property '" + s + "' (position, rotation, scale, active or alpha)");
 }
 
 ConditionMode modeOf(const Reader& r, const std::string& s, const std::string& path) {
@@ -80,7 +81,7 @@ void readClip(const Reader& r, AnimatorController& c, const std::string& name, c
         AnimatedProperty prop = propertyOf(r, r.string(r.member(cj, "property", cp), jsonPathJoin(cp, "property")), cp);
         AnimationCurve curve;
         curve.binding = bindingFor(c, objPath, prop);
-        size_t width = prop == AnimatedProperty::Active ? 2 : 4;
+        size_t width = prop == AnimatedProperty::Active || prop == AnimatedProperty::Alpha ? 2 : 4;
         const Json& keys = r.array(r.member(cj, "keys", cp), jsonPathJoin(cp, "keys"));
         if (keys.empty()) r.fail(jsonPathJoin(cp, "keys"), "a curve needs at least one key");
         for (size_t k = 0; k < keys.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/AssetFolder.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/EngineSetup.h"
 #include "platform/app/GameDefinition.h"
@@ -66,6 +67,12 @@ bool writeSnapshot(Engine& engine, const std::string& file) {
 int runApplication(int argc, char** argv, const GameDefinition& game) {
     CommandLine options;
     if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    AssetFolderChoice assets = chooseAssetFolder(options.assetDir, assetFolderCandidates(executableFolder()));
+    if (assets.folder.empty()) {
+        std::fprintf(stderr, "%s\n", assets.error.c_str());
+        return 1;
+    }
+    options.assetDir = assets.folder.string();
     if (!options.checkScene.empty()) return checkScene(options, game);
     if (options.listComponents) return listComponents(options, game);
 
@@ -84,6 +91,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     if (dataFolder.empty()) logError("No data folder could be made: progress will not be saved");
     else if (!engine.log().openFile(dataFolder + "/button-rush.log"))
         logWarning(fmt::format("The log file couldn't be opened in '{}'", dataFolder));
+    logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
     CommandLine resolved = options;
     resolved.dataDir = dataFolder;
 

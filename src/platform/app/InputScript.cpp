@@ -10,6 +10,14 @@
 
 namespace {
 
+// What a message repeats of the script: a word of any length would otherwise be
+// echoed whole (a 10 MB "key name" makes a 10 MB message).
+constexpr size_t kEchoLength = 40;
+std::string echo(const std::string& w) {
+    if (w.size() <= kEchoLength) return w;
+    return w.substr(0, kEchoLength) + "... (" + std::to_string(w.size()) + " characters)";
+}
+
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -25,7 +33,7 @@ float number(const std::string& w, const std::string& what, const std::string& w
         if (used != w.size() || !std::isfinite(v)) throw std::invalid_argument(w);
         return v;
     } catch (const std::exception&) {
-        throw InputScriptError(where + ": " + what + " must be a number, found '" + w + "'");
+        throw InputScriptError(where + ": " + what + " must be a number, found '" + echo(w) + "'");
     }
 }
 
@@ -36,7 +44,7 @@ int integer(const std::string& w, const std::string& what, const std::string& wh
         if (used != w.size() || v < 0) throw std::invalid_argument(w);
         return v;
     } catch (const std::exception&) {
-        throw InputScriptError(where + ": " + what + " must be a whole number, found '" + w + "'");
+        throw InputScriptError(where + ": " + what + " must be a whole number, found '" + echo(w) + "'");
     }
 }
 
@@ -76,7 +84,8 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
             e.kind = w[2] == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             // Key names may have spaces ("Left Shift").
             for (size_t i = 3; i < w.size(); ++i) e.name += (i > 3 ? " " : "") + w[i];
-            if (keyFromName(e.name) == Key::None) throw InputScriptError(where + ": unknown key name '" + e.name + "'");
+            if (keyFromName(e.name) == Key::None)
+                throw InputScriptError(where + ": unknown key name '" + echo(e.name) + "'");
         } else if (what == "mouse") {
             need(4, "TIME mouse down|up|move [BUTTON] X Y");
             if (w[2] == "move") {
@@ -101,17 +110,19 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
                 need(6, "TIME pad axis INDEX AXIS VALUE");
                 e.kind = InputEvent::Kind::PadAxis;
                 e.name = w[4];
-                if (!padAxisFromName(e.name)) throw InputScriptError(where + ": unknown pad axis '" + e.name + "'");
+                if (!padAxisFromName(e.name))
+                    throw InputScriptError(where + ": unknown pad axis '" + echo(e.name) + "'");
                 e.value = number(w[5], "the axis value", where);
                 if (e.value < -1 || e.value > 1) throw InputScriptError(where + ": axis values go from -1 to 1");
             } else if (w[2] == "button") {
                 need(6, "TIME pad button INDEX BUTTON down|up");
                 e.name = w[4];
-                if (!padButtonFromName(e.name)) throw InputScriptError(where + ": unknown pad button '" + e.name + "'");
+                if (!padButtonFromName(e.name))
+                    throw InputScriptError(where + ": unknown pad button '" + echo(e.name) + "'");
                 if (w[5] != "down" && w[5] != "up") throw InputScriptError(where + ": pad buttons go 'down' or 'up'");
                 e.kind = w[5] == "down" ? InputEvent::Kind::PadButtonDown : InputEvent::Kind::PadButtonUp;
             } else {
-                throw InputScriptError(where + ": unknown pad event '" + w[2] + "'");
+                throw InputScriptError(where + ": unknown pad event '" + echo(w[2]) + "'");
             }
         } else if (what == "touch") {
             need(4, "TIME touch down|move|up FINGER [X Y]");
@@ -123,10 +134,10 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
                 e.kind = w[2] == "down" ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchMove;
                 e.position = fraction(w[4], w[5], where);
             } else {
-                throw InputScriptError(where + ": unknown touch event '" + w[2] + "'");
+                throw InputScriptError(where + ": unknown touch event '" + echo(w[2]) + "'");
             }
         } else {
-            throw InputScriptError(where + ": unknown event '" + what + "' (key, mouse, pad, touch, quit)");
+            throw InputScriptError(where + ": unknown event '" + echo(what) + "' (key, mouse, pad, touch, quit)");
         }
         events.push_back(std::move(e));
     }

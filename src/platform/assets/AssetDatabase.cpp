@@ -1,5 +1,7 @@
 #include "platform/assets/AssetDatabase.h"
 
+#include "platform/assets/JsonText.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -42,13 +44,9 @@ std::shared_ptr<const Json> AssetDatabase::jsonDocument(const std::string& relat
     std::string text = readText(relative);
     std::shared_ptr<const Json> doc;
     try {
-        doc = std::make_shared<const Json>(Json::parse(text));
-    } catch (const Json::parse_error& e) {
-        // nlohmann reports a byte offset; give a line too.
-        size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n'));
-        throw AssetError(relative + ": bad JSON at line " + std::to_string(line) + ": " + e.what());
-    } catch (const Json::exception& e) {
-        throw AssetError(relative + ": bad JSON: " + e.what());  // a number too large for a double
+        doc = std::make_shared<const Json>(parseJsonText(text, relative));
+    } catch (const JsonTextError& e) {
+        throw AssetError(e.what());
     }
     std::lock_guard lock(mutex_);
     documents_.emplace(relative, doc);

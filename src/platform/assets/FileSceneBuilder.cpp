@@ -1,7 +1,9 @@
 #include "platform/assets/FileSceneBuilder.h"
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/assets/JsonText.h"
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/SceneChecks.h"
 #include "platform/assets/SceneReader.h"
 #include "platform/core/Engine.h"
 
@@ -9,6 +11,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 FileSceneBuilder::FileSceneBuilder(Engine& engine, AssetDatabase& assets, const ComponentRegistry& registry)
     : engine_(engine), assets_(assets), registry_(registry) {}
@@ -40,22 +43,32 @@ struct PreparedScene {
     std::shared_ptr<const Json> doc;
 };
 
-// Parses every template a document uses, so building needs no further file reads.
-void preloadTemplates(AssetDatabase& assets, const Json& j, int depth) {
-    if (depth > 16) return;
-    if (j.is_object()) {
-        auto t = j.find("template");
-        if (t != j.end() && t->is_string() && assets.hasTemplate(t->get<std::string>())) {
-            try {
-                preloadTemplates(assets, *assets.templateDocument(t->get<std::string>()), depth + 1);
-            } catch (const std::exception&) {
-                // Reported with its JSON path when the scene is built.
+// Parses every template a document uses, so building needs no further file reads. Each
+// template is read once however often it is used, and comments ("_..." keys) are not
+// walked. The walk keeps its own stack: documents are at most kMaxJsonDepth deep, but
+// a template's own templates are walked from here too.
+void preloadTemplates(AssetDatabase& assets, const Json& root) {
+    std::unordered_set<std::string> seen;
+    std::vector<const Json*> stack{&root};
+    while (!stack.empty()) {
+        const Json& j = *stack.back();
+        stack.pop_back();
+        if (j.is_object()) {
+            auto t = j.find("template");
+            if (t != j.end() && t->is_string() && seen.insert(t->get<std::string>()).second &&
+                assets.hasTemplate(t->get<std::string>())) {
+                try {
+                    stack.push_back(assets.templateDocument(t->get<std::string>()).get());
+                } catch (const std::exception&) {
+                    // Reported with its JSON path when the scene is built.
+                }
             }
+            for (auto& [k, v] : j.items())
+                if (v.is_structured() && !(k.size() > 0 && k[0] == '_')) stack.push_back(&v);
+        } else if (j.is_array()) {
+            for (auto& v : j)
+                if (v.is_structured()) stack.push_back(&v);
         }
-        for (auto& [k, v] : j.items())
-            if (v.is_structured()) preloadTemplates(assets, v, depth);
-    } else if (j.is_array()) {
-        for (auto& v : j) preloadTemplates(assets, v, depth);
     }
 }
 }  // namespace
@@ -64,7 +77,7 @@ std::shared_ptr<const void> FileSceneBuilder::prepare(const std::string& name) c
     auto prepared = std::make_shared<PreparedScene>();
     prepared->name = name;
     prepared->doc = assets_.sceneDocument(name);
-    preloadTemplates(assets_, *prepared->doc, 0);
+    preloadTemplates(assets_, *prepared->doc);
     return prepared;
 }
 
@@ -92,9 +105,9 @@ std::vector<LoadFault> checkSceneFile(Engine& engine, const std::string& filePat
     ss << in.rdbuf();
     Json doc;
     try {
-        doc = Json::parse(ss.str());
-    } catch (const Json::exception& e) {  // a syntax fault, or a number too large for a double
-        return {{filePath, "", std::string("bad JSON: ") + e.what()}};
+        doc = parseJsonText(ss.str(), filePath);
+    } catch (const JsonTextError& e) {
+        return {{filePath, "", e.reason()}};
     }
     Scene scratch(engine, "check");
     scratch.beginConstruction();  // never ended: nothing wakes
@@ -108,5 +121,9 @@ std::vector<LoadFault> checkSceneFile(Engine& engine, const std::string& filePat
         reader.readObject(scratch, doc, nullptr, "");
         reader.finishScope();
     }
-    return ctx.faults();
+    std::vector<LoadFault> faults = ctx.faults();
+    // What the modules check in a scene only makes sense once its file is sound.
+    if (isScene && faults.empty())
+        if (auto* checks = engine.services().find<SceneChecks>()) checks->run(scratch, filePath, faults);
+    return faults;
 }

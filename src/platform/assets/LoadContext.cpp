@@ -70,3 +70,25 @@ Json SaveContext::reference(const GameObject* target) {
     external.emplace_back(const_cast<GameObject*>(target));
     return "@" + std::to_string(external.size() - 1);
 }
+
+bool LoadContext::overBudget(const std::string& path, const std::string& what) {
+    // The first fault told: it explains the ones before it (templates nesting too deep).
+    if (!overBudget_)
+        faults_.insert(faults_.begin(),
+                       {file_, path, "the load would make more than " + what + "; nothing more is built"});
+    overBudget_ = true;
+    return false;
+}
+
+bool LoadContext::spendObject(const std::string& path) {
+    if (overBudget_) return false;
+    if (++objectsMade_ > kMaxObjects) return overBudget(path, std::to_string(kMaxObjects) + " objects");
+    return true;
+}
+
+bool LoadContext::spendTemplateInstance(const std::string& path) {
+    if (overBudget_) return false;
+    if (++templatesInstanced_ > kMaxTemplateInstances)
+        return overBudget(path, std::to_string(kMaxTemplateInstances) + " template instances");
+    return true;
+}

@@ -35,6 +35,16 @@ public:
     AssetDatabase& assets() const { return assets_; }
 
     void fault(const std::string& path, const std::string& message) { faults_.push_back({file_, path, message}); }
+
+    // The work one load may do, whatever its files say: a template that instances
+    // itself several times would otherwise grow without end within the nesting limit.
+    static constexpr size_t kMaxObjects = 200000;
+    static constexpr size_t kMaxTemplateInstances = 20000;
+    // Counts one more object (or template instance); false, with one fault, once the
+    // load has made as many as it may.
+    bool spendObject(const std::string& path);
+    bool spendTemplateInstance(const std::string& path);
+    bool overBudget() const { return overBudget_; }
     const std::vector<LoadFault>& faults() const { return faults_; }
     bool failed() const { return !faults_.empty(); }
 
@@ -56,6 +66,11 @@ public:
     void runJobs();
 
 private:
+    bool overBudget(const std::string& path, const std::string& what);
+
+    size_t objectsMade_ = 0;
+    size_t templatesInstanced_ = 0;
+    bool overBudget_ = false;
     struct PendingRef {
         std::string text;
         std::string path;

@@ -7,6 +7,8 @@
 
 namespace {
 constexpr int kMaxTemplateDepth = 16;
+// Objects inside objects (through children and templates alike).
+constexpr int kMaxObjectDepth = 50;
 
 bool isComment(const std::string& key) { return !key.empty() && key[0] == '_'; }
 }  // namespace
@@ -38,6 +40,7 @@ GameObject* SceneReader::readTemplate(Scene& scene, const std::string& name, Tra
         ctx_.fault(path, "templates nest too deep (does '" + name + "' contain itself?)");
         return nullptr;
     }
+    if (!ctx_.spendTemplateInstance(path)) return nullptr;
     std::shared_ptr<const Json> doc;
     try {
         doc = ctx_.assets().templateDocument(name);
@@ -99,6 +102,17 @@ GameObject* SceneReader::readObject(Scene& scene, const Json& o, Transform* pare
         ctx_.fault(path, "expected an object description, found " + codec_detail::kindOf(o));
         return nullptr;
     }
+    if (objectDepth_ >= kMaxObjectDepth) {
+        ctx_.fault(path, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return nullptr;
+    }
+    ++objectDepth_;
+    GameObject* g = readObjectBody(scene, o, parent, path);
+    --objectDepth_;
+    return g;
+}
+
+GameObject* SceneReader::readObjectBody(Scene& scene, const Json& o, Transform* parent, const std::string& path) {
     GameObject* g = nullptr;
     auto tmpl = o.find("template");
     if (tmpl != o.end()) {
@@ -109,6 +123,7 @@ GameObject* SceneReader::readObject(Scene& scene, const Json& o, Transform* pare
         g = readTemplate(scene, tmpl->get<std::string>(), parent, jsonPathJoin(path, "template"));
         if (!g) return nullptr;
     } else {
+        if (!ctx_.spendObject(path)) return nullptr;
         std::string name = "GameObject";
         if (auto n = o.find("name"); n != o.end() && n->is_string()) name = n->get<std::string>();
         g = &scene.createObject(name, parent);

@@ -22,6 +22,7 @@ public:
     void finishScope();
 
 private:
+    GameObject* readObjectBody(Scene& scene, const Json& o, Transform* parent, const std::string& path);
     void readComponent(GameObject& g, const Json& c, const std::string& path);
     void readFields(Component& c, const Json& fields, const std::string& path, bool isOverride);
     bool readObjectKey(GameObject& g, const std::string& key, const Json& v, const std::string& path);
@@ -29,5 +30,6 @@ private:
 
     LoadContext& ctx_;
     const ComponentRegistry& registry_;
-    int depth_ = 0;
+    int depth_ = 0;        // templates inside templates
+    int objectDepth_ = 0;  // objects inside objects, across templates
 };

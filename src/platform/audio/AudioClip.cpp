@@ -15,7 +15,30 @@ namespace {
 
 std::atomic<uint64_t> g_nextClipId{1};
 
+uint32_t readU32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+// Every chunk of a RIFF file must fit in the file: the decoder allocates what a chunk
+// claims, and a damaged "data" chunk can claim gigabytes. True when the file has samples.
+bool checkWavChunks(const std::string& name, const std::vector<uint8_t>& bytes) {
+    bool samples = false;
+    size_t pos = 12;
+    while (pos + 8 <= bytes.size()) {
+        std::string id(reinterpret_cast<const char*>(bytes.data() + pos), 4);
+        uint32_t size = readU32(bytes.data() + pos + 4);
+        size_t left = bytes.size() - pos - 8;
+        if (size > left)
+            throw AudioClipError(name + ": the WAV chunk '" + id + "' claims " + std::to_string(size) +
+                                 " bytes but the file has " + std::to_string(left) + " left");
+        if (id == "data" && size > 0) samples = true;
+        pos += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
 std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<uint8_t>& bytes) {
+    if (!checkWavChunks(name, bytes)) return std::make_shared<AudioClip>(name, std::vector<int16_t>{}, 1, 44100);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
@@ -30,6 +53,10 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<
     if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels, format.freq) < 0) {
         SDL_FreeWAV(buffer);
         throw AudioClipError(name + ": unsupported WAV sample format");
+    }
+    if (length == 0 || !buffer) {  // nothing to convert (and no buffer to copy from)
+        SDL_FreeWAV(buffer);
+        return std::make_shared<AudioClip>(name, std::vector<int16_t>{}, format.channels, format.freq);
     }
     std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
     std::memcpy(work.data(), buffer, length);

@@ -64,6 +64,7 @@ private:
     friend class Engine;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
+    size_t sceneSlot_ = SIZE_MAX;  // its place in the scene's component list
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;

@@ -118,4 +118,6 @@ private:
     bool activeInHierarchy_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    size_t sceneIndex_ = 0;  // where the scene keeps it, so freeing it costs no search
+    bool retired_ = false;   // destroyed by a scene unload, freed when the unload ends
 };

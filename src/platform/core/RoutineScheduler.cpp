@@ -78,6 +78,7 @@ RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
         return RoutineHandle(task);
     }
     tasks_.push_back(task);
+    ++tasksOf_[task->ownerKey];
     drive(*task);
     return RoutineHandle(task);
 }
@@ -95,6 +96,7 @@ void RoutineScheduler::stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::stopAllOf(const Component& owner) {
+    if (!tasksOf_.contains(&owner)) return;
     for (auto& t : tasks_)
         if (!t->finished && t->ownerKey == &owner) finish(*t);
 }
@@ -103,6 +105,7 @@ void RoutineScheduler::stopAll() {
     for (auto& t : tasks_)
         if (!t->finished) finish(*t);
     tasks_.clear();
+    tasksOf_.clear();
 }
 
 bool RoutineScheduler::ownerAlive(const RoutineTask& task) const {
@@ -177,7 +180,12 @@ void RoutineScheduler::runEndOfFrame() {
 }
 
 void RoutineScheduler::sweep() {
-    std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return t->finished; });
+    std::erase_if(tasks_, [this](const std::shared_ptr<RoutineTask>& t) {
+        if (!t->finished) return false;
+        auto it = tasksOf_.find(t->ownerKey);
+        if (it != tasksOf_.end() && --it->second == 0) tasksOf_.erase(it);
+        return true;
+    });
 }
 
 size_t RoutineScheduler::runningCount() const {

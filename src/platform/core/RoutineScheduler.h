@@ -6,6 +6,7 @@
 #include "platform/core/Routine.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class Component;
@@ -49,5 +50,8 @@ private:
 
     const Time& time_;
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
+    // Tasks in tasks_ per owner: stopping the routines of a component that has none
+    // (most of them, when a scene unloads) costs no search.
+    std::unordered_map<const Component*, size_t> tasksOf_;
     bool running_ = false;
 };

@@ -15,6 +15,7 @@ Scene::~Scene() {
 GameObject& Scene::createObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& o = *objects_.back();
+    o.sceneIndex_ = objects_.size() - 1;
     if (parent && &parent->gameObject().scene() == this) {
         o.transform_.parent_ = parent;
         parent->children_.push_back(&o.transform_);
@@ -128,19 +129,40 @@ void Scene::processDestroyQueue(double gameTime) {
             c->scene().destroyComponentNow(*c);
         }
     }
-    if (componentsDirty_) {
-        std::erase_if(components_, [](Component* c) { return c == nullptr; });
-        componentsDirty_ = false;
-    }
+    if (componentsDirty_) sweepComponents();
+}
+
+void Scene::sweepComponents() {
+    std::erase_if(components_, [](Component* c) { return c == nullptr; });
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+    componentsDirty_ = false;
 }
 
 void Scene::forgetComponent(Component* c) {
     // The slot is emptied now and swept after the frame's passes, which index the list.
-    auto slot = std::find(components_.begin(), components_.end(), c);
-    if (slot != components_.end()) {
-        *slot = nullptr;
+    if (c->sceneSlot_ < components_.size() && components_[c->sceneSlot_] == c) {
+        components_[c->sceneSlot_] = nullptr;
+        c->sceneSlot_ = SIZE_MAX;
         componentsDirty_ = true;
     }
+}
+
+std::unique_ptr<GameObject> Scene::releaseObject(GameObject& o) {
+    size_t i = o.sceneIndex_;
+    if (i >= objects_.size() || objects_[i].get() != &o) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(objects_[i]);
+    if (i + 1 != objects_.size()) {
+        objects_[i] = std::move(objects_.back());
+        objects_[i]->sceneIndex_ = i;
+    }
+    objects_.pop_back();
+    return owned;
+}
+
+void Scene::retire(GameObject& o) {
+    o.retired_ = true;
+    for (auto& c : o.components_) c->token_->target = nullptr;
+    o.token_->target = nullptr;
 }
 
 void Scene::destroyComponentNow(Component& c) {
@@ -182,6 +204,15 @@ void Scene::destroyObjectNow(GameObject& root) {
             engine_->routines().stopAllOf(*c);
             for (EngineSystem* s : engine_->systems()) s->componentDestroyed(*c);
         }
+    if (unloading_ && !root.transform_.parent_) {
+        // An unload frees its roots together once all of them are told: taking each
+        // out of the root list on its own would cost the length of the list each time.
+        for (GameObject* g : subtree) {
+            for (auto& c : g->components_) forgetComponent(c.get());
+            retire(*g);
+        }
+        return;
+    }
     root.transform_.detachFromParent();
     for (auto g = subtree.rbegin(); g != subtree.rend(); ++g) freeObject(**g);
 }
@@ -191,20 +222,28 @@ void Scene::freeObject(GameObject& o) {
         forgetComponent(c.get());
     }
     o.components_.clear();
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &o; });
-    if (it != objects_.end()) {
-        std::swap(*it, objects_.back());
-        objects_.pop_back();
-    }
+    releaseObject(o);
 }
 
 void Scene::unloadAll() {
     for (EngineSystem* s : engine_->systems()) s->sceneUnloading(*this);
     std::vector<GameObject*> roots = roots_;
-    for (GameObject* r : roots) destroyObjectNow(*r);
+    unloading_ = true;
+    for (GameObject* r : roots)
+        if (!r->retired_) destroyObjectNow(*r);
+    unloading_ = false;
+    // Everything retired leaves at once; objects made by the hooks stay.
+    std::erase_if(roots_, [](GameObject* r) { return r->retired_; });
+    std::vector<std::unique_ptr<GameObject>> kept;
+    kept.reserve(objects_.size());
+    for (auto& o : objects_) {
+        if (o->retired_) o->components_.clear();
+        else kept.push_back(std::move(o));
+    }
+    objects_ = std::move(kept);
+    for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneIndex_ = i;
     destroyQueue_.clear();
-    std::erase_if(components_, [](Component* c) { return c == nullptr; });
-    componentsDirty_ = false;
+    sweepComponents();
 }
 
 void Scene::transferTo(GameObject& root, Scene& target) {
@@ -216,10 +255,10 @@ void Scene::transferTo(GameObject& root, Scene& target) {
         return true;
     });
     for (GameObject* g : subtree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == g; });
-        if (it == objects_.end()) continue;
-        target.objects_.push_back(std::move(*it));
-        objects_.erase(it);
+        std::unique_ptr<GameObject> owned = releaseObject(*g);
+        if (!owned) continue;
+        owned->sceneIndex_ = target.objects_.size();
+        target.objects_.push_back(std::move(owned));
         for (auto& c : g->components_) {
             forgetComponent(c.get());
         }

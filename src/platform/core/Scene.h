@@ -70,8 +70,17 @@ private:
     friend class Engine;
     void addRoot(GameObject& o, size_t index = SIZE_MAX);
     void removeRoot(GameObject& o);
-    void registerComponent(Component& c) { components_.push_back(&c); }
+    void registerComponent(Component& c) {
+        c.sceneSlot_ = components_.size();
+        components_.push_back(&c);
+    }
     void forgetComponent(Component* c);
+    // Drops the emptied slots of the component list and renumbers the others.
+    void sweepComponents();
+    // Takes `o` out of objects_ (its memory too unless `keep` receives it).
+    std::unique_ptr<GameObject> releaseObject(GameObject& o);
+    // Makes handles to the object and its components read empty (it is being destroyed).
+    static void retire(GameObject& o);
     void destroyObjectNow(GameObject& o);
     void destroyComponentNow(Component& c);
     void freeObject(GameObject& o);
@@ -91,5 +100,6 @@ private:
     std::vector<PendingDestroy> destroyQueue_;
     std::vector<Ref<GameObject>> pendingActivation_;
     int constructionDepth_ = 0;
+    bool unloading_ = false;
     bool componentsDirty_ = false;
 };

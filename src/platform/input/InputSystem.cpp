@@ -19,9 +19,31 @@ void InputSystem::attachDevice(std::shared_ptr<InputDevice> device) {
     devices_.push_back(std::move(device));
 }
 
+void InputSystem::attachDevice(std::shared_ptr<InputDevice> device, const Object& owner) {
+    if (!device) return;
+    const InputDevice* d = device.get();
+    attachDevice(std::move(device));
+    std::erase_if(ownedDevices_, [&](const OwnedDevice& o) { return o.device == d; });
+    ownedDevices_.push_back({d, owner.lifeToken()});
+}
+
 void InputSystem::detachDevice(const InputDevice& device) {
     if (active_ == &device) active_ = nullptr;
+    std::erase_if(ownedDevices_, [&](const OwnedDevice& o) { return o.device == &device; });
     std::erase_if(devices_, [&](const auto& d) { return d.get() == &device; });
+}
+
+bool InputSystem::ownerGone(const std::weak_ptr<LifeToken>& owner) {
+    auto token = owner.lock();
+    return !token || !token->target;
+}
+
+void InputSystem::releaseDeadOwners() {
+    std::erase_if(setupHandlers_, [](const SetupHandler& h) { return h.owned && ownerGone(h.owner); });
+    std::vector<const InputDevice*> orphans;
+    for (const OwnedDevice& o : ownedDevices_)
+        if (ownerGone(o.owner)) orphans.push_back(o.device);
+    for (const InputDevice* d : orphans) detachDevice(*d);
 }
 
 bool InputSystem::isAttached(const InputDevice& device) const {
@@ -35,9 +57,17 @@ InputDevice& InputSystem::activeDevice() {
 }
 
 void InputSystem::onSetup(std::function<void()> handler) {
-    if (!handler) return;
-    setupHandlers_.push_back(handler);
-    if (setUp_) handler();
+    if (handler) addSetupHandler({std::move(handler), {}, false});
+}
+
+void InputSystem::onSetup(std::function<void()> handler, const Object& owner) {
+    if (handler) addSetupHandler({std::move(handler), owner.lifeToken(), true});
+}
+
+void InputSystem::addSetupHandler(SetupHandler handler) {
+    auto run = handler.run;
+    setupHandlers_.push_back(std::move(handler));
+    if (setUp_) run();
 }
 
 void InputSystem::setUp() {
@@ -45,8 +75,9 @@ void InputSystem::setUp() {
     // Handlers may register more handlers; those run at once inside onSetup.
     auto handlers = setupHandlers_;
     for (auto& h : handlers) {
+        if (h.owned && ownerGone(h.owner)) continue;
         try {
-            h();
+            h.run();
         } catch (const std::exception& e) {
             engine_.log().write(LogLevel::Error, fmt::format("An input set-up handler failed: {}", e.what()));
         }
@@ -135,6 +166,7 @@ void InputSystem::handleFocusLost() {
 }
 
 void InputSystem::runTick(float deltaTime, double now) {
+    releaseDeadOwners();
     if (!setUp_) setUp();
     ++tick_;
     // Touches reach the on-screen controls before the devices read them.
@@ -166,6 +198,7 @@ void InputSystem::input(Engine& engine) {
 }
 
 void InputSystem::frameEnd(Engine&) {
+    releaseDeadOwners();
     // Went-down and went-up marks last one frame; events for the next frame come after this.
     keyboard_.newFrame();
 }

@@ -7,9 +7,13 @@
 // set-up handler registered so far, in registration order. A handler registered after
 // that runs at once, inside onSetup, so a device attached "when the service sets up"
 // is attached whenever its owner comes along.
+//
+// Owners: a handler or a device may belong to a scene object or component. It leaves the
+// service once its owner is destroyed, so scene loads leave no devices or handlers behind.
 #pragma once
 
 #include "platform/core/EngineSystem.h"
+#include "platform/core/Ref.h"
 #include "platform/input/GamepadDevice.h"
 #include "platform/input/InputDevice.h"
 #include "platform/input/Keyboard.h"
@@ -36,6 +40,8 @@ public:
 
     // Devices. Attaching one twice does nothing; the service shares ownership.
     void attachDevice(std::shared_ptr<InputDevice> device);
+    // Attached until `owner` is destroyed (or detached before).
+    void attachDevice(std::shared_ptr<InputDevice> device, const Object& owner);
     void detachDevice(const InputDevice& device);
     bool isAttached(const InputDevice& device) const;
     const std::vector<std::shared_ptr<InputDevice>>& devices() const { return devices_; }
@@ -45,6 +51,12 @@ public:
     InputDevice& nullDevice() { return *null_; }
 
     void onSetup(std::function<void()> handler);
+    // Kept until `owner` is destroyed.
+    void onSetup(std::function<void()> handler, const Object& owner);
+    size_t setupHandlerCount() const { return setupHandlers_.size(); }
+    // Drops the handlers and detaches the devices whose owners are gone (runs before
+    // every tick and at the end of every frame, after destruction).
+    void releaseDeadOwners();
     bool isSetUp() const { return setUp_; }
 
     // Disabled, every device reads zero (the ticks go on, so held controls report
@@ -97,7 +109,18 @@ public:
     void frameEnd(Engine& engine) override;
 
 private:
+    struct SetupHandler {
+        std::function<void()> run;
+        std::weak_ptr<LifeToken> owner;
+        bool owned = false;  // false: the service keeps it for good
+    };
+    struct OwnedDevice {
+        const InputDevice* device;
+        std::weak_ptr<LifeToken> owner;
+    };
+    static bool ownerGone(const std::weak_ptr<LifeToken>& owner);
     void setUp();
+    void addSetupHandler(SetupHandler handler);
 
     Engine& engine_;
     Keyboard& keyboard_;
@@ -105,7 +128,8 @@ private:
     std::vector<std::shared_ptr<InputDevice>> devices_;
     std::map<int, std::shared_ptr<GamepadDevice>> pads_;
     InputDevice* active_ = nullptr;
-    std::vector<std::function<void()>> setupHandlers_;
+    std::vector<SetupHandler> setupHandlers_;
+    std::vector<OwnedDevice> ownedDevices_;
     std::vector<TouchEvent> pendingTouches_;
     std::map<int, Vec2> fingers_;
     TouchManager* touchManager_ = nullptr;

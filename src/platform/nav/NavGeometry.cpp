@@ -2,6 +2,7 @@
 #include "platform/nav/NavGeometry.h"
 
 #include "platform/core/Scene.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -66,7 +67,11 @@ void NavGeometry::addScene(Scene& scene) {
     for (Collider* c : scene.findObjectsOfType<Collider>()) {
         if (!c->enabled() || c->isTrigger || dynamic_cast<CharacterMover*>(c)) continue;
         // Only scenery that never moves by physics: no body on it or above it.
-        if (c->gameObject().getComponentInParent<Rigidbody>()) continue;
+        GameObject& g = c->gameObject();
+        if (g.getComponentInParent<Rigidbody>()) continue;
+        // Nor what walks: an agent's or a mover's own colliders would cut a hole in the
+        // mesh where it stood when the scene loaded.
+        if (g.getComponentInParent<NavMeshAgent>() || g.getComponentInParent<CharacterMover>()) continue;
         addCollider(*c);
     }
 }

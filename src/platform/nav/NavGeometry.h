@@ -1,5 +1,6 @@
 // The triangles a navigation mesh is baked from: every static, solid collider of a
-// scene in world space (balls and capsules as their bounding boxes).
+// scene in world space (balls and capsules as their bounding boxes), leaving out bodies,
+// agents and character movers with everything under them.
 #pragma once
 
 #include "platform/core/Math.h"

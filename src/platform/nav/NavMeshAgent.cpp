@@ -44,7 +44,7 @@ void NavMeshAgent::ResetPath() {
 
 void NavMeshAgent::Warp(const Vec3& position) {
     Vec3 p = position;
-    if (auto* nav = engine().services().find<Navigation>()) nav->samplePosition(position, p, 1.0f);
+    if (auto* nav = engine().services().find<Navigation>(); nav) nav->samplePosition(position, p, 1.0f);
     transform().setPosition(p + Vec3(0, baseOffset, 0));
     velocity_ = Vec3(0);
     ResetPath();

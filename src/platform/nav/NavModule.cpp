@@ -2,9 +2,11 @@
 #include "platform/nav/NavModule.h"
 
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/assets/SceneChecks.h"
 #include "platform/core/Engine.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/NavSceneCheck.h"
 #include "platform/nav/Navigation.h"
 
 void registerNavComponents(ComponentRegistry& r) {
@@ -16,5 +18,8 @@ Navigation& installNavigation(Engine& engine) {
     if (auto* n = engine.services().find<Navigation>()) return *n;
     auto& nav = engine.services().emplace<Navigation>(engine);
     if (auto* registry = engine.services().find<ComponentRegistry>()) registerNavComponents(*registry);
+    auto* checks = engine.services().find<SceneChecks>();
+    if (!checks) checks = &engine.services().emplace<SceneChecks>();
+    checks->add(checkAgentsOnMesh);
     return nav;
 }

@@ -4,8 +4,11 @@
 #include "platform/core/Engine.h"
 #include "platform/nav/NavBackend.h"
 #include "platform/nav/NavGeometry.h"
+#include "platform/nav/NavMeshAgent.h"
 
 #include <fmt/format.h>
+
+#include <chrono>
 
 using nav_detail::NavMeshData;
 
@@ -17,20 +20,35 @@ Navigation::Navigation(Engine& engine) : engine_(engine) { engine_.addSystem(*th
 
 Navigation::~Navigation() { engine_.removeSystem(*this); }
 
+NavBakeSettings navBakeSettingsOf(const Scene& scene) {
+    NavBakeSettings settings;
+    if (auto* surface = scene.findObjectOfType<NavMeshSurface>(true)) settings = surface->settings();
+    return settings;
+}
+
+bool sceneUsesNavigation(const Scene& scene) {
+    return scene.findObjectOfType<NavMeshAgent>(true) || scene.findObjectOfType<NavMeshSurface>(true);
+}
+
 bool Navigation::bake() {
     Scene& scene = engine_.activeScene();
-    NavBakeSettings settings;
-    if (auto* surface = scene.findObjectOfType<NavMeshSurface>()) settings = surface->settings();
-    return bake(scene, settings);
+    return bake(scene, navBakeSettingsOf(scene));
+}
+
+bool Navigation::ensureMesh() {
+    if (needsBake_) bake();
+    return mesh_ != nullptr;
 }
 
 bool Navigation::bake(Scene& scene, const NavBakeSettings& settings) {
     needsBake_ = false;
     settings_ = settings;
+    auto started = std::chrono::steady_clock::now();
     NavGeometry geo;
     geo.addScene(scene);
     std::string problem;
     mesh_ = nav_detail::buildNavMesh(geo, settings, problem);
+    lastBakeMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (!mesh_) {
         // A scene without walkable scenery (a menu) is normal; only say so when it had some.
         if (geo.sourceCount > 0)
@@ -45,8 +63,8 @@ bool Navigation::hasMesh() const { return mesh_ != nullptr; }
 
 size_t Navigation::polygonCount() const { return mesh_ ? static_cast<size_t>(mesh_->polygons) : 0; }
 
-bool Navigation::samplePosition(const Vec3& p, Vec3& onMesh, float range) const {
-    if (!mesh_) return false;
+bool Navigation::samplePosition(const Vec3& p, Vec3& onMesh, float range) {
+    if (!ensureMesh()) return false;
     float ext[3] = {range, std::max(range, settings_.agentHeight), range};
     Vec3 found;
     if (!mesh_->nearest(p, found, ext)) return false;
@@ -54,9 +72,9 @@ bool Navigation::samplePosition(const Vec3& p, Vec3& onMesh, float range) const 
     return true;
 }
 
-bool Navigation::findPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const {
+bool Navigation::findPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) {
     corners.clear();
-    if (!mesh_) return false;
+    if (!ensureMesh()) return false;
     Vec3 start, end;
     dtPolyRef startRef = mesh_->nearest(from, start);
     dtPolyRef endRef = mesh_->nearest(to, end);
@@ -81,8 +99,8 @@ bool Navigation::findPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& c
     return !corners.empty();
 }
 
-Vec3 Navigation::moveAlongSurface(const Vec3& from, const Vec3& to) const {
-    if (!mesh_) return to;
+Vec3 Navigation::moveAlongSurface(const Vec3& from, const Vec3& to) {
+    if (!ensureMesh()) return to;
     Vec3 start;
     dtPolyRef ref = mesh_->nearest(from, start);
     if (!ref) return to;
@@ -102,7 +120,8 @@ Vec3 Navigation::moveAlongSurface(const Vec3& from, const Vec3& to) const {
 }
 
 void Navigation::input(Engine&) {
-    if (needsBake_) bake();
+    // Scenes without agents pay for no bake; a query made later bakes them then.
+    if (needsBake_ && sceneUsesNavigation(engine_.activeScene())) bake();
 }
 
 void Navigation::sceneUnloading(Scene&) {

@@ -28,7 +28,8 @@ Backend::Backend(Engine& e) : engine(e) {
 }
 
 Backend::~Backend() {
-    for (auto* s : colliderOrder) detachFromWorld(*s);
+    for (auto* s : colliderOrder)
+        if (s) detachFromWorld(*s);
     for (auto* b : bodyOrder) detachFromWorld(*b);
 }
 
@@ -277,10 +278,24 @@ void Backend::buildBody(BodyState& b) {
     b.inWorld = true;
 }
 
+void Backend::addToColliderOrder(ColliderState& s) {
+    s.order = colliderOrder.size();
+    colliderOrder.push_back(&s);
+}
+
+void Backend::tidyColliderOrder() {
+    if (colliderGaps == 0) return;
+    std::erase(colliderOrder, nullptr);
+    for (size_t i = 0; i < colliderOrder.size(); ++i) colliderOrder[i]->order = i;
+    colliderGaps = 0;
+}
+
 void Backend::rebuild() {
+    tidyColliderOrder();
     bool all = attachmentsDirty;
     attachmentsDirty = false;
-    for (ColliderState* s : colliderOrder) refreshCollider(*s, all || s->needsResolve || chainChanged(*s));
+    for (ColliderState* s : colliderOrder)
+        if (s) refreshCollider(*s, all || s->needsResolve || chainChanged(*s));
     for (BodyState* b : bodyOrder) {
         BodySettings now = settingsOf(*b->rb);
         if (now == b->settings) continue;
@@ -294,12 +309,13 @@ void Backend::rebuild() {
         }
     }
     for (ColliderState* s : colliderOrder)
-        if (s->needsBuild) buildCollider(*s);
+        if (s && s->needsBuild) buildCollider(*s);
     for (BodyState* b : bodyOrder)
         if (b->needsBuild) buildBody(*b);
 }
 
 void Backend::pushPoses() {
+    tidyColliderOrder();
     for (BodyState* b : bodyOrder) {
         if (!b->body) continue;
         const Transform& t = b->rb->transform();
@@ -318,7 +334,7 @@ void Backend::pushPoses() {
         }
     }
     for (ColliderState* s : colliderOrder) {
-        if (s->solidOf) {
+        if (s && s->solidOf) {
             BodyState& b = *s->solidOf;
             if (s->childIndex < 0 || b.direct || !b.compound || &s->collider->gameObject() == &b.rb->gameObject())
                 continue;
@@ -395,7 +411,10 @@ void Backend::removeColliderState(const Collider& c) {
         dropFromCompound(*s->solidOf, *s);
         std::erase(s->solidOf->solids, s);
     }
-    std::erase(colliderOrder, s);
+    if (s->order < colliderOrder.size() && colliderOrder[s->order] == s) {
+        colliderOrder[s->order] = nullptr;
+        ++colliderGaps;
+    }
     const_cast<Collider&>(c).physicsState = nullptr;
     colliders.erase(&c);
 }
@@ -409,7 +428,7 @@ void Backend::removeBodyState(const Rigidbody& rb) {
     }
     detachFromWorld(*b);
     for (ColliderState* s : colliderOrder) {
-        if (s->body != b) continue;
+        if (!s || s->body != b) continue;
         s->body = nullptr;
         s->solidOf = nullptr;
         s->childIndex = -1;

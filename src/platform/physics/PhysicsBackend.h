@@ -64,6 +64,7 @@ struct ShapeKey {
 struct ColliderState {
     Collider* collider = nullptr;
     uint64_t serial = 0;
+    size_t order = 0;  // its slot in Backend::colliderOrder
     BuiltShape built;
     // Standalone object: static scenery, trigger volumes and movers.
     std::unique_ptr<btCollisionObject> object;
@@ -137,8 +138,13 @@ struct Backend {
     uint64_t nextSerial = 1;
     std::unordered_map<const Collider*, std::unique_ptr<ColliderState>> colliders;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyState>> bodies;
-    // Colliders in registration order, for a repeatable sync and hook order.
+    // Colliders in registration order, for a repeatable sync and hook order. A removed
+    // collider leaves an empty slot (removing thousands at a scene unload costs no
+    // search each); tidyColliderOrder() closes the gaps.
     std::vector<ColliderState*> colliderOrder;
+    size_t colliderGaps = 0;
+    void addToColliderOrder(ColliderState& s);
+    void tidyColliderOrder();
     std::vector<BodyState*> bodyOrder;
     std::map<PairKey, PairState> pairs;
     bool attachmentsDirty = true;

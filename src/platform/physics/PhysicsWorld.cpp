@@ -13,7 +13,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), backend_(std::make
 
 PhysicsWorld::~PhysicsWorld() {
     engine_.removeSystem(*this);
-    for (auto* s : backend_->colliderOrder) s->collider->physicsState = nullptr;
+    for (auto* s : backend_->colliderOrder)
+        if (s) s->collider->physicsState = nullptr;
     for (auto* b : backend_->bodyOrder) b->rb->physicsState = nullptr;
 }
 
@@ -33,7 +34,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     s->serial = be.nextSerial++;
     s->isMover = dynamic_cast<CharacterMover*>(&c) != nullptr;
     c.physicsState = s.get();
-    be.colliderOrder.push_back(s.get());
+    be.addToColliderOrder(*s);
     be.colliders.emplace(&c, std::move(s));
 }
 
@@ -60,7 +61,7 @@ Rigidbody* PhysicsWorld::attachedBody(const Collider& c) const {
     return s->body ? s->body->rb : nullptr;
 }
 
-size_t PhysicsWorld::colliderCount() const { return backend_->colliderOrder.size(); }
+size_t PhysicsWorld::colliderCount() const { return backend_->colliderOrder.size() - backend_->colliderGaps; }
 
 void PhysicsWorld::syncTransforms() {
     backend_->rebuild();
@@ -72,7 +73,10 @@ void PhysicsWorld::physicsStep(Engine&, float dt) {
     backend_->step(dt);
 }
 
-void PhysicsWorld::frameEnd(Engine&) { backend_->unloading = nullptr; }
+void PhysicsWorld::frameEnd(Engine&) {
+    backend_->unloading = nullptr;
+    backend_->tidyColliderOrder();
+}
 
 void PhysicsWorld::componentDestroyed(Component& c) {
     if (auto* col = dynamic_cast<Collider*>(&c)) backend_->removeColliderState(*col);

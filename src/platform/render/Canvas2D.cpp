@@ -8,6 +8,8 @@ void Canvas2D::beginFrame(int width, int height) {
     vertices_.clear();
     batches_.clear();
     scissors_.clear();
+    sceneWorldVertices_.swap(worldVertices_);
+    sceneWorldBatches_.swap(worldBatches_);
     worldVertices_.clear();
     worldBatches_.clear();
 }

@@ -69,8 +69,11 @@ public:
     // Used by the renderer.
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
-    const std::vector<Vertex>& worldVertices() const { return worldVertices_; }
-    const std::vector<WorldBatch>& worldBatches() const { return worldBatches_; }
+    // The glyphs in the scene for the view being rendered: those painted in the frame
+    // before, since the interface paints after the scene is drawn.
+    const std::vector<Vertex>& worldVertices() const { return sceneWorldVertices_; }
+    const std::vector<WorldBatch>& worldBatches() const { return sceneWorldBatches_; }
+    // Clears the screen drawing; the world glyphs painted so far go to the next scene.
     void beginFrame(int width, int height);
 
 private:
@@ -82,4 +85,6 @@ private:
     std::vector<ScreenRect> scissors_;
     std::vector<Vertex> worldVertices_;
     std::vector<WorldBatch> worldBatches_;
+    std::vector<Vertex> sceneWorldVertices_;
+    std::vector<WorldBatch> sceneWorldBatches_;
 };

@@ -1,5 +1,6 @@
-// Holds the mesh an object draws. Scene files name a built-in mesh ("builtin/Cube");
-// mesh() gives the object its own copy to rewrite, leaving the shared one alone.
+// Holds the mesh an object draws. Scene files name a built-in mesh ("builtin/Cube") or a
+// generated one ("meshes/NAME.mesh.json"); mesh() gives the object its own copy to
+// rewrite, leaving the shared one alone.
 #pragma once
 
 #include "platform/assets/AssetRef.h"

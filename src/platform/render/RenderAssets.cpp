@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/render/Material.h"
+#include "platform/render/MeshFile.h"
 #include "platform/render/MeshPrimitives.h"
 #include "platform/render/Texture.h"
 
@@ -91,9 +92,11 @@ std::shared_ptr<Material> materialFromJson(AssetDatabase& assets, const Json& do
 }
 
 void registerRenderAssetLoaders(AssetDatabase& assets) {
-    assets.registerLoader<Mesh>([](AssetDatabase&, const std::string& path) {
+    assets.registerLoader<Mesh>([](AssetDatabase& db, const std::string& path) {
+        if (path.ends_with(".mesh.json")) return meshFromJson(*db.jsonDocument(path), path);
         if (!path.starts_with(kBuiltin))
-            throw AssetError(path + ": meshes are built in only (builtin/Cube, Sphere, Capsule, Cylinder, Quad, Plane)");
+            throw AssetError(path + ": a mesh is built in (builtin/Cube, Sphere, Capsule, Cylinder, Quad, Plane) or a "
+                                    "generated .mesh.json file");
         auto m = builtinMesh(std::string_view(path).substr(kBuiltin.size()));
         if (!m) throw AssetError(path + ": no such built-in mesh (Cube, Sphere, Capsule, Cylinder, Quad, Plane)");
         return m;

@@ -1,4 +1,5 @@
-// The renderer's asset loaders: meshes ("builtin/Cube", "builtin/Plane"...), materials
+// The renderer's asset loaders: meshes ("builtin/Cube", "builtin/Plane"... or generated
+// "meshes/NAME.mesh.json" files, see MeshFile.h), materials
 // ("materials/Name.material.json" or "builtin/Lit", "builtin/Unlit", "builtin/Transparent",
 // "builtin/Additive") and textures (PNG files). A material file is one JSON object:
 //   {"kind": "Lit"|"Unlit", "blend": "Opaque"|"Alpha"|"Additive",

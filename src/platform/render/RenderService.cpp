@@ -85,6 +85,15 @@ void RenderService::componentDestroyed(Component& c) {
     else if (auto* l = dynamic_cast<Light*>(&c)) remove(*l);
 }
 
+void RenderService::sceneUnloading(Scene& scene) {
+    auto inScene = [&](Component* c) { return &c->gameObject().scene() == &scene; };
+    for (MeshRenderer* r : renderers_)
+        if (inScene(r)) r->visible_ = false;
+    std::erase_if(renderers_, inScene);
+    std::erase_if(cameras_, inScene);
+    std::erase_if(lights_, inScene);
+}
+
 Light* RenderService::sun() const {
     if (Light* s = environment_.sun.get(); s && live(*s)) return s;
     for (Light* l : lights_)

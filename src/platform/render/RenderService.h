@@ -79,6 +79,8 @@ public:
     void render(Engine& engine) override;
     void frameEnd(Engine& engine) override;
     void componentDestroyed(Component& c) override;
+    // Forgets the scene's cameras, renderers and lights in one pass.
+    void sceneUnloading(Scene& scene) override;
 
 private:
     void drawFrame();

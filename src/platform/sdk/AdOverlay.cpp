@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/AdOverlayTexts.h"
 #include "platform/sdk/FullScreenAd.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -44,14 +45,29 @@ Image& panel(GameObject& o, Color color, bool catchesPointer) {
 
 }  // namespace
 
-std::string AdOverlay::countdownText(const FullScreenAd& ad, float remaining) {
+namespace {
+
+std::string countdownPattern(const FullScreenAd& ad, const AdOverlayTexts& texts) {
+    return ad.format() == FullScreenAd::Format::Rewarded ? texts.text(ad_text::kRewardIn, "Reward in {0} s")
+                                                          : texts.text(ad_text::kEndsIn, "Ends in {0} s");
+}
+
+std::string countdownFor(const std::string& pattern, float remaining) {
     int seconds = static_cast<int>(std::ceil(std::max(0.0f, remaining)));
-    std::string prefix = ad.format() == FullScreenAd::Format::Rewarded ? "Reward in " : "Ends in ";
-    return prefix + std::to_string(seconds) + " s";
+    return AdOverlayTexts::fill(pattern, std::to_string(seconds));
+}
+
+}  // namespace
+
+std::string AdOverlay::countdownText(const FullScreenAd& ad, float remaining, const AdOverlayTexts& texts) {
+    return countdownFor(countdownPattern(ad, texts), remaining);
 }
 
 GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_ptr<FullScreenAd> ad, float seconds) {
     Scene& scene = engine.persistentScene();
+    AdOverlayTexts english;
+    const AdOverlayTexts* found = engine.services().find<AdOverlayTexts>();
+    const AdOverlayTexts& texts = found ? *found : english;
     GameObject& root = scene.createObject("Advertisement Overlay");
     root.addComponent<RectTransform>();
     root.addComponent<Canvas>().sortingOrder = kSortingOrder;
@@ -67,16 +83,25 @@ GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_pt
     auto& creativeButton = creative.addComponent<Button>();
     GameObject& headline = scene.createObject("Headline", &creative.transform());
     headline.addComponent<RectTransform>().stretchToParent();
-    label(headline, "Sample advertisement\nTap to learn more", 64, Color::black(), TextAlign::MiddleCenter, true);
+    label(headline, texts.text(ad_text::kHeadline, "Sample advertisement\nTap to learn more"), 64, Color::black(),
+          TextAlign::MiddleCenter, true)
+        .bestFit = true;
 
     GameObject& badge = scene.createObject("Label", &root.transform());
     place(badge, {0, 1}, {40, -30}, {420, 80});
     panel(badge, Color(1, 0.85f, 0.1f, 1), false);
-    label(badge, "Advertisement", 48, Color::black(), TextAlign::MiddleCenter, true);
+    Text& badgeText =
+        label(badge, texts.text(ad_text::kBadge, "Advertisement"), 48, Color::black(), TextAlign::MiddleCenter, true);
+    badgeText.wrap = false;
+    badgeText.bestFit = true;
+    badgeText.minFontSize = 24;
 
     GameObject& countdown = scene.createObject("Countdown", &root.transform());
     place(countdown, {0.5f, 1}, {0, -30}, {700, 80});
     auto& countdownText = label(countdown, "", 48, Color::white(), TextAlign::MiddleCenter);
+    countdownText.wrap = false;
+    countdownText.bestFit = true;
+    countdownText.minFontSize = 24;
 
     GameObject& close = scene.createObject("Close", &root.transform());
     place(close, {1, 1}, {-30, -30}, {120, 120});
@@ -90,6 +115,7 @@ GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_pt
     overlay.network_ = &network;
     overlay.ad_ = std::move(ad);
     overlay.remaining_ = seconds;
+    overlay.endsInPattern_ = countdownPattern(*overlay.ad_, texts);
     overlay.countdown_ = &countdownText;
     overlay.close_ = &closeButton;
     overlay.creative_ = &creativeButton;
@@ -109,7 +135,7 @@ GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_pt
 }
 
 void AdOverlay::refresh() {
-    if (Text* t = countdown_.get()) t->setText(countdownText(*ad_, remaining_));
+    if (Text* t = countdown_.get()) t->setText(countdownFor(endsInPattern_, remaining_));
 }
 
 void AdOverlay::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,4 +102,26 @@ void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
 
 void writeFileAtomic(const std::string& path, std::string_view text) {
     writeFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string keepUnreadableAside(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    const std::string base = path + ".unreadable-" + date;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
+        // A hard link never replaces an existing name; the old name goes once it is made.
+        if (::link(path.c_str(), target.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return target;
+        }
+        if (errno == EEXIST) continue;
+        // Folders without hard links: rename, having checked the name is free.
+        if (!fileExists(target) && ::rename(path.c_str(), target.c_str()) == 0) return target;
+        throw FileError(failure("cannot keep aside", path, errno));
+    }
+    throw FileError("cannot keep aside " + path + ": too many unreadable copies already");
 }

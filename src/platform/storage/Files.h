@@ -26,3 +26,9 @@ std::string readFileText(const std::string& path, std::size_t maxBytes = 64u << 
 // whole. Throws FileError; the old file is untouched then.
 void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 void writeFileAtomic(const std::string& path, std::string_view text);
+
+// Moves a file that cannot be read out of the way, bytes untouched, as
+// `path` + ".unreadable-YYYY-MM-DD" (today's local date; "-2", "-3"... are added when
+// that name is taken, so nothing kept earlier is ever overwritten). Returns the new
+// path; throws FileError when the file cannot be moved (it stays where it was).
+std::string keepUnreadableAside(const std::string& path);

@@ -10,7 +10,8 @@
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     if (!fileExists(file_.string())) return;
     try {
-        const auto doc = nlohmann::json::parse(readFileText(file_.string(), 1u << 20));
+        // Any size that can be read is read: a store grown past a cap would lose every key.
+        const auto doc = nlohmann::json::parse(readFileText(file_.string()));
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : doc.items()) {
             if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
@@ -25,8 +26,16 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
             }
         }
     } catch (const std::exception& e) {
+        // The next change rewrites the file whole, so the damaged one is kept aside first.
         entries_.clear();
-        logWarning("preferences " + file_.string() + " are damaged (" + e.what() + "); starting with none");
+        std::string kept = "the file is empty";
+        try {
+            if (std::filesystem::file_size(file_) > 0) kept = "kept them as " + keepUnreadableAside(file_.string());
+        } catch (const std::exception& moveFailure) {
+            kept = std::string("they could not be kept aside: ") + moveFailure.what();
+        }
+        logWarning("preferences " + file_.string() + " are damaged (" + e.what() + "); " + kept +
+                   "; starting with none");
     }
 }
 

@@ -11,8 +11,9 @@
 
 class PreferenceStore {
 public:
-    // Reads the file; a missing one is an empty store, a damaged one is a warning and
-    // an empty store (rewritten whole on the next change).
+    // Reads the file, whatever its size; a missing one is an empty store. A damaged one
+    // is moved aside (prefs.json.unreadable-DATE), named in a warning, and the store
+    // starts empty (the file is rewritten whole on the next change).
     explicit PreferenceStore(std::filesystem::path file);
 
     bool hasKey(std::string_view key) const;

@@ -48,13 +48,45 @@ PointerInput mousePointer(const Keyboard& kb, Vec2 screen) {
             .up = kb.mouseWentUp(MouseButton::Left)};
 }
 
+// While the input service is switched off (the game stops its character so, as the hub
+// does while a portal's panel is up) the devices read zero; the pads' own state still
+// moves the selection and presses, or a pad alone could never leave that panel.
+class PadsWhileDisabled {
+public:
+    NavigationInput read(const InputSystem& input) {
+        NavigationInput in;
+        bool a = false;
+        for (const auto& d : input.devices()) {
+            auto* pad = dynamic_cast<const GamepadDevice*>(d.get());
+            if (!pad) continue;
+            Vec2 move{pad->axis(PadAxis::LeftX), -pad->axis(PadAxis::LeftY)};
+            if (pad->button(PadButton::DPadLeft)) move.x = -1;
+            if (pad->button(PadButton::DPadRight)) move.x = 1;
+            if (pad->button(PadButton::DPadUp)) move.y = 1;
+            if (pad->button(PadButton::DPadDown)) move.y = -1;
+            if (glm::length(move) > glm::length(in.move)) in.move = move;
+            a = a || pad->button(PadButton::A);
+        }
+        in.submit = a && !aHeld_;
+        aHeld_ = a;
+        return in;
+    }
+    void reset(bool aHeldNow) { aHeld_ = aHeldNow; }
+
+private:
+    bool aHeld_ = true;  // a press that was already down when the service went off does not count
+};
+
 }  // namespace
 
 void connectInputDevices(Engine& engine, EventSystem& events) {
-    events.addNavigationSource([&engine]() {
+    auto pads = std::make_shared<PadsWhileDisabled>();
+    events.addNavigationSource([&engine, pads]() {
         NavigationInput in;
         auto* input = engine.services().find<InputSystem>();
-        if (!input || !input->enabled()) return in;
+        if (!input) return in;
+        if (!input->enabled()) return pads->read(*input);
+        pads->reset(true);
         InputDevice& device = input->activeDevice();
         in.move = device.direction().vector();
         in.submit = device.action1().wasPressed();

@@ -25,6 +25,50 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     selected_.reset(object);
 }
 
+void EventSystem::focusFirstControl(GameObject& panel, GameObject* first) {
+    focusPanel_.reset(&panel);
+    focusFirst_.reset(first);
+}
+
+namespace {
+
+bool isInside(GameObject& object, GameObject& root) {
+    for (GameObject* g = &object; g; g = g->transform().parentObject())
+        if (g == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+void EventSystem::panelClosed(GameObject& panel) {
+    if (focusPanel_.get() == &panel) {
+        focusPanel_.reset();
+        focusFirst_.reset();
+    }
+    if (GameObject* g = selected_.get(); g && isInside(*g, panel)) SetSelectedGameObject(nullptr);
+}
+
+Selectable* EventSystem::firstControlIn(GameObject& root) {
+    if (!root.activeInHierarchy()) return nullptr;
+    for (auto& c : root.components())
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable() && s->navigation != NavigationMode::None)
+            return s;
+    for (Transform* child : root.transform().children())
+        if (Selectable* s = firstControlIn(child->gameObject())) return s;
+    return nullptr;
+}
+
+void EventSystem::resolveFocus() {
+    GameObject* panel = focusPanel_.get();
+    GameObject* first = focusFirst_.get();
+    focusPanel_.reset();
+    focusFirst_.reset();
+    if (!panel || !panel->activeInHierarchy()) return;
+    Selectable* target = first ? first->getComponent<Selectable>() : nullptr;
+    if (!target || !target->IsInteractable()) target = firstControlIn(*panel);
+    if (target) SetSelectedGameObject(&target->gameObject());
+}
+
 namespace {
 
 Vec2 directionVector(MoveDirection d) {
@@ -173,6 +217,7 @@ void EventSystem::pointerStep(const PointerInput& p, const std::vector<HitTarget
 
 void EventSystem::process(Engine& engine, const std::vector<HitTarget>& targets, std::vector<Selectable*> selectables,
                           Selectable* overlay) {
+    resolveFocus();
     navigate(engine, gather(engine), selectables);
     pointerStep(pointer(engine), targets, overlay);
 }

@@ -47,6 +47,22 @@ public:
     // Null clears the selection.
     void SetSelectedGameObject(GameObject* object);
 
+    // Panels that open give their first control the selection, so keyboard and gamepad
+    // work on them at once: the request is kept until the start of the next interface
+    // step, when the panel's controls are active and laid out. `first` (when set, active
+    // and interactable) is taken instead of the first interactable widget in child order.
+    void focusFirstControl(GameObject& panel, GameObject* first = nullptr);
+    // A closing panel takes a selection inside it along: nothing in play stays selected,
+    // so Space and A go back to the game instead of pressing a hidden button.
+    void panelClosed(GameObject& panel);
+    // The first interactable widget under `root` (itself included), depth first in
+    // child order; null when there is none.
+    static Selectable* firstControlIn(GameObject& root);
+
+    // The frame drawn around the selected widget, so the selection shows at a glance.
+    Color highlightColor{1.0f, 0.82f, 0.25f, 1};
+    float highlightWidth = 8;  // canvas units, outside the widget's rectangle
+
     // Devices beyond the keyboard (gamepads, the game's own input devices).
     void addNavigationSource(std::function<NavigationInput()> source) { navSources_.push_back(std::move(source)); }
     void setPointerSource(std::function<PointerInput()> source) { pointerSource_ = std::move(source); }
@@ -67,7 +83,10 @@ private:
     void navigate(Engine& engine, const NavigationInput& in, const std::vector<Selectable*>& selectables);
     void pointerStep(const PointerInput& p, const std::vector<HitTarget>& targets, Selectable* overlay);
 
+    void resolveFocus();
+
     Ref<GameObject> selected_;
+    Ref<GameObject> focusPanel_, focusFirst_;
     Ref<Selectable> hovered_, pressed_;
     std::vector<std::function<NavigationInput()>> navSources_;
     std::function<PointerInput()> pointerSource_;

@@ -23,7 +23,8 @@ public:
     // Map from this object's local space to the canvas, given the parent's map.
     UiMap childMap(const UiMap& parentMap, const UiRect& ownRect) const;
 
-    // Results of the last layout pass, in screen pixels (y down, origin top left).
+    // Results of the last layout pass, in screen pixels (y down, origin top left), after
+    // the object's own scale.
     const UiRect& screenRect() const { return screenRect_; }
     // The rectangle in its own (pre-scale) space, canvas units.
     const UiRect& rect() const { return rect_; }

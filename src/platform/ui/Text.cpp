@@ -4,6 +4,7 @@
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiResources.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<TextRun> TextGraphic::runs() const {
@@ -11,12 +12,44 @@ std::vector<TextRun> TextGraphic::runs() const {
     return parseRichText(text, base, markup());
 }
 
+bool TextGraphic::overflows(const TextLayoutResult& r, Vec2 size) {
+    // Half a unit of slack for rounding in the glyph advances.
+    constexpr float kSlack = 0.5f;
+    return r.width > size.x + kSlack || r.height > size.y + kSlack;
+}
+
 TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size) const {
-    return layoutText(runs(), fonts, size.x, size.y, alignment, wrap, lineSpacing);
+    std::vector<TextRun> base = runs();
+    auto at = [&](float factor) {
+        std::vector<TextRun> scaled = base;
+        for (TextRun& run : scaled) run.style.size *= factor;
+        return layoutText(scaled, fonts, size.x, size.y, alignment, wrap, lineSpacing);
+    };
+    TextLayoutResult full = layoutText(base, fonts, size.x, size.y, alignment, wrap, lineSpacing);
+    if (!bestFit || fontSize <= 0 || !overflows(full, size)) return full;
+    // The largest size between the minimum and the set one that fits; the minimum when
+    // nothing does. Wrapping makes fit a step function of the size, so this is a search.
+    float lo = std::clamp(minFontSize / fontSize, 0.01f, 1.0f);
+    TextLayoutResult smallest = at(lo);
+    if (overflows(smallest, size)) return smallest;
+    float hi = 1;
+    TextLayoutResult best = std::move(smallest);
+    for (int i = 0; i < 8; ++i) {
+        float mid = (lo + hi) / 2;
+        TextLayoutResult r = at(mid);
+        if (overflows(r, size)) {
+            hi = mid;
+        } else {
+            lo = mid;
+            best = std::move(r);
+        }
+    }
+    return best;
 }
 
 const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size) {
-    LayoutKey key{text, fontSize, lineSpacing, color, bold, italic, wrap, markup(), alignment, size, fonts.regular, fonts.bold};
+    LayoutKey key{text,   fontSize, lineSpacing, minFontSize, color,     bold, italic, wrap, markup(),
+                  bestFit, alignment, size,        fonts.regular, fonts.bold};
     if (!cacheValid_ || !(key == cacheKey_)) {
         cached_ = layout(fonts, size);
         cacheKey_ = std::move(key);
@@ -61,6 +94,8 @@ void TextGraphic::describeText(TypeBuilder<T>& t) {
         .field("alignment", &T::alignment)
         .field("wrap", &T::wrap)
         .field("lineSpacing", &T::lineSpacing)
+        .field("bestFit", &T::bestFit)
+        .field("minFontSize", &T::minFontSize)
         .field("raycastTarget", &T::raycastTarget);
 }
 

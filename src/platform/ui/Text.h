@@ -1,6 +1,7 @@
 // Text of the interface: the standard text element (Text, plain) and the rich text
 // label (RichTextLabel, with <b>, <i>, <color>, <size> and <br> tags). Both wrap and
-// align inside their rectangle.
+// align inside their rectangle; with best fit on, a text too big for its rectangle
+// shrinks (down to a minimum size) until it fits.
 #pragma once
 
 #include "platform/ui/Graphic.h"
@@ -20,12 +21,16 @@ public:
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1;
+    bool bestFit = false;
+    float minFontSize = 10;
 
     void setText(std::string t) { text = std::move(t); }
     // The runs this label shows.
     std::vector<TextRun> runs() const;
-    // Layout in canvas units inside a rectangle of that size.
+    // Layout in canvas units inside a rectangle of that size (best fit applied).
     TextLayoutResult layout(const Fonts& fonts, Vec2 size) const;
+    // True when laid-out text reaches outside a rectangle of `size`.
+    static bool overflows(const TextLayoutResult& r, Vec2 size);
     void paint(const UiPaint& p) override;
 
     template <class T>
@@ -39,9 +44,9 @@ private:
     // rectangle for many frames, and laying out (kerning above all) is the dear part.
     struct LayoutKey {
         std::string text;
-        float fontSize, lineSpacing;
+        float fontSize, lineSpacing, minFontSize;
         Color color;
-        bool bold, italic, wrap, markup;
+        bool bold, italic, wrap, markup, bestFit;
         TextAlign alignment;
         Vec2 size;
         const Font* regular;

@@ -9,6 +9,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OverlayActions.h"
+#include "platform/ui/PanelFocus.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenFader.h"
 #include "platform/ui/ScrollView.h"
@@ -44,4 +45,5 @@ void registerUiComponents(ComponentRegistry& r) {
     r.add<ToastAction>("ToastAction");
     r.add<FadeAction>("FadeAction");
     r.add<SelectOnEnable>("SelectOnEnable");
+    r.add<PanelFocus>("PanelFocus");
 }

@@ -64,10 +64,12 @@ void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, 
     RectTransform* rt = roles.rect;
     if (roles.scroll) roles.scroll->placeContent();
     UiRect local = rt ? rt->layoutIn(parentRect) : parentRect;
-    UiRect up = map.apply(local);
+    // The object's own scale applies to what it draws as well as to its children: text
+    // lays out in the unscaled rectangle (local) and is then drawn scaled.
+    UiMap child = rt ? rt->childMap(map, local) : map;
+    UiRect up = child.apply(local);
     UiRect screen{up.x, height - (up.y + up.h), up.w, up.h};
     if (rt) rt->setLayoutResult(local, screen);
-    UiMap child = rt ? rt->childMap(map, local) : map;
     pass.items.push_back({&o, screen, clip, glm::abs(child.scale), roles.firstPart, roles.partCount});
     UiRect childClip = clip;
     if (roles.mask || roles.scroll) childClip = clip.intersect(screen);
@@ -126,6 +128,19 @@ void UiSystem::layout() {
     }
 }
 
+namespace {
+
+// A frame around `r`, `width` pixels wide, just outside it.
+void paintHighlight(UiPainter& p, const UiRect& r, float width, const Color& color) {
+    if (width <= 0 || r.empty()) return;
+    p.drawRect({r.x - width, r.y - width, r.w + 2 * width, width}, color);
+    p.drawRect({r.x - width, r.y + r.h, r.w + 2 * width, width}, color);
+    p.drawRect({r.x - width, r.y, width, r.h}, color);
+    p.drawRect({r.x + r.w, r.y, width, r.h}, color);
+}
+
+}  // namespace
+
 void UiSystem::paint(UiPainter& p) {
     layout();
     EventSystem* events = engine_.services().find<EventSystem>();
@@ -154,6 +169,9 @@ void UiSystem::paint(UiPainter& p) {
                 if (Selectable* s = part.selectable) {
                     s->paintWidget(p, resources_, item.screen, item.pixelsPerUnit);
                     if (auto* d = dynamic_cast<Dropdown*>(s); d && d->expanded()) open = d;
+                    if (s == selected && s->IsInteractable() && !pass.world)
+                        paintHighlight(p, item.screen, events->highlightWidth * item.pixelsPerUnit.y,
+                                       events->highlightColor);
                 }
             }
         }

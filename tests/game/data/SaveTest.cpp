@@ -3,6 +3,7 @@
 
 #include "game/data/GameSave.h"
 #include "game/data/RecordStreams.h"
+#include "game/data/RecordFiles.h"
 #include "game/data/Save.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-std::string fixturePath(const std::string& name) { return std::string(BR_SHARED_FIXTURES) + "/nrbf/" + name; }
+std::string fixturePath(const std::string& name) { return std::string(BR_TEST_FIXTURES) + "/nrbf/" + name; }
 
 class SaveTest : public ::testing::Test {
 protected:
@@ -76,21 +77,61 @@ TEST_F(SaveTest, LoadingFillsTheRecordAndLogsTheLevel) {
     EXPECT_TRUE(logged("7", LogLevel::Info));
 }
 
-TEST_F(SaveTest, AnUnreadableFileIsThrownAndChangesNothing) {
+TEST_F(SaveTest, AnUnreadableFileWithoutABackupIsKeptAsideAndANewRecordGoesOn) {
     for (const char* fixture : {"save_truncated.dat", "not_a_stream.dat", "root_is_string.dat", "settings_custom.dat"}) {
-        place(fixture);
+        SCOPED_TRACE(fixture);
+        TempFolder folder;
+        engine.services().get<DataFolder>() = DataFolder(folder.path.string());
+        const std::string path = folder.file("save.dat");
+        std::filesystem::copy_file(fixturePath(fixture), path);
+        const auto damaged = readFileBytes(path);
         Save& save = newSave();
         save.gameData = GameData(5, 4, true);
         save.currentLevel = 9;
-        try {
-            save.LoadFile();
-            ADD_FAILURE() << fixture << " was loaded";
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(file("save.dat")), std::string::npos) << e.what();
-        }
-        EXPECT_EQ(save.currentLevel, 9) << fixture;
-        EXPECT_EQ(save.gameData, GameData(5, 4, true)) << fixture;
+        EXPECT_NO_THROW(save.LoadFile());
+        EXPECT_EQ(save.gameData, GameData(1, 1, false));
+        EXPECT_EQ(save.currentLevel, 1);
+        EXPECT_EQ(readGameDataFile(path), GameData(1, 1, false)) << "the new record is written";
+        // The damaged bytes are kept whole beside it, under a name of their own.
+        std::vector<std::filesystem::path> kept;
+        for (auto& e : std::filesystem::directory_iterator(folder.path))
+            if (e.path().filename().string().starts_with("save.dat.unreadable-")) kept.push_back(e.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(readFileBytes(kept[0].string()), damaged);
+        EXPECT_TRUE(logged("kept it as " + kept[0].string(), LogLevel::Error));
+
+        // A second damaged file the same day is kept beside the first, never over it.
+        std::filesystem::copy_file(fixturePath("not_a_stream.dat"), path, std::filesystem::copy_options::overwrite_existing);
+        save.LoadFile();
+        EXPECT_EQ(readFileBytes(kept[0].string()), damaged);
+        EXPECT_TRUE(fileExists(kept[0].string() + "-2"));
     }
+}
+
+TEST_F(SaveTest, AMissingSaveWithAReadableBackupLoadsTheBackupAndKeepsIt) {
+    place("save_progress.dat", "save.dat.bak");
+    Save& save = newSave();
+    EXPECT_TRUE(save.CheckIfSaveExist()) << "the menu must not start a new game over it";
+    save.LoadFile();
+    EXPECT_EQ(save.currentLevel, 7);
+    EXPECT_FALSE(logged("File not found", LogLevel::Error));
+    EXPECT_TRUE(logged("restored it from the backup", LogLevel::Warning));
+    // The next two saves build on the progress; none of them loses it.
+    GameData progress = save.gameData;
+    save.SaveFile(progress);
+    save.SaveFile(progress);
+    EXPECT_EQ(readGameDataFile(file("save.dat")), progress);
+    EXPECT_EQ(readGameDataFile(file("save.dat.bak")), progress);
+}
+
+TEST_F(SaveTest, AMissingSaveWithAnUnreadableBackupIsANewGame) {
+    place("save_truncated.dat", "save.dat.bak");
+    Save& save = newSave();
+    EXPECT_FALSE(save.CheckIfSaveExist());
+    save.LoadFile();
+    EXPECT_EQ(save.currentLevel, 0);
+    EXPECT_TRUE(logged("File not found", LogLevel::Error));
+    EXPECT_EQ(readFileBytes(file("save.dat.bak")), readFileBytes(fixturePath("save_truncated.dat")));
 }
 
 TEST_F(SaveTest, SavingStoresTheGivenRecordWholeAndNothingElse) {
@@ -128,15 +169,11 @@ TEST_F(SaveTest, ADamagedSaveFallsBackToThePreviousGoodOne) {
     save.LoadFile();
     EXPECT_EQ(save.gameData, GameData(3, 3, false));
 
-    // Neither readable: the failure of save.dat itself, and nothing changes.
+    // Neither readable: the failure of save.dat itself is logged, and a new record goes on.
     place("save_truncated.dat", "save.dat.bak");
-    try {
-        save.LoadFile();
-        ADD_FAILURE() << "loaded";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()).find(file("save.dat") + ": damaged binary stream"), 0u) << e.what();
-    }
-    EXPECT_EQ(save.gameData, GameData(3, 3, false));
+    save.LoadFile();
+    EXPECT_TRUE(logged(file("save.dat") + ": damaged binary stream", LogLevel::Error));
+    EXPECT_EQ(save.gameData, GameData(1, 1, false));
 }
 
 // A crash or power cut at any byte of a write (the process killed when its file

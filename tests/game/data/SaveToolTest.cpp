@@ -12,17 +12,20 @@
 
 namespace {
 
-std::string fixturePath(const std::string& name) { return std::string(BR_SHARED_FIXTURES) + "/nrbf/" + name; }
+std::string fixturePath(const std::string& name) { return std::string(BR_TEST_FIXTURES) + "/nrbf/" + name; }
 
 struct ToolRun {
     int status;
     std::string out, err;
 };
 
-ToolRun tool(std::vector<std::string> args, const std::string& input = "") {
+ToolRun tool(std::vector<std::string> args, const std::string& input = "", const std::string& playerSave = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = runSaveTool(args, in, out, err);
+    const int status = runSaveTool(args, in, out, err, [&] {
+        if (playerSave.empty()) ADD_FAILURE() << "asked for the player's save";
+        return playerSave;
+    });
     return {status, out.str(), err.str()};
 }
 
@@ -93,5 +96,13 @@ TEST(SaveTool, DamagedFilesAndBadJsonAreClearErrors) {
         EXPECT_NE(r.err.find(b.message), std::string::npos) << r.err;
         EXPECT_FALSE(fileExists(dir.file("save.dat"))) << b.json;
     }
-    EXPECT_EQ(tool({"show"}).status, 2);
+    EXPECT_EQ(tool({}).status, 2);
+    EXPECT_EQ(tool({"write"}).status, 2);
+    EXPECT_EQ(tool({"show", "a", "b"}).status, 2);
+}
+
+TEST(SaveTool, ShowWithoutAFileReadsThePlayersSave) {
+    const ToolRun r = tool({"show"}, "", fixturePath("save_progress.dat"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"levelcomplete\": 7"), std::string::npos) << r.out;
 }

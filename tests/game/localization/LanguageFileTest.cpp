@@ -47,6 +47,23 @@ TEST(LanguageFile, ValueIsTheWholeDecodedTextContentUntrimmed) {
     EXPECT_EQ(f.entries, expected);
 }
 
+TEST(LanguageFile, NestedMarkupKeepsDocumentOrderAndDeepNestingIsRefused) {
+    LanguageFile ok = parseLanguageFile("<r><t key=\"a\">x<b>y<i>z</i><i/>w</b>v</t><t key=\"b\"><b><b>q</b></b></t></r>");
+    ASSERT_TRUE(ok.ok()) << ok.error;
+    EXPECT_EQ(ok.entries, (std::vector<std::pair<std::string, std::string>>{{"a", "xyzwv"}, {"b", "q"}}));
+
+    // 45,000 elements deep: refused with the key and the line, not a stack overflow.
+    std::string deep = "<r>\n<t key=\"deep\">";
+    for (int i = 0; i < 45000; ++i) deep += "<b>";
+    for (int i = 0; i < 45000; ++i) deep += "</b>";
+    deep += "</t></r>";
+    LanguageFile f = parseLanguageFile(deep);
+    EXPECT_FALSE(f.ok());
+    EXPECT_TRUE(f.entries.empty());
+    EXPECT_NE(f.error.find("the text of \"deep\" nests elements deeper than 32 levels (line 2)"), std::string::npos)
+        << f.error;
+}
+
 struct BrokenCase {
     const char* name;
     const char* xml;

@@ -47,7 +47,7 @@ std::vector<std::string> numbered(const std::string& pattern, int from, int to) 
 // Keys the game's code builds and asks for, with their numbers filled in.
 std::vector<std::string> keysTheCodeAsksFor() {
     std::vector<std::string> keys = {
-        "ui_version", "ui_toast_adsrewards_unlock", "ui_toast_error_adsrewards", "ui_toast_config_save", "ui_credits",
+        "ui_version", "ui_toast_adsrewards_unlock", "ui_toast_error_adsrewards", "ui_toast_save_unreadable", "ui_toast_config_save", "ui_credits",
         "ui_level",   "ui_skip_cutscene_mobile"};
     for (auto [pattern, from, to] : {std::tuple{"player_character_{0}", 0, 5},
                                      {"player_character_history_{0}", 0, 5},
@@ -147,6 +147,7 @@ TEST(ShippedLanguages, TextsAreShortEnoughForAPhoneScreen) {
         {std::regex("ui_intro_4"), 24, '\n'},  // on screen for two seconds
         {std::regex("ui_intro_\\d+"), 100, '\n'},
         {std::regex("ui_hint_level_\\d+"), 90, '\n'},
+        {std::regex("app_description"), 300, '\n'},  // the software centre's text, never on the game's screen
         {std::regex("ui_toast_.*"), 70, '\n'},
         {std::regex("ui_credits"), 28, '|'},
         {std::regex("ui_(play|options|menu_credits|achievements|privacy|quit|back|close|select|unlock|resume|restart|"

@@ -6,13 +6,14 @@
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/AssetModule.h"
 #include "platform/core/Engine.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A spike trap: "Action" raises the spikes and switches their trigger volume on;
-// "Touch" bounces them once; "MoveSpeed" blends two sway clips.
+// "Touch" bounces them once and fades them out; "MoveSpeed" blends two sway clips.
 const char* kTrap = R"({
   "parameters": [
     {"name": "Action", "type": "bool"},
@@ -25,7 +26,8 @@ const char* kTrap = R"({
                           {"path": "Spikes/Volume", "property": "active", "keys": [[0, 0]]}]},
     "Up":     {"length": 1, "curves": [{"path": "Spikes", "property": "position", "keys": [[0, 0, -1, 0], [1, 0, 1, 0]]},
                           {"path": "Spikes/Volume", "property": "active", "keys": [[0, 1]]}]},
-    "Bounce": {"length": 0.5, "curves": [{"path": "Spikes", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 2, 2, 2]]}]},
+    "Bounce": {"length": 0.5, "curves": [{"path": "Spikes", "property": "scale", "keys": [[0, 1, 1, 1], [0.5, 2, 2, 2]]},
+                                         {"path": "Spikes", "property": "alpha", "keys": [[0, 1], [0.5, 0]]}]},
     "Slow":   {"loop": true, "length": 1, "curves": [{"property": "rotation", "keys": [[0, 0, 0, 0], [1, 0, 0, 0]]}]},
     "Fast":   {"loop": true, "length": 1, "curves": [{"property": "rotation", "keys": [[0, 0, 90, 0], [1, 0, 90, 0]]}]}
   },
@@ -101,6 +103,18 @@ TEST_F(AnimatorTest, TriggerFiresOneTransitionAndIsThenCleared) {
     EXPECT_EQ(animator.currentStateName(), "Down");
 }
 
+TEST_F(AnimatorTest, AlphaFadesTheRendererAndLeavesItsColour) {
+    MeshRenderer& look = spikes.addComponent<MeshRenderer>();
+    look.color = {1, 0.8f, 0.2f, 1};
+    frames(1);
+    animator.SetTrigger("Touch");
+    frames(1);  // the clip starts at 1
+    EXPECT_FLOAT_EQ(look.color.a, 1);
+    frames(3);  // 0.3 s of the 0.5 s fade
+    EXPECT_NEAR(look.color.a, 0.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(look.color.g, 0.8f);
+}
+
 TEST_F(AnimatorTest, TriggerWaitsUntilATransitionUsesIt) {
     animator.setEnabled(false);
     animator.SetTrigger("Touch");
@@ -159,6 +173,7 @@ TEST(AnimatorControllerFile, FaultsNameTheFileAndThePlace) {
         {R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})", "unknown parameter type 'colour'"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})", "/transitions/0/to: unknown state 'B'"},
         {R"({"clips": {"C": {"curves": [{"property": "position", "keys": [[0, 1]]}]}}, "states": [{"name": "A"}]})", "expected [time, x, y, z]"},
+        {R"({"clips": {"C": {"curves": [{"property": "alpha", "keys": [[0, 1, 1, 1]]}]}}, "states": [{"name": "A"}]})", "/clips/C/curves/0/keys/0: expected [time, value]"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "needs conditions or an exit time"},
     };
     for (const Case& c : cases) {
@@ -176,7 +191,7 @@ TEST(AnimatorControllerFile, ShippedControllersLoadThroughTheAssetDatabase) {
     installAssets(engine, BR_ASSET_DIR);
     installAnimation(engine);
     auto& db = engine.services().get<AssetDatabase>();
-    for (const char* path : {"animators/SpikeTrap.json", "animators/Portal.json"}) {
+    for (const char* path : {"animators/SpikeTrap.json", "animators/Portal.json", "animators/Button.json"}) {
         SCOPED_TRACE(path);
         auto c = db.load<AnimatorController>(path);
         ASSERT_TRUE(c);

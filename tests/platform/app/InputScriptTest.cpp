@@ -52,6 +52,20 @@ TEST(InputScript, BadLinesNameTheirLine) {
     }
 }
 
+TEST(InputScript, AHugeUnknownNameIsCutInTheMessage) {
+    const std::string huge(10 << 20, 'Q');  // 10 MB
+    for (const std::string& text : {"0.1 key down " + huge, "0.1 " + huge, "0.1 pad axis 0 " + huge + " 1", huge + " quit"}) {
+        try {
+            parseInputScript(text, "s.txt");
+            ADD_FAILURE() << "accepted";
+        } catch (const InputScriptError& e) {
+            std::string m = e.what();
+            EXPECT_LT(m.size(), 200u) << m.substr(0, 200);
+            EXPECT_NE(m.find("QQQQ... (10485760 characters)"), std::string::npos) << m.substr(0, 200);
+        }
+    }
+}
+
 TEST(InputScript, ThePlayerHandsOutEachEventOnceWhenDue) {
     InputScriptPlayer player(parseInputScript("0.1 key down W\n0.2 key up W\n"));
     EXPECT_TRUE(player.due(0.05).empty());

@@ -37,6 +37,23 @@ TEST(AudioClip, DamagedFilesGiveAClearError) {
     }
 }
 
+TEST(AudioClip, ChunkSizesAreCheckedAgainstTheFileAndAnEmptyDataChunkIsAnEmptyClip) {
+    auto huge = wavBytes(1, 44100, 16, 100);
+    const uint32_t claim = 2500000000u;  // 2.5 GB of samples in a 244-byte file
+    for (int i = 0; i < 4; ++i) huge[40 + i] = static_cast<uint8_t>(claim >> (8 * i));
+    try {
+        decodeAudioClip("jump.wav", huge);
+        ADD_FAILURE() << "accepted";
+    } catch (const AudioClipError& e) {
+        EXPECT_NE(std::string(e.what()).find("jump.wav: the WAV chunk 'data' claims 2500000000 bytes but the file has 200 left"),
+                  std::string::npos)
+            << e.what();
+    }
+    auto empty = decodeAudioClip("silence.wav", wavBytes(1, 44100, 16, 0));
+    EXPECT_EQ(empty->length(), 0.0f);
+    EXPECT_EQ(empty->frames(), 0u);
+}
+
 TEST(AudioMixer, ExposedParametersSetGroupsByName) {
     auto m = AudioMixer::standard();
     EXPECT_TRUE(m->setFloat("volMaster", -6));

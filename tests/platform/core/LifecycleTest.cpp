@@ -162,3 +162,40 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsStepsButNotFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Looks at another object while its own scene unloads.
+struct UnloadWatcher : Component {
+    Ref<GameObject> other;
+    std::vector<bool>* seen = nullptr;
+    void OnDestroy() override { seen->push_back(static_cast<bool>(other)); }
+};
+
+TEST(SceneUnload, RootsGoInOrderAndEarlierOnesReadAsGoneToLaterHooks) {
+    Engine engine{Engine::Options{.headless = true, .seed = 1, .echoLog = false}};
+    Scene& scene = engine.activeScene();
+    std::vector<bool> seen;
+    GameObject& first = scene.createObject("First");
+    GameObject& second = scene.createObject("Second");
+    GameObject& third = scene.createObject("Third");
+    auto& a = first.addComponent<UnloadWatcher>();
+    auto& b = second.addComponent<UnloadWatcher>();
+    auto& c = third.addComponent<UnloadWatcher>();
+    a.other = &third;  // still there when the first goes
+    b.other = &first;  // already gone
+    c.other = &second;
+    for (UnloadWatcher* w : {&a, &b, &c}) w->seen = &seen;
+    engine.runFrame(1.0f / 60.0f);
+    scene.unloadAll();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+    EXPECT_TRUE(scene.roots().empty());
+    EXPECT_TRUE(scene.components().empty());
+    // The scene is usable again after its unload.
+    scene.createObject("Next").addComponent<UnloadWatcher>().seen = &seen;
+    EXPECT_EQ(scene.objectCount(), 1u);
+    EXPECT_EQ(scene.components().size(), 1u);
+}
+
+}  // namespace

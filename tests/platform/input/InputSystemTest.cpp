@@ -181,6 +181,24 @@ TEST(InputSystem, SetupHandlersRunAtStartAndLateOnesAtOnce) {
     EXPECT_EQ(calls.size(), 2u);
 }
 
+TEST(InputSystem, HandlersAndDevicesOfAnObjectLeaveWithIt) {
+    InputFixture f;
+    GameObject& owner = f.engine.activeScene().createObject("owner");
+    auto keys = std::make_shared<KeysDevice>(f.input.keyboard());
+    int calls = 0;
+    f.input.onSetup([&] { ++calls; });  // the service's own, for good
+    f.input.onSetup([&, keys] { f.input.attachDevice(keys, owner); }, owner);
+    f.frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(f.input.isAttached(*keys));
+    EXPECT_EQ(f.input.setupHandlerCount(), 2u);
+    f.engine.destroy(owner);
+    f.frame();  // destroyed at the end of this frame
+    EXPECT_FALSE(f.input.isAttached(*keys));
+    EXPECT_EQ(f.input.setupHandlerCount(), 1u);
+    EXPECT_EQ(&f.input.activeDevice(), &f.input.nullDevice());
+}
+
 TEST(InputSystem, AttachingTwiceKeepsOneEntry) {
     InputFixture f;
     auto keys = std::make_shared<KeysDevice>(f.input.keyboard());

@@ -41,8 +41,9 @@ struct NavScene {
     }
 };
 
-TEST(Navigation, TheSceneIsBakedWhenItsFirstFrameRuns) {
+TEST(Navigation, ASceneWithAgentsIsBakedWhenItsFirstFrameRuns) {
     NavScene s;
+    s.agent(Vec3(3, 0, -5));
     EXPECT_FALSE(s.nav.hasMesh());
     s.frames(1);
     ASSERT_TRUE(s.nav.hasMesh());
@@ -52,6 +53,44 @@ TEST(Navigation, TheSceneIsBakedWhenItsFirstFrameRuns) {
     EXPECT_NEAR(p.y, 0, 0.2f);
     // The wall's top is too narrow for an agent of radius 0.5 and the wall itself is not walkable ground.
     EXPECT_FALSE(s.nav.samplePosition(Vec3(0, 1, 0), p, 0.3f));
+}
+
+TEST(Navigation, ASceneWithoutAgentsIsBakedOnlyWhenAnAgentAsks) {
+    NavScene s;
+    s.frames(3);
+    EXPECT_FALSE(s.nav.hasMesh());
+    // The first query bakes.
+    NavMeshAgent& a = s.agent(Vec3(3, 0, -5));
+    EXPECT_TRUE(a.SetDestination(Vec3(3, 0, 5)));
+    EXPECT_TRUE(s.nav.hasMesh());
+}
+
+TEST(Navigation, AgentsAndMoversAreNotBakedAsObstacles) {
+    NavScene s(false);
+    // A solid walker in the middle of the floor: were it scenery, the floor would have a hole.
+    GameObject& walker = s.box("Walker", Vec3(0, 1, 0), Vec3(3, 2, 3));
+    walker.addComponent<NavMeshAgent>();
+    GameObject& child = s.box("Shield", Vec3(0, 1, 0), Vec3(3, 2, 3));
+    child.transform().setParent(&walker.transform(), true);
+    s.frames(1);
+    Vec3 p;
+    ASSERT_TRUE(s.nav.samplePosition(Vec3(0, 0, 0), p, 0.3f));
+    EXPECT_NEAR(p.y, 0, 0.2f);
+}
+
+TEST(Navigation, AnAgentSentOverTheEdgeStopsAtIt) {
+    NavScene s(false);
+    s.frames(1);
+    NavMeshAgent& a = s.agent(Vec3(0, 0, 0));
+    // A goal out over the drop, within reach of the mesh's end: the path ends at the edge.
+    ASSERT_TRUE(a.SetDestination(Vec3(0, 0, 11.5f)));
+    for (int i = 0; i < 600; ++i) {
+        s.frames(1);
+        ASSERT_LT(a.transform().position().z, 10.0f);
+    }
+    // The floor ends at z = 10; the mesh an agent's radius before it.
+    EXPECT_GT(a.transform().position().z, 8.5f);
+    EXPECT_NEAR(a.transform().position().y, 0, 0.15f);
 }
 
 TEST(Navigation, AnEmptySceneHasNoMeshAndSaysNothing) {
@@ -181,8 +220,8 @@ TEST(Navigation, ANewSceneGetsAMeshOfItsOwn) {
     floor.transform().setPosition(Vec3(0, -0.5f, 0));
     floor.addComponent<BoxCollider>().size = Vec3(4, 1, 4);
     s.frames(1);
-    ASSERT_TRUE(s.nav.hasMesh());
     EXPECT_TRUE(s.nav.samplePosition(Vec3(0, 0, 0), p, 0.5f));
+    ASSERT_TRUE(s.nav.hasMesh());
     EXPECT_FALSE(s.nav.samplePosition(Vec3(8, 0, 8), p, 0.5f));
 }
 

@@ -16,7 +16,7 @@ using namespace nrbf;
 namespace {
 
 std::vector<std::uint8_t> fixture(const std::string& name) {
-    std::ifstream in(std::string(BR_SHARED_FIXTURES) + "/nrbf/" + name, std::ios::binary);
+    std::ifstream in(std::string(BR_TEST_FIXTURES) + "/nrbf/" + name, std::ios::binary);
     EXPECT_TRUE(in) << name;
     return {std::istreambuf_iterator<char>(in), {}};
 }

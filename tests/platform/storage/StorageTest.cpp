@@ -101,9 +101,34 @@ TEST(PreferenceStore, DamagedFileIsAWarningAndEmptyPreferences) {
         EXPECT_EQ(prefs.hasKey("starter"), c.keepsStarter) << c.content;
         EXPECT_TRUE(currentLogger().contains("prefs.json", LogLevel::Warning)) << c.content;
 
+        // What could not be read is kept aside whole before the next write replaces it.
+        std::vector<std::string> kept;
+        for (auto& e : std::filesystem::directory_iterator(dir.path))
+            if (e.path().filename().string().starts_with("prefs.json.unreadable-")) kept.push_back(e.path().string());
+        if (c.keepsStarter || std::string(c.content).empty()) {
+            EXPECT_TRUE(kept.empty()) << c.content;
+        } else {
+            ASSERT_EQ(kept.size(), 1u) << c.content;
+            EXPECT_EQ(readFileText(kept[0]), c.content);
+            EXPECT_TRUE(currentLogger().contains("kept them as " + kept[0], LogLevel::Warning));
+        }
+
         prefs.setString("lang", "french");
         EXPECT_EQ(PreferenceStore(file).getString("lang"), "french") << c.content;
     }
+}
+
+TEST(PreferenceStore, AValidFileOverOneMebibyteKeepsItsKeys) {
+    TempFolder dir;
+    const std::string file = dir.file("prefs.json");
+    const std::string big(3u << 20, 'x');
+    writeText(file, "{\"starter\": 1, \"lang\": \"german\", \"notes\": \"" + big + "\"}");
+    currentLogger().clearCapture();
+    PreferenceStore prefs(file);
+    EXPECT_EQ(prefs.getInt("starter"), 1);
+    EXPECT_EQ(prefs.getString("lang"), "german");
+    EXPECT_EQ(prefs.getString("notes").size(), big.size());
+    EXPECT_FALSE(currentLogger().contains("damaged", LogLevel::Warning));
 }
 
 TEST(PreferenceStore, AFailedWriteIsLoggedAndKeptForTheNextSave) {

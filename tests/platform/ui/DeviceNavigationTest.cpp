@@ -87,6 +87,25 @@ TEST_F(DeviceNavigationTest, FirstActionSubmitsOncePerPress) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DeviceNavigationTest, WithTheInputServiceOffThePadStillWorksTheInterface) {
+    // A held A that was down when the service went off is not a press.
+    input.handlePadButton(0, PadButton::A, true);
+    frame();
+    EXPECT_EQ(clicks, 1);
+    input.setEnabled(false);
+    for (int i = 0; i < 3; ++i) frame();
+    input.handlePadButton(0, PadButton::A, false);
+    frame();
+    EXPECT_EQ(clicks, 1);
+    pulse([this](bool on) { input.handlePadButton(0, PadButton::DPadDown, on); });
+    EXPECT_EQ(events.currentSelected(), bottom);
+    pulse([this](bool on) { input.handlePadAxis(0, PadAxis::LeftY, on ? -1.0f : 0.0f); });
+    EXPECT_EQ(events.currentSelected(), top);
+    pulse([this](bool on) { input.handlePadButton(0, PadButton::A, on); });
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(input.activeDevice().action1().value(), 0.0f) << "the game's controls still read nothing";
+}
+
 TEST_F(DeviceNavigationTest, TouchAndMouseAsTouchClickOnce) {
     Vec2 onTop = fraction({960, 540 - 150});
     Vec2 elsewhere = fraction({100, 100});

@@ -83,7 +83,8 @@ TEST_F(LayoutTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
     inner.stretchToParent();
     panel.gameObject().transform().setLocalScale(Vec3(0.5f));
     ui.layout();
-    EXPECT_NEAR(panel.screenRect().w, 400, 1e-3f);  // its own rectangle is before its scale
+    EXPECT_NEAR(panel.rect().w, 400, 1e-3f);  // its own rectangle is before its scale...
+    EXPECT_NEAR(panel.screenRect().w, 200, 1e-3f);  // ...and is drawn scaled
     EXPECT_NEAR(inner.screenRect().w, 200, 1e-3f);
     EXPECT_NEAR(inner.screenRect().center().x, 960, 1e-3f);
     EXPECT_NEAR(inner.screenRect().center().y, 540, 1e-3f);
@@ -121,7 +122,7 @@ TEST(UiRegistry, EveryWidgetTypeIsRegistered) {
     ComponentRegistry& r = installAssets(engine, BR_ASSET_DIR);
     registerUiComponents(r);
     for (const char* n : {"RectTransform", "Canvas", "Image", "Text", "RichTextLabel", "Button", "Slider", "Dropdown", "ScrollView",
-                          "ToastAction", "FadeAction", "SelectOnEnable"})
+                          "ToastAction", "FadeAction", "SelectOnEnable", "PanelFocus"})
         EXPECT_NE(r.find(n), nullptr) << n;
 }
 

@@ -1,0 +1,6 @@
+// Registers the enemies' component types.
+#pragma once
+
+class ComponentRegistry;
+
+void registerEnemiesComponents(ComponentRegistry& registry);

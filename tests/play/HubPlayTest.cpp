@@ -1,0 +1,445 @@
+// The real Hub scene: which portals a save opens, where the character stands, the
+// first-run intro and its skip, the level-information panel, the hub's pause, and the
+// way into a level and back.
+#include "game/data/RecordFiles.h"
+#include "game/data/Save.h"
+#include "game/hub/HubController.h"
+#include "game/hub/IntroGameManager.h"
+#include "game/hub/LevelEnter.h"
+#include "game/level/LevelController.h"
+#include "game/level/MenuGameManager.h"
+#include "game/localization/LanguageManager.h"
+#include "game/player/SimpleCharacterControl.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "support/RouteFollower.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const std::string kInfo = "Hub UI/Canvas/Level Info";
+const std::string kBox = kInfo + "/Box";
+const std::string kDialog = "Hub UI/Canvas/Dialog/Panel Dialog";
+
+std::string portalPath(int level) { return fmt::format("LevelSelector/Portal {:02d}", level); }
+
+// The hub as the game starts it, headless. The save and the preferences are written
+// before the scene loads, as an earlier run would have left them.
+class HubPlay {
+public:
+    struct Start {
+        std::optional<GameData> record{};
+        std::optional<int> lastLevel{};
+        bool starter = true;
+        std::string lang = "en";
+        bool pictures = false;
+    };
+
+    explicit HubPlay(Start start)
+        : play("", BR_ASSET_DIR,
+               start.pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720} : DisplaySetup{},
+               [&](CommandLine& o) {
+                   o.lang = start.lang;
+                   o.ads = "nofill";
+                   o.adsLatency = 0.0f;
+               }),
+          route(play, [this] { return play.engine().findWithTag("Player"); }) {
+        LanguageManager::reset();
+        if (start.record) writeGameDataWithBackup(savePath(), *start.record);
+        auto& prefs = play.engine().services().get<PreferenceStore>();
+        if (start.starter && start.record) prefs.setInt("starter", 1);
+        if (start.lastLevel) prefs.setInt("LastLevel", *start.lastLevel);
+        loaded = play.engine().scenes().loadSceneNow("Hub");
+    }
+    ~HubPlay() { LanguageManager::reset(); }
+
+    std::string savePath() const { return play.dataDir().string() + "/save.dat"; }
+    GameData saved() const { return readGameDataFile(savePath()); }
+    HubController& hub() { return *play.find("HubController")->getComponent<HubController>(); }
+    IntroGameManager& intro() { return *play.find("Intro")->getComponent<IntroGameManager>(); }
+    GameObject& player() { return *hub().Player; }
+    bool shown(const std::string& path) {
+        GameObject* g = play.find(path);
+        return g && g->activeInHierarchy();
+    }
+    std::string text(const std::string& path) {
+        GameObject* g = play.find(path);
+        auto* t = g ? g->getComponentInChildren<TextGraphic>(true) : nullptr;
+        return t ? t->text : "<no label at " + path + ">";
+    }
+    bool controlEnabled() { return player().getComponent<SimpleCharacterControl>()->enabled(); }
+    bool inputEnabled() { return play.engine().services().get<InputSystem>().enabled(); }
+    Vec3 spot(int level, const char* child) {
+        return play.find(portalPath(level) + "/" + child)->transform().position();
+    }
+    float distanceTo(Vec3 at) {
+        Vec3 d = player().transform().position() - at;
+        d.y = 0;
+        return glm::length(d);
+    }
+    std::vector<int> openPortals() {
+        std::vector<int> open;
+        for (int level = 1; level <= 22; ++level)
+            if (shown(portalPath(level))) open.push_back(level);
+        return open;
+    }
+    void key(const char* name) { play.script(fmt::format("0.0 key down {0}\n0.05 key up {0}\n", name)); }
+    // Puts the character on the path in front of a portal and walks it in.
+    void walkInto(int level) {
+        Vec3 places = spot(level, "Places");
+        player().transform().setPosition(places);
+        player().getComponent<Rigidbody>()->setVelocity(Vec3(0));
+        play.frames(2);
+        Vec3 inside = play.find(portalPath(level))->transform().position();
+        route.follow({{{inside.x, 0, inside.z - 0.6f}, false, 0.3f}}, 6, [&] { return shown(kInfo); });
+        play.frames(2);
+    }
+
+    ScenePlay play;
+    RouteFollower route;
+    bool loaded = false;
+};
+
+GameData finishedUpTo(int level, bool tutorialComplete = true) {
+    GameData d(level, level, tutorialComplete);
+    return d;
+}
+
+TEST(HubPlay, ANewGameOpensOnlyPortalOneAndPlaysTheWholeIntro) {
+    HubPlay h({});  // no save and no "starter": the very first start
+    ASSERT_TRUE(h.loaded);
+    h.play.frames(2);
+    GameData made = h.saved();
+    EXPECT_EQ(made, GameData(1, 1, false)) << "a new game's record";
+    EXPECT_EQ(h.openPortals(), std::vector<int>{1});
+    EXPECT_TRUE(h.shown("Intro"));
+    EXPECT_FALSE(h.shown("FreeLookCameraRig"));
+    EXPECT_FALSE(h.controlEnabled());
+    EXPECT_TRUE(h.play.logged("Intro"));
+    EXPECT_EQ(h.text("Intro/Intro UI/Skip Hint"), LanguageManager::GetText("ui_skip_cutscene_mobile"));
+    EXPECT_FALSE(h.shown("Game Complete"));
+
+    // Walk 0.5 s to 3.5 s, camera 3.5 s to 6.5 s, then a line every 7 s, the last for 2 s.
+    Vec3 front = h.play.find("Intro/Front")->transform().position();
+    Vec3 cameraEnd = h.play.find("Intro/Camera Point")->transform().position();
+    h.play.seconds(3.6f);
+    EXPECT_LT(h.distanceTo(front), 0.05f);
+    EXPECT_FALSE(h.shown(kDialog));
+    h.play.seconds(3.0f);  // 6.6 s
+    EXPECT_LT(glm::length(h.play.find("Intro/Intro Camera")->transform().position() - cameraEnd), 0.01f);
+    const struct {
+        float at;
+        const char* key;
+    } lines[] = {{7.0f, "ui_intro_1"}, {14.0f, "ui_intro_2"}, {21.0f, "ui_intro_3"}, {28.0f, "ui_intro_4"}};
+    float now = 6.6f;
+    for (const auto& line : lines) {
+        h.play.seconds(line.at - now);
+        now = line.at;
+        EXPECT_TRUE(h.shown(kDialog)) << line.key;
+        EXPECT_EQ(h.text(kDialog + "/Text"), LanguageManager::GetText(line.key));
+        EXPECT_TRUE(h.shown("Intro"));
+    }
+    h.play.seconds(29.4f - now);
+    EXPECT_TRUE(h.shown("Intro")) << "still narrating at 29.4 s";
+    h.play.seconds(0.3f);
+    EXPECT_FALSE(h.shown("Intro")) << "over at 29.5 s";
+    EXPECT_TRUE(h.shown("FreeLookCameraRig"));
+    EXPECT_TRUE(h.controlEnabled());
+    EXPECT_FALSE(h.player().getComponent<Rigidbody>()->isKinematic);
+    EXPECT_TRUE(h.saved().tutorialComplete);
+    EXPECT_TRUE(h.play.logged("Started Coroutine at timestamp : "));
+    EXPECT_TRUE(h.play.logged("Finished Coroutine at timestamp : "));
+    h.play.seconds(1.5f);
+    EXPECT_FALSE(h.shown(kDialog)) << "the panel closed at the end";
+    EXPECT_EQ(h.play.errorCount(), 0u);
+}
+
+TEST(HubPlay, SkippingAtAnyStageGivesControlBackAndTheIntroNeverPlaysAgain) {
+    const struct {
+        float at;
+        const char* stage;
+    } stages[] = {{1.0f, "walking"}, {5.0f, "camera moving"}, {15.0f, "narrating"}};
+    for (const auto& s : stages) {
+        SCOPED_TRACE(s.stage);
+        HubPlay h({.record = GameData(1, 1, false)});
+        ASSERT_TRUE(h.loaded);
+        h.play.seconds(s.at);
+        ASSERT_TRUE(h.shown("Intro"));
+        h.key("Return");  // the skip button holds the selection
+        h.play.frames(3);
+        EXPECT_FALSE(h.shown("Intro"));
+        EXPECT_TRUE(h.shown("FreeLookCameraRig"));
+        EXPECT_TRUE(h.controlEnabled());
+        EXPECT_EQ(h.intro().current_dialog, -1);
+        EXPECT_TRUE(h.saved().tutorialComplete);
+        // No line comes after a skip, not even when the camera move ends.
+        h.play.seconds(8);
+        EXPECT_FALSE(h.shown(kDialog));
+        EXPECT_EQ(h.play.errorCount(), 0u);
+
+        // The next visit goes straight to walking.
+        HubPlay again({.record = h.saved()});
+        again.play.frames(2);
+        EXPECT_FALSE(again.shown("Intro"));
+        EXPECT_TRUE(again.shown("FreeLookCameraRig"));
+        EXPECT_TRUE(again.controlEnabled());
+        EXPECT_TRUE(again.shown("Hub UI/Canvas/Panel Game"));
+    }
+}
+
+TEST(HubPlay, FinishedLevelsOpenTheirPortalsAndPlaceTheCharacter) {
+    const struct {
+        int finished;
+        std::optional<int> lastLevel;
+        int standsAt;
+        const char* spot;
+    } cases[] = {
+        {5, std::nullopt, 5, "Finish Spot"},  // finished level 5 and quit the game
+        {5, 5, 5, "Places"},                  // finished level 5 and went back to the hub
+        {5, 3, 3, "Places"},                  // left level 3 through its menu last
+        {5, 0, 5, "Finish Spot"},             // out of range: nothing moves
+        {5, -1, 5, "Finish Spot"},
+        {5, 23, 5, "Finish Spot"},
+        {22, std::nullopt, 22, "Finish Spot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("finished {}, LastLevel {}", c.finished, c.lastLevel ? *c.lastLevel : -99));
+        HubPlay h({.record = finishedUpTo(c.finished), .lastLevel = c.lastLevel});
+        ASSERT_TRUE(h.loaded);
+        h.play.frames(3);
+        std::vector<int> expected;
+        for (int i = 1; i <= c.finished; ++i) expected.push_back(i);
+        EXPECT_EQ(h.openPortals(), expected) << "the next level is reached from the completion panel";
+        EXPECT_EQ(h.hub().MaxLevel, c.finished);
+        EXPECT_LT(h.distanceTo(h.spot(c.standsAt, c.spot)), 0.1f);
+        EXPECT_EQ(h.shown("Game Complete"), c.finished == 22);
+        EXPECT_FALSE(h.shown(kInfo)) << "no spot is inside a portal's volume";
+    }
+}
+
+TEST(HubPlay, WithoutAStarterKeyNoPortalOpens) {
+    HubPlay h({.record = finishedUpTo(4), .starter = false});
+    h.play.frames(2);
+    // The first-run record is made only when no game was made before: here one was,
+    // so the record is kept and the hub opens what it says.
+    EXPECT_EQ(h.saved(), finishedUpTo(4));
+    EXPECT_EQ(h.openPortals(), (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(HubPlay, APortalShowsTheLevelsBestTimeAndDateInTheChosenLanguage) {
+    GameData record = finishedUpTo(3);
+    LevelData best(2);
+    best.displayMinutes = 0;
+    best.displaySeconds = 42;
+    best.datebeat = nrbf::DateTime::fromDate({2024, 3, 5});
+    record.LevelsData->push_back(best);
+    const struct {
+        const char* lang;
+        const char* title;
+    } langs[] = {{"es", "Nivel 2"}, {"de", "Level 2"}, {"fr", "Niveau 2"}};
+    for (const auto& l : langs) {
+        SCOPED_TRACE(l.lang);
+        HubPlay h({.record = record, .lang = l.lang});
+        h.play.seconds(0.5f);
+        h.walkInto(2);
+        ASSERT_TRUE(h.shown(kInfo));
+        EXPECT_EQ(h.hub().LevelEnter, 2);
+        EXPECT_EQ(h.play.find(kBox + "/Level Title")->getComponent<Text>()->text, l.title);
+        EXPECT_TRUE(h.shown(kBox + "/Best Time"));
+        EXPECT_EQ(h.text(kBox + "/Best Time"), "00:42");
+        EXPECT_EQ(h.text(kBox + "/Date Best Time"), "5/03/2024");
+        EXPECT_FALSE(h.shown(kBox + "/Not There Yet"));
+        EXPECT_FALSE(h.inputEnabled()) << "the character holds still while the panel is up";
+        EXPECT_TRUE(h.play.find(portalPath(2))->getComponent<LevelEnter>()->isPlayerEnter);
+
+        // Closing gives the input back; a level without a time shows no time lines.
+        h.hub().CloseLevelInfo();
+        EXPECT_TRUE(h.inputEnabled());
+        EXPECT_FALSE(h.shown(kInfo));
+        h.walkInto(1);
+        ASSERT_TRUE(h.shown(kInfo));
+        EXPECT_FALSE(h.shown(kBox + "/Best Time"));
+        EXPECT_FALSE(h.shown(kBox + "/Date Best Time"));
+        EXPECT_EQ(h.play.errorCount(), 0u);
+    }
+}
+
+TEST(HubPlay, APortalToALevelNotBuiltYetSaysSoAndKeepsThePlayerInTheHub) {
+    HubPlay h({.record = finishedUpTo(22), .lang = "it"});
+    h.play.seconds(0.5f);
+    int missing = 0;
+    for (int level = 22; level >= 1 && !missing; --level)
+        if (!h.hub().SceneExists(HubController::LevelScene(level))) missing = level;
+    if (!missing) GTEST_SKIP() << "every level is built";
+    h.walkInto(missing);
+    ASSERT_TRUE(h.shown(kInfo));
+    EXPECT_TRUE(h.shown(kBox + "/Not There Yet"));
+    EXPECT_EQ(h.text(kBox + "/Not There Yet"), LanguageManager::GetText("ui_level_not_built"));
+    EXPECT_NE(LanguageManager::GetText("ui_level_not_built"), "ui_level_not_built");
+    EXPECT_FALSE(h.play.find(kBox + "/Play")->getComponent<Button>()->interactable);
+    h.key("Return");  // the selection is on Close
+    h.play.frames(3);
+    EXPECT_FALSE(h.shown(kInfo));
+    EXPECT_TRUE(h.inputEnabled());
+    h.walkInto(missing);
+    ASSERT_TRUE(h.shown(kInfo));
+    h.hub().StarLevel();  // a click that reached it anyway
+    h.play.seconds(1);
+    EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
+    EXPECT_TRUE(h.shown("Hub UI/Canvas/Level Info"));
+    EXPECT_TRUE(h.player().activeSelf());
+    EXPECT_TRUE(h.play.logged(fmt::format("Scene 'Level{}' couldn't be loaded", missing)));
+}
+
+TEST(HubPlay, PausingStopsGameTimeAndTheMenuIsNotThereYet) {
+    HubPlay h({.record = finishedUpTo(1)});
+    h.play.seconds(0.5f);
+    // The pad's start button pauses and vibrates the pad for one second of real time.
+    h.play.script("0.0 pad connect 0\n0.0 pad button 0 start down\n0.05 pad button 0 start up\n");
+    h.play.frames(3);
+    EXPECT_TRUE(h.hub().pause);
+    EXPECT_TRUE(h.shown("Hub UI/Canvas/Panel Pause"));
+    EXPECT_EQ(h.play.engine().time().timeScale(), 0.0f);
+    GamepadDevice* pad = h.play.engine().services().get<InputSystem>().pad(0);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->vibration(), Vec2(1));
+    double before = h.play.engine().time().time();
+    h.play.seconds(0.9f);
+    EXPECT_EQ(pad->vibration(), Vec2(1));
+    h.play.seconds(0.2f);
+    EXPECT_EQ(pad->vibration(), Vec2(0)) << "stopped after a second although game time stands";
+    h.play.seconds(1);
+    EXPECT_EQ(h.play.engine().time().time(), before);
+    EXPECT_EQ(h.hub().pause, true);
+    // Escape resumes.
+    h.key("Escape");
+    h.play.frames(3);
+    EXPECT_FALSE(h.hub().pause);
+    EXPECT_FALSE(h.shown("Hub UI/Canvas/Panel Pause"));
+    EXPECT_EQ(h.play.engine().time().timeScale(), 1.0f);
+    EXPECT_GT(h.play.engine().time().time(), before);
+
+    h.hub().BackToMenu();
+    h.play.seconds(1);
+    EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
+    EXPECT_TRUE(h.play.logged("Scene 'Menu' couldn't be loaded"));
+    EXPECT_NE(h.play.engine().find("GameHelpers"), nullptr) << "nothing of the hub is torn down";
+}
+
+TEST(HubPlay, TwoNarrationLinesLeaveTheRestOfTheIntroSilent) {
+    HubPlay h({.record = GameData(1, 1, false)});
+    h.intro().max_dialog = 2;  // before the intro's first frame
+    h.play.seconds(14.0f);
+    EXPECT_EQ(h.text(kDialog + "/Text"), LanguageManager::GetText("ui_intro_2"));
+    h.play.seconds(15.0f);  // 29 s: no third or fourth line
+    EXPECT_EQ(h.text(kDialog + "/Text"), LanguageManager::GetText("ui_intro_2"));
+    EXPECT_TRUE(h.shown("Intro"));
+    h.play.seconds(0.7f);
+    EXPECT_FALSE(h.shown("Intro")) << "the intro still ends at 29.5 s";
+}
+
+TEST(HubPlay, APortalWithoutASignStillOpensItsPanelAndASecondExitChangesNothing) {
+    HubPlay h({.record = finishedUpTo(3)});
+    h.play.find(portalPath(3))->getComponent<LevelEnter>()->letrero.reset(nullptr);
+    h.play.seconds(0.5f);
+    EXPECT_NE(h.play.find("World Labels/LevelText_2"), nullptr);
+    EXPECT_EQ(h.text("World Labels/LevelText_2"), "2");
+    EXPECT_EQ(h.play.find("World Labels/LevelText_3"), nullptr);
+    h.walkInto(3);
+    ASSERT_TRUE(h.shown(kInfo));
+    EXPECT_EQ(h.play.find(kBox + "/Level Title")->getComponent<Text>()->text, "Level 3");
+
+    h.hub().CloseLevelInfo();
+    LevelEnter& portal = *h.play.find(portalPath(3))->getComponent<LevelEnter>();
+    Collider& body = *h.player().getComponent<Collider>();
+    portal.OnTriggerExit(body);
+    EXPECT_FALSE(portal.isPlayerEnter);
+    // Something else holds the input now; a second exit leaves it so.
+    h.play.engine().services().get<InputSystem>().setEnabled(false);
+    portal.OnTriggerExit(body);
+    EXPECT_FALSE(h.inputEnabled());
+}
+
+// The player's way: the intro skipped, a walk to portal 1, Play, Level1 finished, on to
+// Level2 from the completion panel, Level2 finished, back to the hub.
+TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
+    HubPlay h({});
+    ASSERT_TRUE(h.loaded);
+    h.play.seconds(1);
+    h.key("Return");    // skip
+    h.play.seconds(4);  // the opening walk runs to its end
+    ASSERT_TRUE(h.controlEnabled());
+    Vec3 portal = h.play.find(portalPath(1))->transform().position();
+    Vec3 places = h.spot(1, "Places");
+    h.route.follow({{places, false, 0.5f}, {{portal.x, 0, portal.z - 0.6f}, false, 0.3f}}, 20,
+                   [&] { return h.shown(kInfo); });
+    h.play.frames(2);
+    ASSERT_TRUE(h.shown(kInfo)) << "walked into portal 1";
+    EXPECT_EQ(h.hub().LevelEnter, 1);
+    EXPECT_FALSE(h.inputEnabled());
+    // Play holds the selection; the pad presses it although the character's input is off.
+    h.play.script("0.0 pad button 0 a down\n0.05 pad button 0 a up\n");
+    h.play.seconds(2);
+    ASSERT_EQ(h.play.engine().scenes().activeSceneName(), "Level1");
+    EXPECT_TRUE(h.inputEnabled());
+
+    auto level = [&] { return h.play.engine().find("Game/LevelController")->getComponent<LevelController>(); };
+    auto menu = [&] { return h.play.find("Game UI/Canvas")->getComponent<MenuGameManager>(); };
+    auto finish = [&](const char* scene) {
+        h.play.seconds(0.5f);
+        auto waypoints = loadRoute(std::string(BR_ASSET_DIR) + "/scenes/" + scene + ".route.json");
+        h.route.follow(waypoints, 90, [&] { return level()->isFinish; });
+        h.play.seconds(0.5f);
+        return level()->isFinish;
+    };
+    ASSERT_TRUE(finish("Level1"));
+    menu()->NextLevel();
+    h.play.seconds(2);
+    ASSERT_EQ(h.play.engine().scenes().activeSceneName(), "Level2");
+    ASSERT_TRUE(finish("Level2"));
+    menu()->BackHUB();
+    h.play.seconds(2);
+    ASSERT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
+    h.play.frames(2);
+    EXPECT_EQ(h.openPortals(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(h.shown("Intro"));
+    EXPECT_TRUE(h.controlEnabled());
+    EXPECT_LT(h.distanceTo(h.spot(2, "Places")), 0.1f) << "in front of the level just left";
+    GameData saved = h.saved();
+    EXPECT_EQ(saved.levelcomplete, 2);
+    EXPECT_TRUE(saved.tutorialComplete);
+}
+
+TEST(HubPlay, FinishingLevel1AndChoosingTheHubStandsTheCharacterAtPortal1) {
+    HubPlay h({.record = finishedUpTo(1)});
+    h.play.engine().scenes().loadSceneNow("Level1");
+    h.play.seconds(0.5f);
+    auto* level = h.play.engine().find("Game/LevelController")->getComponent<LevelController>();
+    auto waypoints = loadRoute(std::string(BR_ASSET_DIR) + "/scenes/Level1.route.json");
+    h.route.follow(waypoints, 60, [&] { return level->isFinish; });
+    h.play.seconds(0.5f);
+    ASSERT_TRUE(level->isFinish);
+    h.play.find("Game UI/Canvas")->getComponent<MenuGameManager>()->BackHUB();
+    h.play.seconds(2);
+    ASSERT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
+    h.play.frames(2);
+    // The completion panel's hub button also names the level left, which wins over
+    // the finish spot: the character is in front of portal 1.
+    EXPECT_LT(h.distanceTo(h.spot(1, "Places")), 0.1f);
+
+    // Without that note (the game was quit at the completion panel) the finish spot.
+    h.play.engine().services().get<PreferenceStore>().deleteKey("LastLevel");
+    h.play.engine().scenes().loadSceneNow("Hub");
+    h.play.frames(2);
+    EXPECT_LT(h.distanceTo(h.spot(1, "Finish Spot")), 0.1f);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// Every text of a level's interface, in each of the six languages, laid out in its own
+// box: none may reach outside it (a button label that wraps or runs over its edges).
+#include "game/level/DialogManager.h"
+#include "game/level/LevelController.h"
+#include "game/localization/LanguageManager.h"
+#include "game/localization/SystemLanguage.h"
+#include "game/services/AdsManager.h"
+#include "platform/sdk/AdNetwork.h"
+#include "platform/sdk/AdOverlayTexts.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "support/ScenePlay.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string pathOf(GameObject& g) {
+    GameObject* parent = g.transform().parentObject();
+    return parent ? pathOf(*parent) + "/" + g.name() : g.name();
+}
+
+class TextFit {
+public:
+    explicit TextFit(const std::string& lang)
+        : lang_(lang), play("Level1", BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
+              o.lang = lang;
+              o.ads = "fill";
+              o.adsLatency = 0.0f;
+          }) {}
+
+    // Every active text under `root` in its own rectangle; returns how many were checked.
+    int checkAll(GameObject& root) {
+        int n = 0;
+        for (auto& c : root.components())
+            if (auto* t = dynamic_cast<TextGraphic*>(c.get()); t && t->enabled() && !t->text.empty()) {
+                check(*t, t->text);
+                ++n;
+            }
+        for (Transform* child : root.transform().children())
+            if (child->gameObject().activeInHierarchy()) n += checkAll(child->gameObject());
+        return n;
+    }
+    // `text` in the box of `label`.
+    void check(TextGraphic& label, const std::string& text) {
+        auto* rt = label.gameObject().getComponent<RectTransform>();
+        ASSERT_NE(rt, nullptr) << pathOf(label.gameObject());
+        const Fonts& fonts = play.engine().services().get<UiSystem>().resources().fonts();
+        ASSERT_NE(fonts.regular, nullptr);
+        std::string kept = label.text;
+        label.text = text;
+        Vec2 box = rt->rect().size();
+        TextLayoutResult r = label.layout(fonts, box);
+        label.text = kept;
+        EXPECT_FALSE(TextGraphic::overflows(r, box))
+            << lang_ << ": \"" << text << "\" needs " << r.width << " x " << r.height << " in " << box.x << " x "
+            << box.y << " at " << pathOf(label.gameObject());
+    }
+    TextGraphic& label(const std::string& path) {
+        GameObject* g = play.find(path);
+        if (!g) throw std::runtime_error("no " + path);
+        return *g->getComponent<TextGraphic>();
+    }
+
+    std::string lang_;
+    ScenePlay play;
+};
+
+class InterfaceTextFit : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { LanguageManager::reset(); }
+    void TearDown() override {
+        LanguageManager::reset();
+        clearSystemLanguageOverride();
+    }
+};
+
+TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
+    TextFit f(GetParam());
+    ASSERT_TRUE(f.play.loaded());
+    f.play.frames(2);
+    const std::string canvas = "Game UI/Canvas/";
+    for (const char* panel : {"Panel Pause", "Panel GameOver", "Panel Complete", "Dialog/Panel Dialog"})
+        f.play.find(canvas + panel)->setActive(true);
+    // The widest numbers each label can show.
+    f.label(canvas + "Panel Principal/Counter Box/Count").setText("88");
+    f.label(canvas + "Panel Principal/Counter Box/Total").setText("/ 88");
+    TextGraphic& best = f.label(canvas + "Panel Principal/Best Time/Best");
+    best.setEnabled(true);
+    best.setText("88:88");
+    f.label(canvas + "Panel Complete/Final Score").setText("88:88");
+    f.play.frames(2);  // the panels' texts take the language on their first frame
+    EXPECT_EQ(f.label(canvas + "Panel Pause/Resume/Label").text, LanguageManager::GetText("ui_resume"));
+    EXPECT_GE(f.checkAll(*f.play.find("Game UI")), 16);
+
+    // The founders' hints in the dialog box.
+    TextGraphic& hint = f.label(canvas + "Dialog/Panel Dialog/Text");
+    for (int level = 1; level <= LevelController::maxCurrentLevel; ++level)
+        f.check(hint, LanguageManager::GetText(fmt::format("ui_hint_level_{}", level)));
+
+    // The advertisement overlay, with both countdowns.
+    f.play.find("Game/LevelController")->getComponent<AdsManager>()->ShowInterstitialAd();
+    f.play.frames(1);
+    AdNetwork* ads = AdNetwork::find();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(ads->overlay(), nullptr);
+    EXPECT_GE(f.checkAll(*ads->overlay()), 4);
+    TextGraphic& countdown = *ads->overlay()->transform().find("Countdown")->gameObject().getComponent<TextGraphic>();
+    const auto& texts = f.play.engine().services().get<AdOverlayTexts>();
+    EXPECT_NE(countdown.text.find(AdOverlayTexts::fill(texts.text(ad_text::kEndsIn, ""), "").substr(0, 3)),
+              std::string::npos)
+        << "the countdown speaks the language";
+    f.check(countdown, AdOverlayTexts::fill(texts.text(ad_text::kRewardIn, ""), "30"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLanguages, InterfaceTextFit, ::testing::Values("en", "es", "fr", "de", "it", "pt"));
+
+}  // namespace
