@@ -74,11 +74,7 @@ void SoakBot::chooseAction(Engine& engine) {
         std::string current = engine.scenes().activeSceneName();
         std::string next = current;
         while (next == current) next = levels_[static_cast<size_t>(between(0, static_cast<int>(levels_.size()) - 1))];
-        // As the level's menu changes scenes: the helpers that outlive a scene load
-        // go first.
-        if (GameHelpers* helpers = GameHelpers::Instance()) engine.destroy(helpers->gameObject());
-        engine.scenes().loadScene(next);
-        ++counts_.levelChanges;
+        changeLevel(engine, next);
     }
 }
 
@@ -87,9 +83,32 @@ void SoakBot::tap(Engine& engine, const std::string& key) {
     tapped_.push_back(key);
 }
 
+void SoakBot::changeLevel(Engine& engine, const std::string& level) {
+    // As the game changes scenes: the helpers that outlive a scene load go first.
+    if (GameHelpers* helpers = GameHelpers::Instance()) engine.destroy(helpers->gameObject());
+    engine.scenes().loadScene(level);
+    ++counts_.levelChanges;
+}
+
 void SoakBot::play(Engine& engine) {
     for (const std::string& key : tapped_) press(engine, key, false);
     tapped_.clear();
+    // A pause panel's button may lead out of the levels (to the hub): the player lets
+    // go of everything and, a moment later, is back in a level.
+    const std::string current = engine.scenes().activeSceneName();
+    if (std::find(levels_.begin(), levels_.end(), current) == levels_.end()) {
+        if (awayFrames_ == 0) {
+            for (const std::string& key : held_) press(engine, key, false);
+            held_.clear();
+            pausedFrames_ = 0;
+            awayFrames_ = between(60, 300);
+            ++counts_.leftTheLevels;
+        }
+        if (--awayFrames_ == 0)
+            changeLevel(engine, levels_[static_cast<size_t>(between(0, static_cast<int>(levels_.size()) - 1))]);
+        return;
+    }
+    awayFrames_ = 0;
     if (pausedFrames_ > 0) {
         if (--pausedFrames_ == 0) tap(engine, "Escape");  // resume
         return;

@@ -17,6 +17,7 @@ struct SoakCounts {
     uint64_t restarts = 0;
     uint64_t pauses = 0;
     uint64_t levelChanges = 0;
+    uint64_t leftTheLevels = 0;  // times a panel's button took the player out of the levels
 };
 
 class SoakBot {
@@ -33,6 +34,7 @@ private:
     void tap(Engine& engine, const std::string& key);
     void chooseMove(Engine& engine);
     void chooseAction(Engine& engine);
+    void changeLevel(Engine& engine, const std::string& level);
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
@@ -42,6 +44,7 @@ private:
     std::vector<std::string> tapped_;
     int moveFrames_ = 0;    // frames until the next move pattern
     int actionFrames_ = 0;  // frames until the next restart, pause or level change
+    int awayFrames_ = 0;    // frames until the player goes back from outside the levels
     int pausedFrames_ = 0;  // frames until a pause is lifted (0: not paused by the bot)
     bool padConnected_ = false;
     SoakCounts counts_;

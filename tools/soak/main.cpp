@@ -129,9 +129,10 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dataDir, ec);
 
     SoakFigures figures = soakFigures(windows, o.limits);
-    std::printf("soak: %llu restarts, %llu pauses, %llu level changes\n",
+    std::printf("soak: %llu restarts, %llu pauses, %llu level changes, %llu times out of the levels\n",
                 static_cast<unsigned long long>(counts.restarts), static_cast<unsigned long long>(counts.pauses),
-                static_cast<unsigned long long>(counts.levelChanges));
+                static_cast<unsigned long long>(counts.levelChanges),
+                static_cast<unsigned long long>(counts.leftTheLevels));
     std::printf("soak: rss %.1f MiB at the start, %.1f MiB at the end\n", figures.startResidentMb,
                 figures.endResidentMb);
     for (auto& [level, cost] : figures.frameMicros)
