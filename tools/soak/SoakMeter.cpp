@@ -44,11 +44,15 @@ const SoakWindow& SoakMeter::closeWindow(uint64_t frame, size_t inputDevices) {
     return windows_.back();
 }
 
+size_t warmUpWindows(size_t windows, const SoakLimits& limits) {
+    return std::max(limits.warmUpWindows, static_cast<size_t>(static_cast<double>(windows) * limits.warmUpShare));
+}
+
 SoakFigures soakFigures(const std::vector<SoakWindow>& windows, const SoakLimits& limits) {
     SoakFigures f;
-    if (windows.size() <= limits.warmUpWindows) return f;
-    std::vector<SoakWindow> measured(windows.begin() + static_cast<std::ptrdiff_t>(limits.warmUpWindows),
-                                     windows.end());
+    const size_t warmUp = warmUpWindows(windows.size(), limits);
+    if (windows.size() <= warmUp) return f;
+    std::vector<SoakWindow> measured(windows.begin() + static_cast<std::ptrdiff_t>(warmUp), windows.end());
     size_t n = std::min(limits.compareWindows, measured.size());
     for (size_t i = 0; i < n; ++i) f.startResidentMb = std::max(f.startResidentMb, measured[i].residentMb);
     for (size_t i = measured.size() - n; i < measured.size(); ++i)

@@ -37,7 +37,10 @@ private:
 };
 
 struct SoakLimits {
-    size_t warmUpWindows = 3;   // loading, caches and the sanitizer's quarantine fill up
+    // Left out before the start figures: loading, caches, and under ASan its allocator,
+    // which takes some 40,000 frames to settle. The larger of the two.
+    size_t warmUpWindows = 3;
+    double warmUpShare = 0.15;  // of the run's windows
     size_t compareWindows = 3;  // start and end are each this many windows
     double residentGrowthMb = 16;
     double frameCostGrowth = 1.3;  // end over start
@@ -48,6 +51,8 @@ struct SoakFigures {
     std::map<std::string, std::pair<double, double>> frameMicros;  // level: start, end
 };
 
+// Windows left out at the start of a run of `windows`.
+size_t warmUpWindows(size_t windows, const SoakLimits& limits);
 // The figures at the start (after the warm-up) and the end of the run.
 SoakFigures soakFigures(const std::vector<SoakWindow>& windows, const SoakLimits& limits);
 // Why the run failed on growth; empty when memory and frame cost held.

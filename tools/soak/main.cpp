@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     app.add_option("--window", o.window, "Frames per measured window")->check(CLI::PositiveNumber);
     app.add_option("--levels", o.levels, "Levels to play, the first one first");
     app.add_option("--asset-dir", o.assetDir, "Asset folder");
-    app.add_option("--warm-up", o.limits.warmUpWindows, "Windows left out before the start figures");
+    app.add_option("--warm-up", o.limits.warmUpWindows, "Windows left out at least before the start figures");
+    app.add_option("--warm-up-share", o.limits.warmUpShare, "Share of the run left out before the start figures");
     app.add_option("--max-rss-growth", o.limits.residentGrowthMb, "Resident memory growth allowed, MiB");
     app.add_option("--max-frame-growth", o.limits.frameCostGrowth, "Frame cost growth allowed, end over start");
     CLI11_PARSE(app, argc, argv);
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
         std::printf("soak: a frame of %s: %.0f us at the start, %.0f us at the end\n", level.c_str(), cost.first,
                     cost.second);
     std::vector<std::string> faults = growthFaults(figures, o.limits);
-    if (windows.size() < o.limits.warmUpWindows + 2 * o.limits.compareWindows)
+    if (windows.size() < warmUpWindows(windows.size(), o.limits) + 2 * o.limits.compareWindows)
         faults.push_back(
             fmt::format("too few windows ({}) to judge growth: play "
                         "more frames or smaller windows",
