@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nlohmann::ordered_json json;
     try {
         json = nlohmann::ordered_json::parse(data, data + size);
-    } catch (const nlohmann::ordered_json::parse_error&) {
-        return 0;
+    } catch (const nlohmann::ordered_json::exception&) {
+        return 0;  // not JSON, or a number too large for a double: the tool refuses both
     }
     std::vector<std::uint8_t> stream;
     try {
