@@ -1,5 +1,5 @@
-// The runtime's costs: loading a scene of 1,000 objects, and one component hook call
-// with 1,000 components live.
+// The runtime's costs: loading a scene of 1,000 objects, one component hook call with
+// 1,000 components live, and drawing 1,000 objects between physics steps.
 #include "platform/assets/AssetModule.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
@@ -61,6 +61,31 @@ void HookCallWith1000Components(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * 2000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(HookCallWith1000Components)->Unit(benchmark::kMicrosecond);
+
+// A physics step that moves 100 bodies, each with 9 children, and the drawn matrices of
+// all 1,000 objects afterwards, as the renderer asks for them every frame.
+class StepMover : public Component {
+public:
+    void OnPhysicsStep() override { transform().translate({0.01f, 0, 0}); }
+};
+
+void DrawnMatricesOf1000ObjectsAfterAStep(benchmark::State& state) {
+    Engine engine(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
+    std::vector<Transform*> all;
+    for (int p = 0; p < 100; ++p) {
+        GameObject& parent = engine.activeScene().createObject("Body");
+        parent.addComponent<StepMover>();
+        all.push_back(&parent.transform());
+        for (int c = 0; c < 9; ++c)
+            all.push_back(&engine.activeScene().createObject("Part", &parent.transform()).transform());
+    }
+    engine.runFrame(0.02f);
+    for (auto _ : state) {
+        engine.runFrame(1.0f / 144);
+        for (Transform* t : all) benchmark::DoNotOptimize(t->drawnMatrix());
+    }
+}
+BENCHMARK(DrawnMatricesOf1000ObjectsAfterAStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

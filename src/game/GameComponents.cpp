@@ -4,18 +4,21 @@
 #include "game/data/SkinsCollecion.h"
 #include "game/enemies/EnemiesComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/frontend/TextResource.h"
 #include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
 #include "game/player/PlayerComponents.h"
+#include "game/services/AchievementTitles.h"
 #include "game/services/ServicesComponents.h"
 #include "platform/app/CommandLine.h"
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Engine.h"
 #include "platform/sdk/AdOverlayTexts.h"
+#include "platform/sdk/GamesPlatform.h"
 
 #include <cstdio>
 
@@ -27,19 +30,24 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerLevelComponents(registry);
     registerPlayerComponents(registry);
     registerServicesComponents(registry);
-    registerFrontendComponents(registry);
     // The hub world: its controller, the level portals and the first-run intro.
     registerHubComponents(registry);
     // Enemies.
     registerEnemiesComponents(registry);
+    // The front end: boot scene, main menu, credits, interface helpers.
+    registerFrontendComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {
     Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
+    registerTextResources(engine.services().get<AssetDatabase>());
     // Players and tests may ask for another language than the system's.
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
     // The advertisement overlay speaks the player's language.
     engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
+    // The games service's achievements screen lists the game's achievements in the
+    // player's language.
+    if (auto* games = engine.services().find<GamesPlatform>()) games->setAchievementSource(localizedAchievements);
 }
 
 // --print-text KEY: the key's text in the chosen language, for translators.

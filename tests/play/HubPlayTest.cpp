@@ -299,7 +299,7 @@ TEST(HubPlay, APortalToALevelNotBuiltYetSaysSoAndKeepsThePlayerInTheHub) {
     EXPECT_TRUE(h.play.logged(fmt::format("Scene 'Level{}' couldn't be loaded", missing)));
 }
 
-TEST(HubPlay, PausingStopsGameTimeAndTheMenuIsNotThereYet) {
+TEST(HubPlay, PausingStopsGameTimeAndTheHubGoesBackToTheMenu) {
     HubPlay h({.record = finishedUpTo(1)});
     h.play.seconds(0.5f);
     // The pad's start button pauses and vibrates the pad for one second of real time.
@@ -329,9 +329,8 @@ TEST(HubPlay, PausingStopsGameTimeAndTheMenuIsNotThereYet) {
 
     h.hub().BackToMenu();
     h.play.seconds(1);
-    EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
-    EXPECT_TRUE(h.play.logged("Scene 'Menu' couldn't be loaded"));
-    EXPECT_NE(h.play.engine().find("GameHelpers"), nullptr) << "nothing of the hub is torn down";
+    EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Menu");
+    EXPECT_EQ(h.play.engine().time().timeScale(), 1.0f);
 }
 
 TEST(HubPlay, TwoNarrationLinesLeaveTheRestOfTheIntroSilent) {

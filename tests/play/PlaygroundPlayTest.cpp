@@ -59,4 +59,39 @@ TEST_F(PlaygroundPlay, TheSteepSlopeCannotBeClimbed) {
     EXPECT_LT(player().transform().position().z, 6.0f);
 }
 
+TEST_F(PlaygroundPlay, RunningIntoTheSteepSlopeKeepsTheCharacterSteady) {
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    // Up to the foot of the 65-degree face, then keep pushing into it for three seconds.
+    std::vector<Waypoint> toFoot = {{{0, 0, 1.5f}}};
+    ASSERT_TRUE(route.follow(toFoot, 4));
+    play.script("0 pad connect 0\n0 pad axis 0 lefty -1\n");
+    play.seconds(1.0f);  // reaches the face
+    auto& control = *player().getComponent<SimpleCharacterControl>();
+    int airborne = 0;
+    float lowest = 1e9f, highest = -1e9f;
+    bool wasGrounded = control.m_isGrounded;
+    for (int i = 0; i < 180; ++i) {
+        play.frames(1);
+        if (wasGrounded && !control.m_isGrounded) ++airborne;
+        wasGrounded = control.m_isGrounded;
+        float y = player().transform().position().y;
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+    }
+    std::printf("into the 65-degree slope: left the ground %d times, height %.3f..%.3f m\n", airborne, lowest, highest);
+    EXPECT_EQ(airborne, 0) << "no jump pose while pushing into the face";
+    EXPECT_LT(highest - lowest, 0.05f) << "no bobbing";
+    EXPECT_GT(player().transform().position().z, 2.5f) << "pushed right up to the face";
+}
+
+TEST_F(PlaygroundPlay, TheLowestStepIsStillRunUpOnto) {
+    // Steep faces are slid along, but a 0.25 m step lifts the running character onto it.
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    std::vector<Waypoint> onto = {{{8, 0, 2}}, {{8, 0.25f, 6}}};
+    EXPECT_TRUE(route.follow(onto, 4));
+    EXPECT_NEAR(player().transform().position().y, 0.25f, 0.05f);
+}
+
 }  // namespace

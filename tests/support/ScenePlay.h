@@ -55,20 +55,24 @@ public:
         std::stable_sort(pending_.begin(), pending_.end(), [](auto& a, auto& b) { return a.time < b.time; });
     }
 
+    // Headless frames last kFrame unless told otherwise (a 144 Hz display, say).
+    void setFrameTime(float seconds) { frameTime_ = seconds; }
+    float frameTime() const { return frameTime_; }
+
     // Runs frames as the application does: keyboard edges cleared, due events applied.
     void frames(int n) {
         Keyboard& keyboard = engine_->services().get<Keyboard>();
         for (int i = 0; i < n; ++i) {
             keyboard.newFrame();
-            double now = engine_->time().unscaledTime() + kFrame;
+            double now = engine_->time().unscaledTime() + frameTime_;
             while (!pending_.empty() && pending_.front().time <= now + 1e-9) {
                 applyInputEvent(*engine_, pending_.front());
                 pending_.erase(pending_.begin());
             }
-            engine_->runFrame(kFrame);
+            engine_->runFrame(frameTime_);
         }
     }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void seconds(float s) { frames(static_cast<int>(s / frameTime_ + 0.5f)); }
 
     GameObject* find(std::string_view path) { return engine_->activeScene().findIncludingInactive(path); }
     bool logged(std::string_view text) const { return engine_->log().contains(text); }
@@ -86,5 +90,6 @@ private:
     std::unique_ptr<Engine> engine_;
     std::filesystem::path dataDir_;
     std::vector<InputEvent> pending_;
+    float frameTime_ = kFrame;
     bool loaded_ = false;
 };

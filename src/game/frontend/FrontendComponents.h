@@ -1,4 +1,5 @@
-// Registers the front end's components (interface animation helpers so far).
+// The component types of the front end: boot scene, main menu, credits and the
+// interface helpers.
 #pragma once
 
 class ComponentRegistry;

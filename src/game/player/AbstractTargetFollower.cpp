@@ -14,14 +14,15 @@ void AbstractTargetFollower::refindTarget() {
     if (m_AutoTargetPlayer && (!t || !t->activeInHierarchy())) FindAndTargetPlayer();
 }
 
-void AbstractTargetFollower::OnPhysicsStep() {
-    refindTarget();
-    if (m_UpdateType == UpdateType::PhysicsStep) FollowTarget(engine().time().fixedDeltaTime());
-}
+void AbstractTargetFollower::OnPhysicsStep() { refindTarget(); }
 
 void AbstractTargetFollower::OnLateUpdate() {
     refindTarget();
-    if (m_UpdateType == UpdateType::LateFrame) FollowTarget(engine().time().deltaTime());
+    // A rig on the physics step follows at that step's pace, but every frame and
+    // towards where the target is drawn: stepping it only on physics steps made the
+    // character jump about on screen whenever the display ran faster than the steps.
+    if (m_UpdateType == UpdateType::PhysicsStep || m_UpdateType == UpdateType::LateFrame)
+        FollowTarget(engine().time().deltaTime());
 }
 
 void AbstractTargetFollower::ManualUpdate() {

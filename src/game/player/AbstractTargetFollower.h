@@ -1,5 +1,7 @@
-// Base of camera rigs that follow a target: finds the object tagged "Player" when
-// there is no usable target, and follows in the step its update type names.
+// Base of camera rigs that follow a target: finds the object tagged "Player" when there
+// is no usable target, and follows at the pace its update type names. Following happens
+// late in every frame (also for PhysicsStep, which keeps the pace of the fixed step)
+// towards where the target is drawn, so the target sits still on screen.
 #pragma once
 
 #include "platform/assets/TypeBuilder.h"

@@ -4,8 +4,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TouchManager.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 void FreeLookCam::setCursor(bool locked) {
@@ -43,37 +45,79 @@ Routine FreeLookCam::GiveTouchControlsBack() {
 }
 
 void FreeLookCam::OnUpdate() {
+    updateMouseCapture();
     HandleRotationMovement();
     auto* k = engine().services().find<Keyboard>();
     if (m_LockCursor && k && k->mouseWentUp(MouseButton::Left)) setCursor(true);
 }
 
-void FreeLookCam::OnDisable() { setCursor(false); }
+void FreeLookCam::OnDisable() {
+    captured_ = false;
+    setCursor(false);
+}
+
+float FreeLookCam::sensitivity() const {
+    auto* prefs = engine().services().find<PreferenceStore>();
+    float s = prefs ? prefs->getFloat(kSensitivityKey, 1.0f) : 1.0f;
+    return std::isfinite(s) ? std::clamp(s, kMinSensitivity, kMaxSensitivity) : 1.0f;
+}
+
+void FreeLookCam::updateMouseCapture() {
+    auto* k = engine().services().find<Keyboard>();
+    if (!k) return;
+    bool playing = engine().time().timeScale() >= std::numeric_limits<float>::min();
+    if (playing && k->wentDown(kMouseLookKey)) mouseLook_ = !mouseLook_;
+    // The cursor is held in the window while the mouse looks, and free over a pause panel.
+    bool capture = playing && (mouseLook_ || k->mouseHeld(MouseButton::Right));
+    if (capture == captured_) return;
+    captured_ = capture;
+    setCursor(capture || m_LockCursor);
+}
+
+Vec2 FreeLookCam::pointerLook(float s) const {
+    Vec2 motion(0);
+    if (auto* input = engine().services().find<InputSystem>()) motion += input->activeDevice().lookMotion();
+    auto* k = engine().services().find<Keyboard>();
+    if (k && captured_) motion += Vec2(k->mouseMotion().x, -k->mouseMotion().y);
+    return motion * Vec2(kPointerTurnDegrees, kPointerTiltDegrees) * s;
+}
+
+float FreeLookCam::followFraction(float deltaTime) const {
+    if (m_UpdateType != UpdateType::PhysicsStep) return std::clamp(deltaTime * m_MoveSpeed, 0.0f, 1.0f);
+    // The fraction a 0.02 s step covers, compounded over however much of a step this
+    // frame is: the same pace as following on every physics step, at any display rate.
+    float step = Time::kFixedStep;
+    float perStep = std::clamp(step * m_MoveSpeed, 0.0f, 1.0f);
+    if (deltaTime <= 0) return 0;
+    return 1.0f - std::pow(1.0f - perStep, deltaTime / step);
+}
 
 void FreeLookCam::FollowTarget(float deltaTime) {
     GameObject* target = m_Target.get();
     if (!target) return;
     Vec3 p = transform().position();
-    Vec3 t = target->transform().position();
-    float f = std::clamp(deltaTime * m_MoveSpeed, 0.0f, 1.0f);
-    transform().setPosition(p + (t - p) * f);
+    Vec3 t = target->transform().drawnPosition();
+    transform().setPosition(p + (t - p) * followFraction(deltaTime));
 }
 
 void FreeLookCam::HandleRotationMovement() {
     if (engine().time().timeScale() < std::numeric_limits<float>::min()) return;
     auto* input = engine().services().find<InputSystem>();
     Vec2 stick = input ? Vec2(input->activeDevice().rightStick().x(), input->activeDevice().rightStick().y()) : Vec2(0);
-    float x = stick.x * MouseScale;
-    float y = stick.y * MouseScale;
+    float s = sensitivity();
+    float x = stick.x * MouseScale * s;
+    float y = stick.y * MouseScale * s;
+    // A drag turns by how far it went, whatever the frame rate; a stick by how long it is held.
+    Vec2 pointer = pointerLook(s);
 
-    m_LookAngle += x * m_TurnSpeed;
+    m_LookAngle += x * m_TurnSpeed + pointer.x;
     m_TransformTargetRot = math::fromEuler({0, m_LookAngle, 0});
 
     if (m_VerticalAutoReturn) {
         m_TiltAngle = y > 0 ? -m_TiltMin * std::min(y, 1.0f) : m_TiltMax * std::min(-y, 1.0f);
     } else {
         // Stick up tilts the camera up.
-        m_TiltAngle = std::clamp(m_TiltAngle - y * m_TurnSpeed, -m_TiltMin, m_TiltMax);
+        m_TiltAngle = std::clamp(m_TiltAngle - y * m_TurnSpeed - pointer.y, -m_TiltMin, m_TiltMax);
     }
     m_PivotTargetRot = math::fromEuler({m_TiltAngle, m_PivotEulers.y, m_PivotEulers.z});
 

@@ -1,8 +1,10 @@
 // The camera rig of the hub and the levels: follows the character, turns about it and
-// tilts with the active device's right stick.
+// tilts with the active device's right stick, with a finger dragged on the look area,
+// and with the mouse while its right button is held or the look key has captured it.
 #pragma once
 
 #include "game/player/PivotBasedCameraRig.h"
+#include "platform/input/Key.h"
 
 class FreeLookCam : public PivotBasedCameraRig {
 public:
@@ -21,6 +23,19 @@ public:
     float temp_MoveSpeed = 0;
     float MouseScale = 0.9f;
 
+    // Degrees of turn for a drag across the whole screen width, and of tilt for one
+    // across its height, at sensitivity 1 (a finger or the mouse).
+    static constexpr float kPointerTurnDegrees = 180;
+    static constexpr float kPointerTiltDegrees = 100;
+    // The preference that scales all camera turning (1 when unset), and its bounds.
+    static constexpr const char* kSensitivityKey = "CameraSensitivity";
+    static constexpr float kMinSensitivity = 0.1f;
+    static constexpr float kMaxSensitivity = 5;
+    // Captures the mouse for looking around, and lets it go again.
+    static constexpr Key kMouseLookKey = Key::C;
+    float sensitivity() const;
+    bool mouseLookCaptured() const { return captured_; }
+
     void OnWake() override;
     void OnEnable() override;
     void OnUpdate() override;
@@ -32,8 +47,16 @@ protected:
     void FollowTarget(float deltaTime) override;
 
 private:
+    // How much of the way to the target one follow of `deltaTime` covers.
+    float followFraction(float deltaTime) const;
     void HandleRotationMovement();
+    // This frame's turn (x) and upward tilt (y) in degrees from a finger or the mouse.
+    Vec2 pointerLook(float sensitivity) const;
+    void updateMouseCapture();
     void setCursor(bool locked);
     Routine StartUpSnap();
     Routine GiveTouchControlsBack();
+
+    bool mouseLook_ = false;
+    bool captured_ = false;
 };

@@ -6,8 +6,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TouchManager.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 
@@ -53,12 +55,43 @@ void SimpleCharacterControl::removeGround(Collider* c) {
     if (m_collisions.empty()) m_isGrounded = false;
 }
 
+void SimpleCharacterControl::OnPhysicsStep() { steepFaces_.clear(); }
+
+void SimpleCharacterControl::noteSteepFaces(const Collision& collision) {
+    for (const ContactPoint& p : collision.contacts)
+        if (!isGroundNormal(p.normal)) steepFaces_.push_back(p.normal);
+}
+
+bool SimpleCharacterControl::faceRisesAboveAStep(const Vec3& towards) const {
+    // A low step or kerb may still lift the character onto it as before; a face that is
+    // still there a little above the capsule's lower cap is a slope or a wall.
+    auto* world = engine().services().find<PhysicsWorld>();
+    auto* capsule = gameObject().getComponent<CapsuleCollider>();
+    if (!world || !capsule) return true;
+    Vec3 scale = transform().lossyScale();
+    float radius = capsule->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    Vec3 from = transform().position() + Vec3(0, radius + 0.1f, 0) + towards * (radius + 0.02f);
+    RaycastHit hit;
+    return world->raycast(from, towards, &hit, 0.15f) && hit.collider && !hit.collider->isTrigger;
+}
+
+Vec3 SimpleCharacterControl::slideAlongSteepFaces(Vec3 move) const {
+    for (const Vec3& n : steepFaces_) {
+        Vec3 across = math::normalizeOrZero(Vec3(n.x, 0, n.z));
+        float into = glm::dot(move, across);
+        if (into < 0 && faceRisesAboveAStep(-across)) move -= across * into;
+    }
+    return move;
+}
+
 void SimpleCharacterControl::OnContactEnter(const Collision& collision) {
+    noteSteepFaces(collision);
     for (const ContactPoint& p : collision.contacts)
         if (isGroundNormal(p.normal)) addGround(collision.collider);
 }
 
 void SimpleCharacterControl::OnContactStay(const Collision& collision) {
+    noteSteepFaces(collision);
     bool ground = std::any_of(collision.contacts.begin(), collision.contacts.end(),
                               [](const ContactPoint& p) { return isGroundNormal(p.normal); });
     if (ground) addGround(collision.collider);
@@ -130,7 +163,7 @@ void SimpleCharacterControl::DirectUpdate() {
     if (glm::dot(direction, direction) >= 1e-10f) {
         m_currentDirection = math::slerpVector(m_currentDirection, direction, dt * m_interpolation);
         transform().setRotation(math::lookRotation(m_currentDirection, Vec3(0, 1, 0)));
-        transform().setPosition(transform().position() + m_currentDirection * m_moveSpeed * dt);
+        transform().setPosition(transform().position() + slideAlongSteepFaces(m_currentDirection * m_moveSpeed * dt));
         if (Animator* a = m_animation.get()) a->SetFloat("MoveSpeed", glm::length(direction));
     }
 

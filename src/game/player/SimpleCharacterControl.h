@@ -47,6 +47,7 @@ public:
 
     void OnEnable() override;
     void OnUpdate() override;
+    void OnPhysicsStep() override;
     void OnContactEnter(const Collision& collision) override;
     void OnContactStay(const Collision& collision) override;
     void OnContactExit(const Collision& collision) override;
@@ -62,6 +63,13 @@ private:
     bool countsAsGround(Collider* c) const;
     void addGround(Collider* c);
     void removeGround(Collider* c);
+    // Keeps a move from pushing into faces too steep to stand on (they would lift the
+    // character off the ground); the move slides along them instead.
+    Vec3 slideAlongSteepFaces(Vec3 move) const;
+    void noteSteepFaces(const Collision& collision);
+    bool faceRisesAboveAStep(const Vec3& towards) const;
+    // Normals of the steep faces touched in the last physics step.
+    std::vector<Vec3> steepFaces_;
     // The jump control, minus a press that belongs to a pause (see DirectUpdate).
     bool jumpPressed(const InputDevice* device);
 

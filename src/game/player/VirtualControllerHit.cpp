@@ -31,8 +31,7 @@ Keyboard* VirtualControllerHit::keyboard() const {
 
 void VirtualControllerHit::update(uint64_t, float deltaTime) {
     updateLeftStickWithValue(GetVectorFromKeyboard(deltaTime, true));
-    // Nothing on the keyboard feeds the right stick.
-    updateRightStickWithRawValue({0, 0});
+    updateRightStickWithValue(lookVectorFromKeyboard(deltaTime));
     Keyboard* k = keyboard();
     auto held = [&](Key key) { return k && k->held(key); };
     updateWithState(InputControlType::Action1, held(Key::Space));
@@ -54,6 +53,16 @@ Vec2 VirtualControllerHit::GetVectorFromKeyboard(float deltaTime, bool smoothed)
         ky = targetY;
     }
     return {kx, ky};
+}
+
+Vec2 VirtualControllerHit::lookVectorFromKeyboard(float deltaTime) {
+    Keyboard* k = keyboard();
+    auto held = [&](Key key) { return k && k->held(key); };
+    float targetX = (held(Key::Q) || held(Key::Left) ? -1.0f : 0.0f) + (held(Key::E) || held(Key::Right) ? 1.0f : 0.0f);
+    float targetY = (held(Key::Up) ? 1.0f : 0.0f) + (held(Key::Down) ? -1.0f : 0.0f);
+    lookX = ApplySmoothing(lookX, targetX, deltaTime, Sensitivity);
+    lookY = ApplySmoothing(lookY, targetY, deltaTime, Sensitivity);
+    return {lookX, lookY};
 }
 
 float VirtualControllerHit::ApplySmoothing(float lastValue, float thisValue, float deltaTime, float sensitivity) {

@@ -1,5 +1,6 @@
 // The game's own input device: the keyboard as a gamepad. W A S D drive a smoothed
-// left stick; Space, S, D and F are the four action buttons.
+// left stick, Q E and the arrow keys a smoothed right stick (the camera); Space, S, D
+// and F are the four action buttons.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -17,10 +18,15 @@ public:
 
     // The W A S D vector, X right and Y up; smoothed towards the held keys when asked.
     Vec2 GetVectorFromKeyboard(float deltaTime, bool smoothed);
+    // The camera keys' vector: Q and Left turn left, E and Right turn right, Up and
+    // Down tilt; smoothed like the left stick.
+    Vec2 lookVectorFromKeyboard(float deltaTime);
     static float ApplySmoothing(float lastValue, float thisValue, float deltaTime, float sensitivity);
 
     float kx = 0;
     float ky = 0;
+    float lookX = 0;
+    float lookY = 0;
 
 private:
     Keyboard* keyboard() const;

@@ -1,4 +1,4 @@
-// The component types of the services subsystem (advertising).
+// The component types of the services subsystem (advertising, games services).
 #pragma once
 
 class ComponentRegistry;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
 int checkScene(const CommandLine& given, const GameDefinition& game) {
     CommandLine options = given;
@@ -65,6 +64,7 @@ bool writeSnapshot(Engine& engine, const std::string& file) {
 }  // namespace
 
 int runApplication(int argc, char** argv, const GameDefinition& game) {
+    const auto started = std::chrono::steady_clock::now();
     CommandLine options;
     if (auto code = parseCommandLine(argc, argv, options)) return *code;
     AssetFolderChoice assets = chooseAssetFolder(options.assetDir, assetFolderCandidates(executableFolder()));
@@ -133,6 +133,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     Keyboard& keyboard = engine.services().get<Keyboard>();
     auto last = std::chrono::steady_clock::now();
     int status = 0;
+    std::string shown;  // the scene of the last frame on screen
     while (!engine.quitRequested()) {
         keyboard.newFrame();
         if (window && !window->pollEvents(engine)) break;
@@ -141,7 +142,7 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
             display.height = window->height();
             setScreenSize(engine, display.width, display.height);
         }
-        float dt = kHeadlessFrame;
+        float dt = 1.0f / static_cast<float>(options.headlessFps);
         if (window) {
             auto now = std::chrono::steady_clock::now();
             dt = std::chrono::duration<float>(now - last).count();
@@ -158,6 +159,12 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         if (quit) break;
         engine.runFrame(dt);
         if (window) window->present();
+        // Start-up figures: when each scene's first frame reached the screen.
+        if (std::string scene = engine.scenes().activeSceneName(); scene != shown) {
+            shown = scene;
+            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            logInfo(fmt::format("First frame of '{}' shown {:.3f} s after start", scene, seconds));
+        }
         uint64_t frame = engine.time().frameCount();
         for (auto& [at, file] : options.snapshots)
             if (at == frame && !writeSnapshot(engine, file)) status = 1;

@@ -4,7 +4,9 @@
 
 std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     CLI::App app{"Button Rush: run, jump and press every button of 22 timed levels."};
-    app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s");
+    app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s (see --fps)");
+    app.add_option("--fps", out.headlessFps, "Frames per second of a headless run (a fixed frame time of 1/N s)")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--scene", out.scene, "Start in this scene instead of the first scene of the build");
     app.add_option("--frames", out.frames, "Quit with status 0 after this many frames");
     app.add_option("--data-dir", out.dataDir, "Folder for saves, settings and the log (default: the user's data folder)");
@@ -28,6 +30,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({"fill", "nofill", "offline"}));
     app.add_option("--ads-latency", out.adsLatency, "Seconds the advertising network takes to answer")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--games", out.games, "How the stand-in games service answers the sign-in")
+        ->check(CLI::IsMember({"signin", "fail", "cancel"}));
     app.add_option("--print-text", out.printText, "Print the text of this key in the chosen language and exit (for translators)");
     app.add_option("--seed", out.seed, "Seed of the random numbers, so a scripted run repeats");
     app.add_flag("--touch", out.touch, "The mouse acts as a finger, for the on-screen touch controls");

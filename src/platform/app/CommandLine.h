@@ -9,6 +9,7 @@
 
 struct CommandLine {
     bool headless = false;
+    int headlessFps = 60;          // the fixed frame rate of a headless run
     std::string scene;             // start here instead of the first scene of the build
     std::optional<uint64_t> frames;  // quit with status 0 after this many frames
     std::string dataDir;
@@ -23,6 +24,7 @@ struct CommandLine {
     uint64_t seed = 12345;
     std::string ads;               // fill, nofill or offline; empty: the preferences (else fill)
     std::optional<float> adsLatency;  // seconds the stand-in advertising network takes to answer
+    std::string games = "signin";  // how the stand-in games service answers: signin, fail or cancel
     bool fullscreen = false;
     bool touch = false;            // the mouse acts as a finger (on-screen controls on the desktop)
     int width = 1280;

@@ -19,6 +19,7 @@
 #include "platform/render/RenderService.h"
 #include "platform/sdk/AdsModule.h"
 #include "platform/sdk/AdsSettings.h"
+#include "platform/sdk/GamesPlatform.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/StorageModule.h"
@@ -70,6 +71,9 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     if (auto mode = parseAdsMode(options.ads)) ads.mode = *mode;
     if (options.adsLatency) ads.loadLatency = *options.adsLatency;
     installAds(engine, ads);
+    GamesSettings games;
+    if (auto mode = parseGamesMode(options.games)) games.mode = *mode;
+    installGames(engine, games);
     // Mesh colliders take their triangles from the renderer's meshes.
     engine.services().get<PhysicsWorld>().meshSource = [&engine](const std::string& name, std::vector<Vec3>& vertices,
                                                                  std::vector<int>& triangles) {

@@ -151,11 +151,14 @@ void Engine::runFrame(float realDelta) {
     int steps = time_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         time_.beginFixedStep();
+        stepInterpolation_.beginStep();
         forEachLiveComponent([&](Component& c) { invokeHook(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
         for (EngineSystem* s : systems_) s->physicsStep(*this, Time::kFixedStep);
+        stepInterpolation_.endStep();
         time_.endFixedStep();
         runStarts();
     }
+    stepInterpolation_.setFraction(time_.stepFraction());
 
     forEachLiveComponent([&](Component& c) { invokeHook(c, "OnUpdate", [&] { c.OnUpdate(); }); });
     routines_.runDue();

@@ -9,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/ServiceRegistry.h"
+#include "platform/core/StepInterpolation.h"
 #include "platform/core/Time.h"
 
 #include <exception>
@@ -39,6 +40,8 @@ public:
     ServiceRegistry& services() { return services_; }
     RoutineScheduler& routines() { return routines_; }
     SceneManager& scenes() { return scenes_; }
+    // What the physics steps moved, drawn between the last two steps.
+    StepInterpolation& stepInterpolation() { return stepInterpolation_; }
 
     Scene& activeScene() { return *activeScene_; }
     // Objects kept across scene loads live here.
@@ -94,6 +97,7 @@ private:
 
     Options options_;
     Time time_;
+    StepInterpolation stepInterpolation_;
     Logger log_;
     Random random_;
     ServiceRegistry services_;

@@ -32,6 +32,8 @@ public:
     bool failed() const { return failed_; }
     bool allowSceneActivation = true;
     const std::string& sceneName() const { return name_; }
+    // Tests of what follows a load's progress set it frame by frame.
+    void setProgressForTest(float progress) { progress_ = progress; }
 
 private:
     friend class SceneManager;

@@ -21,6 +21,9 @@ public:
     // Game time of the physics step in progress (or the last one).
     double fixedTime() const { return fixedTime_; }
     bool inFixedStep() const { return inFixedStep_; }
+    // How far game time has gone into the next physics step, 0..1 (drawing between
+    // steps).
+    float stepFraction() const { return static_cast<float>(accumulator_ / kFixedStep); }
     // The number of the frame in progress (1 in the first frame); 0 before any frame.
     uint64_t frameCount() const { return frameCount_; }
     // The audio clock, in seconds; real time while no sound device runs.

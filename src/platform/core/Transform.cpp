@@ -1,22 +1,30 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+Transform::Transform(GameObject& owner) : owner_(&owner), motion_(&owner.scene().engine().stepInterpolation()) {
+    // Made during a physics step: drawn where it is until the next step.
+    motionStep_ = motion_->recording() ? motion_->stepNumber() : 0;
+}
+
+Transform::~Transform() {
+    if (motion_) motion_->forget(*this);
+}
+
 GameObject* Transform::parentObject() const { return parent_ ? &parent_->gameObject() : nullptr; }
 
 Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
-void Transform::setPosition(const Vec3& p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void Transform::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const { return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_; }
 
-void Transform::setRotation(const Quat& q) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
-}
+void Transform::setRotation(const Quat& q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
@@ -72,6 +80,8 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     Vec3 pos = position();
     Quat rot = rotation();
     Vec3 scale = lossyScale();
+    // Noted before the parent changes, so the step knows where the object started.
+    noteMove();
     detachFromParent();
     parent_ = newParent;
     if (newParent) {
@@ -84,7 +94,7 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
         setRotation(rot);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3(1);
         auto safeDiv = [](float a, float s) { return std::fabs(s) > 1e-12f ? a / s : a; };
-        localScale_ = {safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)};
+        setLocalScale({safeDiv(scale.x, ps.x), safeDiv(scale.y, ps.y), safeDiv(scale.z, ps.z)});
     }
     owner_->refreshActivation();
     return true;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/core/StepInterpolation.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -11,20 +13,30 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    explicit Transform(GameObject& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return *owner_; }
 
     const Vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        noteMove();
+        localPosition_ = p;
+    }
     const Quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const Quat& q) {
+        noteMove();
+        localRotation_ = glm::normalize(q);
+    }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        noteMove();
+        localScale_ = s;
+    }
     Vec3 localEulerAngles() const { return math::toEuler(localRotation_); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = math::fromEuler(e); }
+    void setLocalEulerAngles(const Vec3& e) { setLocalRotation(math::fromEuler(e)); }
 
     Vec3 position() const;
     void setPosition(const Vec3& p);
@@ -40,6 +52,12 @@ public:
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
 
     Mat4 localToWorldMatrix() const;
+
+    // Where the object is drawn this frame: between the last two physics steps for what
+    // those steps moved (see StepInterpolation), else where it is.
+    Vec3 drawnPosition() const { return motion_ ? motion_->drawnPosition(*this) : position(); }
+    Quat drawnRotation() const { return motion_ ? motion_->drawnRotation(*this) : rotation(); }
+    Mat4 drawnMatrix() const { return motion_ ? motion_->drawnMatrix(*this) : localToWorldMatrix(); }
     Mat4 worldToLocalMatrix() const;
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 inverseTransformPoint(const Vec3& p) const;
@@ -71,9 +89,16 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class StepInterpolation;
     void detachFromParent();
+    void noteMove() {
+        if (motion_ && motion_->recording()) motion_->noteChange(*this);
+    }
 
     GameObject* owner_;
+    StepInterpolation* motion_ = nullptr;
+    uint64_t motionStep_ = 0;
+    int motionRecord_ = -1;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};

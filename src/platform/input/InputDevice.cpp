@@ -40,6 +40,7 @@ void InputDevice::clearInputState() {
     for (auto& c : controls_) c.clearInputState();
     leftStick_.clearInputState();
     rightStick_.clearInputState();
+    lookFed_ = lookMotion_ = Vec2(0);
     dPad_.clearInputState();
     direction_.clearInputState();
 }
@@ -85,12 +86,15 @@ void InputDevice::commitTick(uint64_t tick) {
     splitStick(leftStick_, T::LeftStickUp, T::LeftStickDown, T::LeftStickLeft, T::LeftStickRight);
     splitStick(rightStick_, T::RightStickUp, T::RightStickDown, T::RightStickLeft, T::RightStickRight);
     direction_.commit(dPad_.isPressed() ? dPad_.vector() : leftStick_.vector());
+    lookMotion_ = lookFed_;
+    lookFed_ = Vec2(0);
     noteInput(tick);
 }
 
 void InputDevice::commitZero(uint64_t tick) {
     for (auto& c : controls_) c.commitValue(0);
     leftFed_ = rightFed_ = {};
+    lookFed_ = lookMotion_ = Vec2(0);
     leftStick_.commit(Vec2(0));
     rightStick_.commit(Vec2(0));
     dPad_.commit(Vec2(0));
@@ -104,5 +108,6 @@ void InputDevice::noteInput(uint64_t tick) {
         if (c.hasChanged() && c.value() != 0) input = true;
     for (auto* s : {&leftStick_, &rightStick_, &dPad_})
         if (s->hasChanged() && s->isPressed()) input = true;
+    if (lookMotion_ != Vec2(0)) input = true;
     if (input) lastInputTick_ = tick;
 }

@@ -29,6 +29,10 @@ public:
     InputControl& control(InputControlType type) { return controls_[index(type)]; }
     const InputControl& control(InputControlType type) const { return controls_[index(type)]; }
 
+    // How far a pointer dragged to look around this tick (a finger on the look area),
+    // in screen widths to the right and screen heights up; 0 on devices without one.
+    Vec2 lookMotion() const { return lookMotion_; }
+
     const TwoAxisControl& leftStick() const { return leftStick_; }
     const TwoAxisControl& rightStick() const { return rightStick_; }
     const TwoAxisControl& dPad() const { return dPad_; }
@@ -78,6 +82,8 @@ protected:
     void updateLeftStickWithRawValue(Vec2 v) { feedStick(leftFed_, v); }
     void updateRightStickWithValue(Vec2 v) { feedStick(rightFed_, applyRadialDeadZone(v)); }
     void updateRightStickWithRawValue(Vec2 v) { feedStick(rightFed_, v); }
+    // Adds to this tick's look motion.
+    void updateLookMotion(Vec2 v) { lookFed_ += v; }
     // Reaches the hardware; the base keeps nothing beyond vibration().
     virtual void applyVibration(float /*leftMotor*/, float /*rightMotor*/) {}
 
@@ -100,6 +106,7 @@ private:
     std::array<bool, kInputControlTypeCount> declared_{};
     TwoAxisControl leftStick_, rightStick_, dPad_, direction_;
     StickFeed leftFed_, rightFed_;
+    Vec2 lookFed_{0}, lookMotion_{0};
     Vec2 vibration_{0};
     double vibrationEnd_ = -1;
     double clock_ = 0;

@@ -105,7 +105,8 @@ bool handleSdlInputEvent(Engine& engine, const SDL_Event& e) {
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            input->handleMouseMove(windowFraction(e.motion.windowID, e.motion.x, e.motion.y));
+            input->handleMouseMove(windowFraction(e.motion.windowID, e.motion.x, e.motion.y),
+                                   windowFraction(e.motion.windowID, e.motion.xrel, e.motion.yrel));
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

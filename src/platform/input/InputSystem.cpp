@@ -109,8 +109,10 @@ void InputSystem::handleMouseButton(MouseButton button, bool down, Vec2 position
     if (mouseAsTouch_ && button == MouseButton::Left) handleTouch(0, down ? TouchPhase::Down : TouchPhase::Up, position);
 }
 
-void InputSystem::handleMouseMove(Vec2 position) {
-    keyboard_.moveMouse(position);
+void InputSystem::handleMouseMove(Vec2 position) { handleMouseMove(position, position - keyboard_.mousePosition()); }
+
+void InputSystem::handleMouseMove(Vec2 position, Vec2 motion) {
+    keyboard_.moveMouse(position, motion);
     if (mouseAsTouch_ && keyboard_.mouseHeld(MouseButton::Left)) handleTouch(0, TouchPhase::Move, position);
 }
 

@@ -74,6 +74,8 @@ public:
     void handleKey(Key key, bool down);
     void handleMouseButton(MouseButton button, bool down, Vec2 position);
     void handleMouseMove(Vec2 position);
+    // With the motion the window measured (it keeps coming while the cursor is locked).
+    void handleMouseMove(Vec2 position, Vec2 motion);
     // A scripted pad in slot `index` (rumble requests are only kept on the device).
     GamepadDevice& handlePadConnect(int index);
     // A pad driven by hardware: its rumble goes to `rumble`.

@@ -31,6 +31,7 @@ void Keyboard::newFrame() {
     up_.reset();
     mouseDown_.reset();
     mouseUp_.reset();
+    mouseMotion_ = Vec2(0);
 }
 
 void Keyboard::releaseAll() {

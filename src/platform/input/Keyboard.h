@@ -23,6 +23,9 @@ public:
     bool mouseWentUp(MouseButton b) const { return mouseUp_[static_cast<size_t>(b)]; }
     // Pointer position as fractions of the window, 0 0 = top left.
     Vec2 mousePosition() const { return mousePos_; }
+    // How far the mouse moved in this frame, in window widths and heights (down
+    // positive); it also moves while the cursor is locked.
+    Vec2 mouseMotion() const { return mouseMotion_; }
 
     bool cursorLocked() const { return cursorLocked_; }
     void setCursorLocked(bool on) { cursorLocked_ = on; }
@@ -34,7 +37,11 @@ public:
     void release(Key k);
     void pressMouse(MouseButton b, Vec2 pos);
     void releaseMouse(MouseButton b, Vec2 pos);
-    void moveMouse(Vec2 pos) { mousePos_ = pos; }
+    void moveMouse(Vec2 pos) { moveMouse(pos, pos - mousePos_); }
+    void moveMouse(Vec2 pos, Vec2 motion) {
+        mousePos_ = pos;
+        mouseMotion_ += motion;
+    }
     // Clears this frame's went-down and went-up marks (at the start of each frame).
     void newFrame();
     void releaseAll();
@@ -46,6 +53,7 @@ private:
     std::bitset<kKeys> held_, down_, up_;
     std::bitset<3> mouseHeld_, mouseDown_, mouseUp_;
     Vec2 mousePos_{0.5f, 0.5f};
+    Vec2 mouseMotion_{0};
     bool cursorLocked_ = false;
     bool cursorVisible_ = true;
 };

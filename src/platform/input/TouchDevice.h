@@ -15,6 +15,7 @@ public:
 
     // The controls feed through these.
     void feedStick(InputControlType stickUp, Vec2 value);
+    void feedLook(Vec2 motion) { updateLookMotion(motion); }
     void feedButton(InputControlType type, bool pressed) { updateWithState(type, pressed); }
 
 private:

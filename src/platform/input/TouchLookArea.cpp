@@ -5,30 +5,26 @@
 
 bool TouchLookArea::hitTest(Vec2 position, float) const { return insideArea(area, position); }
 
-void TouchLookArea::touchBegan(Vec2 position, float aspect) {
+void TouchLookArea::touchBegan(Vec2 position, float) {
     tracking_ = true;
     last_ = current_ = position;
-    aspect_ = aspect;
 }
 
-void TouchLookArea::touchMoved(Vec2 position, float aspect) {
-    current_ = position;
-    aspect_ = aspect;
-}
+void TouchLookArea::touchMoved(Vec2 position, float) { current_ = position; }
 
 void TouchLookArea::touchEnded() {
     tracking_ = false;
     value_ = Vec2(0);
 }
 
-void TouchLookArea::feed(InputDevice& device, float deltaTime) {
+void TouchLookArea::feed(InputDevice& device, float /*deltaTime*/) {
     value_ = Vec2(0);
-    if (tracking_ && deltaTime > 0) {
+    if (tracking_) {
         Vec2 d = current_ - last_;
-        value_ = glm::clamp(Vec2(d.x * aspect_, -d.y) / deltaTime * sensitivity, Vec2(-1), Vec2(1));
+        value_ = Vec2(d.x, -d.y) * sensitivity;
     }
     last_ = current_;
-    static_cast<TouchDevice&>(device).feedStick(InputControlType::RightStickUp, value_);
+    static_cast<TouchDevice&>(device).feedLook(value_);
 }
 
 void TouchLookArea::Describe(TypeBuilder<TouchLookArea>& t) {

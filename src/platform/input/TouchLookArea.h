@@ -1,5 +1,6 @@
-// The look area: dragging a finger across it feeds the right stick, by how far the
-// finger moved this tick (window heights per second times `sensitivity`).
+// The look area: dragging a finger across it turns the camera by how far the finger
+// moved (the device's look motion, in screen widths and heights, times `sensitivity`),
+// so a drag turns as far at any frame rate. It does not feed the right stick.
 #pragma once
 
 #include "platform/assets/TypeBuilder.h"
@@ -8,7 +9,7 @@
 class TouchLookArea : public TouchControl {
 public:
     Vec4 area{0.45f, 0, 0.55f, 1};
-    float sensitivity = 0.5f;
+    float sensitivity = 1;
 
     int priority() const override { return 0; }
     bool hitTest(Vec2 position, float aspect) const override;
@@ -23,5 +24,4 @@ public:
 
 private:
     Vec2 last_{0}, current_{0}, value_{0};
-    float aspect_ = 1;
 };

@@ -22,6 +22,10 @@ Camera* Camera::main() {
 
 Mat4 Camera::viewMatrix() const { return glViewFromPose(transform().position(), transform().rotation()); }
 
+Mat4 Camera::drawnViewMatrix() const {
+    return glViewFromPose(transform().drawnPosition(), transform().drawnRotation());
+}
+
 Mat4 Camera::projectionMatrix(float aspect) const {
     float n = std::max(nearClipPlane, 0.001f);
     return glm::perspective(glm::radians(fieldOfView), aspect, n, std::max(farClipPlane, n + 0.001f));

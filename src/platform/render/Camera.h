@@ -41,6 +41,8 @@ public:
 
     // World to view space (GL convention: the camera looks down -Z).
     Mat4 viewMatrix() const;
+    // The same from where the camera is drawn this frame (between physics steps).
+    Mat4 drawnViewMatrix() const;
     Mat4 projectionMatrix(float aspect) const;
     // Width over height of the camera's part of a screen of that size.
     float aspect(int screenWidth, int screenHeight) const;

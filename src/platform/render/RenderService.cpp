@@ -157,7 +157,7 @@ void RenderService::drawFrame() {
         Prepared p{r, {}, {}};
         p.item.mesh = mesh;
         p.item.material = &r->sharedMaterial();
-        p.item.model = r->transform().localToWorldMatrix();
+        p.item.model = r->transform().drawnMatrix();
         Color mc = p.item.material->drawColor();
         p.item.color = {mc.r * r->color.r, mc.g * r->color.g, mc.b * r->color.b, mc.a * r->color.a};
         p.item.castShadows = r->castShadows;
@@ -185,8 +185,9 @@ void RenderService::drawFrame() {
     Camera* shadowCam = Camera::main(engine_);
     if (!shadowCam || !live(*shadowCam)) shadowCam = cams.empty() ? nullptr : cams.front();
     if (sunData.present && sunData.shadowMode > 0 && shadowCam) {
-        sunData.lightViewProj = sunMatrix(sunData.direction, shadowCam->transform().position(),
-                                          shadowCam->transform().forward(), preset.shadowDistance, sunData.shadowMapSize);
+        const Transform& eye = shadowCam->transform();
+        sunData.lightViewProj = sunMatrix(sunData.direction, eye.drawnPosition(), eye.drawnRotation() * Vec3(0, 0, 1),
+                                          preset.shadowDistance, sunData.shadowMapSize);
         Frustum box = Frustum::fromMatrix(sunData.lightViewProj);
         std::vector<DrawItem> casters;
         for (auto& p : all)
@@ -200,7 +201,7 @@ void RenderService::drawFrame() {
     std::vector<PointLightData> points;
     for (Light* l : lights_)
         if (l->type == LightType::Point && live(*l))
-            points.push_back({l->transform().position(), l->color, l->intensity, l->range});
+            points.push_back({l->transform().drawnPosition(), l->color, l->intensity, l->range});
 
     int sceneW = std::max(1, static_cast<int>(static_cast<float>(width_) * preset.renderScale));
     int sceneH = std::max(1, static_cast<int>(static_cast<float>(height_) * preset.renderScale));
@@ -213,9 +214,9 @@ void RenderService::drawFrame() {
         float aspect = static_cast<float>(view.width) / static_cast<float>(view.height);
         float farClip = std::min(cam->farClipPlane, preset.drawDistance);
         float nearClip = std::clamp(cam->nearClipPlane, 0.01f, std::max(0.02f, farClip - 0.01f));
-        view.view = cam->viewMatrix();
+        view.view = cam->drawnViewMatrix();
         view.proj = glm::perspective(glm::radians(cam->fieldOfView), aspect, nearClip, std::max(farClip, nearClip + 0.01f));
-        view.position = cam->transform().position();
+        view.position = cam->transform().drawnPosition();
         view.clear = cam->clearFlags;
         view.background = cam->backgroundColor;
         Mat4 vp = view.proj * view.view;

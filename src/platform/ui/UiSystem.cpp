@@ -101,8 +101,8 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
     UiRect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     UiRect own{0, 0, size.x, size.y};
     if (rt) rt->setLayoutResult(local, own);
-    pass.toWorld = root.transform().localToWorldMatrix() *
-                   glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) * glm::scale(Mat4(1), Vec3(1, -1, 1));
+    pass.toWorld = root.transform().drawnMatrix() * glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) *
+                   glm::scale(Mat4(1), Vec3(1, -1, 1));
     UiMap map{{-local.x, -local.y}, {1, 1}};
     pass.items.push_back({&root, own, own, {1, 1}, roles.firstPart, roles.partCount});
     for (Transform* t : root.transform().children()) visit(t->gameObject(), local, map, size.y, own, pass);

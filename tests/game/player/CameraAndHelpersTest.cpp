@@ -1,4 +1,7 @@
 #include "PlayerWorld.h"
+#include "game/player/VirtualControllerHit.h"
+#include "platform/input/InputSystem.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,90 @@ TEST(FreeLookCam, APausedGameNeitherTurnsNorFollows) {
     world.engine().time().setTimeScale(0);
     world.play.frames(30);
     EXPECT_EQ(look.m_LookAngle, angle);
+}
+
+// A finger on a look area: it drags by a given part of the screen every tick.
+class DraggingFinger : public InputDevice {
+public:
+    Vec2 perTick{0};
+    void update(uint64_t, float) override { updateLookMotion(perTick); }
+};
+
+struct DragCase {
+    int hz;
+    float widths;
+    float degrees;
+};
+
+TEST(FreeLookCam, ADragTurnsByHowFarItWentAtAnyFrameRate) {
+    // About 180 degrees for a drag across the whole screen, as phone games of the kind.
+    const DragCase cases[] = {{60, 1.0f, 180}, {144, 1.0f, 180}, {60, 0.4f, 72}, {144, -0.4f, -72}};
+    for (const DragCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hz << " Hz, " << c.widths << " of the width");
+        PlayerWorld world;
+        world.play.setFrameTime(1.0f / static_cast<float>(c.hz));
+        FreeLookCam& look = makeRig(world.scene());
+        auto finger = std::make_shared<DraggingFinger>();
+        world.engine().services().get<InputSystem>().attachDevice(finger);
+        world.play.frames(2);
+        // The same drag, spread over a quarter of a second.
+        int ticks = c.hz / 4;
+        finger->perTick = Vec2(c.widths / static_cast<float>(ticks), 0);
+        world.play.frames(ticks);
+        finger->perTick = Vec2(0);
+        world.play.frames(3);
+        EXPECT_NEAR(look.m_LookAngle, c.degrees, 1.0f);
+    }
+}
+
+TEST(FreeLookCam, TheMouseLooksWhileTheRightButtonIsHeldOrAfterTheLookKey) {
+    PlayerWorld world;
+    FreeLookCam& look = makeRig(world.scene());
+    Keyboard& keys = world.engine().services().get<Keyboard>();
+    world.play.frames(2);
+    world.play.script("0 mouse move 0.75 0.5\n");  // no button: the cursor just moves
+    world.play.frames(2);
+    EXPECT_FLOAT_EQ(look.m_LookAngle, 0);
+    world.play.script("0 mouse down right 0.75 0.5\n0.02 mouse move 0.5 0.5\n0.04 mouse up right 0.5 0.5\n");
+    world.play.frames(5);
+    EXPECT_NEAR(look.m_LookAngle, -45, 0.5f) << "a quarter of the width to the left";
+    EXPECT_FALSE(look.mouseLookCaptured());
+    EXPECT_FALSE(keys.cursorLocked());
+    // The look key captures the mouse until it is pressed again; moving up tilts up.
+    world.play.script("0 key down C\n0.02 key up C\n0.04 mouse move 0.5 0.4\n");
+    world.play.frames(5);
+    EXPECT_TRUE(keys.cursorLocked());
+    EXPECT_FALSE(keys.cursorVisible());
+    EXPECT_NEAR(look.m_TiltAngle, -10, 0.5f);
+    // A pause lets the cursor go for the panel, and play takes it again.
+    world.engine().time().setTimeScale(0);
+    world.play.frames(2);
+    EXPECT_FALSE(keys.cursorLocked());
+    world.engine().time().setTimeScale(1);
+    world.play.frames(2);
+    EXPECT_TRUE(keys.cursorLocked());
+    world.play.script("0 key down C\n0.02 key up C\n0.04 mouse move 0.9 0.4\n");
+    world.play.frames(5);
+    EXPECT_FALSE(keys.cursorLocked());
+    EXPECT_NEAR(look.m_LookAngle, -45, 0.5f);
+}
+
+TEST(FreeLookCam, TheSensitivityPreferenceScalesEveryWayOfTurning) {
+    PlayerWorld world;
+    world.engine().services().get<PreferenceStore>().setFloat(FreeLookCam::kSensitivityKey, 2);
+    FreeLookCam& look = makeRig(world.scene());
+    world.play.script("0 mouse down right 0.5 0.5\n0.02 mouse move 0.6 0.5\n");
+    world.play.frames(4);
+    EXPECT_NEAR(look.m_LookAngle, 36, 0.5f);
+    // Q is the keyboard device's right stick to the left.
+    auto device = std::make_shared<VirtualControllerHit>();
+    world.engine().services().get<InputSystem>().attachDevice(device);
+    world.play.script("0 mouse up right 0.6 0.5\n0 key down Q\n");
+    world.play.frames(1);
+    world.play.frames(30);
+    float perFrame = 1.35f * 2;
+    EXPECT_LT(look.m_LookAngle, 36 - 25 * perFrame);
+    EXPECT_GT(look.m_LookAngle, 36 - 31 * perFrame);
 }
 
 TEST(GameHelpers, TheFirstInstanceStaysAcrossSceneLoads) {

@@ -27,7 +27,7 @@ TEST(VirtualController, TheKeyboardStickSmoothsTowardsTheKeys) {
     EXPECT_FLOAT_EQ(VirtualControllerHit::ApplySmoothing(0.2f, 0.9f, 0.1f, 1.0f), 0.9f);
 }
 
-TEST(VirtualController, ActionsFollowSpaceSDFAndTheRightStickStaysStill) {
+TEST(VirtualController, ActionsFollowSpaceSDFAndOnlyTheCameraKeysMoveTheRightStick) {
     ScenePlay play("");
     auto& input = play.engine().services().get<InputSystem>();
     auto device = std::make_shared<VirtualControllerHit>();
@@ -42,10 +42,37 @@ TEST(VirtualController, ActionsFollowSpaceSDFAndTheRightStickStaysStill) {
     EXPECT_TRUE(device->action3().isPressed()) << "D moves right and presses X";
     EXPECT_TRUE(device->action4().isPressed());
     EXPECT_LT(device->direction().y(), 0.0f);
-    EXPECT_EQ(device->rightStick().x(), 0.0f);
+    EXPECT_EQ(device->rightStick().x(), 0.0f) << "movement keys do not turn the camera";
     EXPECT_EQ(device->rightStick().y(), 0.0f);
     EXPECT_FALSE(device->pause().isPressed());
     EXPECT_FALSE(device->start().isPressed());
+}
+
+TEST(VirtualController, CameraKeysFeedTheRightStick) {
+    struct Case {
+        std::vector<Key> keys;
+        Vec2 stick;
+    };
+    const Case cases[] = {
+        {{Key::Q}, {-1, 0}},    {{Key::E}, {1, 0}},        {{Key::Left}, {-1, 0}}, {{Key::Right}, {1, 0}},
+        {{Key::Up}, {0, 1}},    {{Key::Down}, {0, -1}},    {{Key::Q, Key::E}, {0, 0}},
+        {{Key::E, Key::Up}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        ScenePlay play("");
+        Keyboard& keys = play.engine().services().get<Keyboard>();
+        auto& input = play.engine().services().get<InputSystem>();
+        auto device = std::make_shared<VirtualControllerHit>();
+        input.attachDevice(device);
+        for (Key k : c.keys) keys.press(k);
+        play.frames(10);
+        Vec2 got = device->rightStick().vector();
+        SCOPED_TRACE(testing::Message() << "keys " << c.keys.size() << " first " << static_cast<int>(c.keys[0]));
+        // Two keys at once make a diagonal, which the stick keeps inside its circle.
+        Vec2 want = glm::length(c.stick) > 1 ? glm::normalize(c.stick) : c.stick;
+        EXPECT_NEAR(got.x, want.x, 0.02f);
+        EXPECT_NEAR(got.y, want.y, 0.02f);
+    }
 }
 
 TEST(TouchControlsGroup, HideSwitchesEveryControlOff) {

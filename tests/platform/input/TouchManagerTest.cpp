@@ -64,16 +64,21 @@ TEST(TouchControls, ButtonsWinOverTheAreasBehindThem) {
     EXPECT_TRUE(f.device().action1().wasReleased());
 }
 
-TEST(TouchControls, LookAreaFeedsTheRightStickWhileTheFingerMoves) {
+TEST(TouchControls, LookAreaReportsHowFarTheFingerMoved) {
     TouchFixture f;
-    f.look.sensitivity = 0.5f;
     f.input.handleTouch(4, TouchPhase::Down, {0.6f, 0.5f});
     f.frame();
-    f.input.handleTouch(4, TouchPhase::Move, {0.61f, 0.5f});  // 0.01 in 1/60 s
+    f.input.handleTouch(4, TouchPhase::Move, {0.7f, 0.45f});  // a tenth of the width right, a little up
     f.frame();
-    EXPECT_NEAR(f.device().rightStick().x(), 0.3f, 1e-3f);
+    EXPECT_NEAR(f.device().lookMotion().x, 0.1f, 1e-5f);
+    EXPECT_NEAR(f.device().lookMotion().y, 0.05f, 1e-5f);
+    EXPECT_EQ(f.device().rightStick().vector(), Vec2(0)) << "turning is by distance, not a stick";
     f.frame();  // resting finger
-    EXPECT_FLOAT_EQ(f.device().rightStick().x(), 0);
+    EXPECT_EQ(f.device().lookMotion(), Vec2(0));
+    f.look.sensitivity = 2;
+    f.input.handleTouch(4, TouchPhase::Move, {0.65f, 0.45f});
+    f.frame();
+    EXPECT_NEAR(f.device().lookMotion().x, -0.1f, 1e-5f);
 }
 
 TEST(TouchControls, DisabledControlsIgnoreTouchesUntilEnabledOnTouch) {

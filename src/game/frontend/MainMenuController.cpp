@@ -1,0 +1,286 @@
+#include "game/frontend/MainMenuController.h"
+
+#include <stdexcept>
+
+#include "game/data/Save.h"
+#include "game/localization/LanguageManager.h"
+#include "game/player/VirtualControllerHit.h"
+#include "game/services/AdsManager.h"
+#include "game/services/PlayGamesManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/assets/TypeBuilder.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/Keyboard.h"
+#include "platform/input/TouchManager.h"
+#include "platform/render/Camera.h"
+#include "platform/sdk/GamesPlatform.h"
+#include "platform/sdk/SystemShell.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/ScreenFader.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+void show(const Ref<GameObject>& o, bool on) {
+    if (GameObject* g = o.get()) g->setActive(on);
+}
+
+void trigger(Animator* animator, const char* name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+}  // namespace
+
+const std::string& MainMenuController::privacyPolicyUrl() {
+    static const std::string url = BR_PRIVACY_POLICY_URL;
+    return url;
+}
+
+void MainMenuController::OnWake() { LanguageManager::Init(); }
+
+void MainMenuController::OnEnable() {
+    virtualDevice = std::make_shared<VirtualControllerHit>();
+    if (auto* input = engine().services().find<InputSystem>())
+        if (TouchManager* touch = input->touchManager()) touch->setControlsEnabled(true);
+}
+
+void MainMenuController::OnStart() {
+    if (Text* version = VersionTxt.get())
+        version->setText(LanguageManager::GetText("ui_version") + " " + applicationVersion());
+    TextAnimation = startRoutine(FadeImage(true, TouchText));
+    isTextAnim = true;
+
+    ::Save* save = Save.get();
+    if (!save) throw std::runtime_error("MainMenuController: no Save component is set");
+    if (save->CheckIfSaveExist()) {
+        RestoreSkinUnlocks();
+    } else {
+        save->currentLevel = 1;
+        save->SaveFile(GameData(1, 1, false));
+        if (auto* prefs = engine().services().find<PreferenceStore>()) prefs->setInt("starter", 1);
+    }
+    // The skin page's rewarded-advertisement watcher starts here with the skin page.
+    if (CheckSkinLocks() > 0)
+        if (::AdsManager* ads = AdsManager.get()) ads->LoadRewardedAd();
+}
+
+void MainMenuController::RestoreSkinUnlocks() {
+    ::Save& save = *Save;
+    save.LoadFile();
+    auto* skins = skinsCollecion.get();
+    if (!save.gameData.SkinSave) {
+        // A record from before the skins were saved: give it the list.
+        GameData record = save.gameData;
+        record.SkinSave.emplace();
+        save.SaveFile(record);
+        save.LoadFile();
+        if (save.gameData.SkinSave && save.gameData.SkinSave->empty() && skins) {
+            record = save.gameData;
+            for (const auto& skin : skins->Skins) record.SkinSave->push_back({skin.id, skin.Unlock});
+            save.SaveFile(record);
+        }
+    }
+    save.LoadFile();
+    if (!skins || !save.gameData.SkinSave) return;
+    for (const auto& entry : *save.gameData.SkinSave)
+        for (auto& skin : skins->Skins)
+            if (entry.id == skin.id) skin.Unlock = entry.Unlock;
+}
+
+int MainMenuController::CheckSkinLocks() const {
+    int locked = 0;
+    if (auto* skins = skinsCollecion.get())
+        for (const auto& skin : skins->Skins) locked += !skin.Unlock;
+    return locked;
+}
+
+Routine MainMenuController::FadeImage(bool fadeAway, Ref<Text> label) {
+    while (isTextAnim) {
+        if (fadeAway) {
+            for (float a = 1; a >= 0; a -= engine().time().deltaTime()) {
+                if (Text* t = label.get()) t->color = Color(1, 1, 1, a);
+                co_await NextFrame{};
+            }
+            fadeAway = false;
+        } else {
+            for (float a = 0; a <= 1; a += engine().time().deltaTime()) {
+                if (Text* t = label.get()) t->color = Color(1, 1, 1, a);
+                co_await NextFrame{};
+            }
+            fadeAway = true;
+        }
+    }
+}
+
+void MainMenuController::OnUpdate() {
+    Engine& e = engine();
+    auto* input = e.services().find<InputSystem>();
+    auto* keyboard = e.services().find<Keyboard>();
+    InputDevice* device = input ? &input->activeDevice() : nullptr;
+    if (!isInit) {
+        if (device && device->action1().isPressed()) PressStart();
+        // Escape is the phone's back key: on the frame it goes down it leaves nothing.
+        bool anything = (keyboard && keyboard->anyKey()) || (input && input->anyTouch()) ||
+                        (device && (device->start().isPressed() || device->action2().isPressed()));
+        if (anything && !(keyboard && keyboard->wentDown(Key::Escape))) PressStart();
+    } else if (device && device->action2().isPressed()) {
+        if (currentPage == 2) {
+            OpenOptions();
+            show(MainPanel, true);
+        } else if (currentPage == 1) {
+            Backbutton();
+        }
+    }
+}
+
+void MainMenuController::PressStart() {
+    if (isInit) return;
+    engine().log().write(LogLevel::Info, "Press Start");
+    isTextAnim = false;
+    stopRoutine(TextAnimation);
+    Vibrate();
+    if (GameObject* camera = MainCamera.get()) trigger(camera->getComponent<Animator>(), "Menu");
+    show(TitlePanel, false);
+    show(MainPanel, true);
+    DestroyTitle();
+    trigger(MenuCharacterAnimation.get(), "Wave");
+    isInit = true;
+}
+
+void MainMenuController::DestroyTitle() {
+    VersionTxt.reset();
+    TouchText.reset();
+    if (GameObject* title = TitlePanel.get()) engine().destroy(*title);
+    TitlePanel.reset();
+}
+
+void MainMenuController::StarGame() {
+    // Start opens the skin page, where the player chooses a character and goes on to
+    // the hub. Until the skin page is built, start goes on at once with the skin the
+    // data asset names.
+    SelectedAndStartGame();
+}
+
+void MainMenuController::Backbutton() {
+    currentPage = 0;
+    show(PanelSkin, false);
+    if (GameObject* camera = CurrentCamera.get()) Tweens::of(engine()).move(*camera, currentPostionCamera, 0);
+    show(MainPanel, true);
+    skinPosition = 0;
+}
+
+void MainMenuController::SelectedAndStartGame() {
+    if (auto* skins = skinsCollecion.get()) skins->currentSkin = skinPosition;
+    if (auto* fader = engine().services().find<ScreenFader>()) {
+        FadeRequest request;
+        request.color = Color(0, 0, 0, 1);
+        request.fadedDelay = 0.2f;
+        fader->fade(request);
+    }
+    engine().scenes().loadScene("Hub");
+}
+
+void MainMenuController::OpenOptions() {
+    GameObject* options = PanelOption.get();
+    if (!options) return;
+    bool closing = options->activeSelf();
+    if (closing) {
+        currentPage = 0;
+        trigger(MenuCharacterAnimation.get(), "Wave");
+    } else {
+        currentPage = 2;
+        if (GameObject* main = MainPanel.get()) {
+            TweenOptions slide;
+            slide.caller = this;
+            Ref<GameObject> panel(main);
+            slide.onComplete = [panel] {
+                if (GameObject* p = panel.get()) p->setActive(false);
+            };
+            Tweens::of(engine()).moveLocalX(*main, kOptionsSlideX, kOptionsSlideSeconds, slide);
+        }
+    }
+    options->setActive(!closing);
+}
+
+void MainMenuController::showMenuPanel(int menu) {
+    if (menu == 0) {
+        show(grapichsPanel, true);
+        show(audioPanel, false);
+    } else if (menu == 1) {
+        show(grapichsPanel, false);
+        show(audioPanel, true);
+    }
+}
+
+void MainMenuController::OpenCredits() {
+    show(PanelCredits, true);
+    if (GameObject* camera = MainCamera.get())
+        if (auto* c = camera->getComponent<Camera>()) c->farClipPlane = kCreditsCameraFar;
+}
+
+void MainMenuController::CloseCredits() {
+    if (GameObject* camera = MainCamera.get())
+        if (auto* c = camera->getComponent<Camera>()) c->farClipPlane = kCameraFar;
+    show(PanelCredits, false);
+}
+
+void MainMenuController::ShowAchievements() {
+    PlayGamesManager* games = PlayGamesManager::gameInstance.get();
+    if (!games || !games->Authenticated()) return;
+    if (auto* platform = engine().services().find<GamesPlatform>()) platform->showAchievementsUI();
+}
+
+void MainMenuController::OpenPrivacyPolice() {
+    try {
+        openURL(privacyPolicyUrl());
+    } catch (const std::exception& e) {
+        engine().log().write(LogLevel::Info, e.what());
+    }
+}
+
+void MainMenuController::QuitAplication() { engine().requestQuit(); }
+
+void MainMenuController::Vibrate() {
+    try {
+        if (auto* input = engine().services().find<InputSystem>(); input && input->supportsVibration())
+            input->vibrateOnce();
+    } catch (const std::exception& e) {
+        engine().log().write(LogLevel::Error, e.what());
+    }
+}
+
+void MainMenuController::Describe(TypeBuilder<MainMenuController>& t) {
+    t.field("VersionTxt", &MainMenuController::VersionTxt)
+        .field("TouchText", &MainMenuController::TouchText)
+        .field("TitlePanel", &MainMenuController::TitlePanel)
+        .field("MainPanel", &MainMenuController::MainPanel)
+        .field("PanelOption", &MainMenuController::PanelOption)
+        .field("PanelSkin", &MainMenuController::PanelSkin)
+        .field("MainCamera", &MainMenuController::MainCamera)
+        .field("PanelCredits", &MainMenuController::PanelCredits)
+        .field("Save", &MainMenuController::Save)
+        .field("AdsManager", &MainMenuController::AdsManager)
+        .field("MenuCharacterAnimation", &MainMenuController::MenuCharacterAnimation)
+        .field("grapichsPanel", &MainMenuController::grapichsPanel)
+        .field("audioPanel", &MainMenuController::audioPanel)
+        .field("isInit", &MainMenuController::isInit)
+        .field("skinsCollecion", &MainMenuController::skinsCollecion)
+        .field("CurrentCamera", &MainMenuController::CurrentCamera)
+        .field("SkinCameraPosition", &MainMenuController::SkinCameraPosition)
+        .operation("PressStart", &MainMenuController::PressStart)
+        .operation("StarGame", &MainMenuController::StarGame)
+        .operation("Backbutton", &MainMenuController::Backbutton)
+        .operation("SelectedAndStartGame", &MainMenuController::SelectedAndStartGame)
+        .operation("OpenOptions", &MainMenuController::OpenOptions)
+        .operation("showMenuPanel", &MainMenuController::showMenuPanel)
+        .operation("OpenCredits", &MainMenuController::OpenCredits)
+        .operation("CloseCredits", &MainMenuController::CloseCredits)
+        .operation("ShowAchievements", &MainMenuController::ShowAchievements)
+        .operation("OpenPrivacyPolice", &MainMenuController::OpenPrivacyPolice)
+        .operation("QuitAplication", &MainMenuController::QuitAplication)
+        .operation("Vibrate", &MainMenuController::Vibrate)
+        .operation("DestroyTitle", &MainMenuController::DestroyTitle)
+        .operation("CheckIfRewardIsLoad", &MainMenuController::CheckIfRewardIsLoad);
+}

@@ -1,0 +1,311 @@
+#!/usr/bin/env python3
+"""Writes the front end's scenes into assets/scenes/: "Boot" (the maker's logo, then the
+background load of "Menu" behind the loading panel) and "Menu" (title screen, main
+panel, credits; the options panel and the skin page are left as places for their own
+screens), and the credits' template and names into assets/text/."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from levelkit import Scene, block, instance, sky  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+MENU = "#menu"
+
+
+def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def ui(name, r, *components, children=None, id=None, active=True):
+    o = {"name": name, "components": [r, *components]}
+    if id:
+        o["id"] = id
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def text(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, value=""):
+    comps = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
+              "raycastTarget": False}]
+    if key:
+        comps.append({"type": "TextoUI", "key": key, "textMeshes": "BasicText"})
+    return ui(name, r, *comps, id=id)
+
+
+def call(operation, target=MENU, component="MainMenuController", argument=None):
+    entry = {"target": target, "component": component, "operation": operation}
+    if argument is not None:
+        entry["argument"] = argument
+    return entry
+
+
+def button(name, key, r, on_click, color="#2E86DE", id=None, first=False):
+    comps = [{"type": "Image", "color": color},
+             {"type": "Button", "onClick": on_click, "selectedColor": [1.0, 0.85, 0.35, 1],
+              "highlightedColor": [0.8, 0.9, 1.0, 1]}]
+    if first:
+        # A panel gives the keyboard and gamepad its first button when it opens.
+        comps.append({"type": "UIAutoSelector", "timeToWait": 0.15, "waitMode": "Realtime"})
+    return ui(name, r, *comps, id=id, children=[text("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)])
+
+
+def canvas(children):
+    return ui("Canvas", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}, id="canvas",
+              children=children)
+
+
+def camera(position, rotation, far, color="#F4EFE6", clear="SolidColor", id=None, extra=None):
+    o = {"name": "Main Camera", "tag": "MainCamera", "position": list(position), "rotation": list(rotation),
+         "components": [{"type": "Camera", "fieldOfView": 40, "farClipPlane": far, "clearFlags": clear,
+                         "backgroundColor": color}, {"type": "AudioListener"}] + (extra or [])}
+    if id:
+        o["id"] = id
+    return o
+
+
+def games_service():
+    # Lives for the whole run from the first scene that has it; a second one goes.
+    return {"name": "PlayGamesManager", "components": [{"type": "PlayGamesManager"}]}
+
+
+# --- Boot -----------------------------------------------------------------------------
+
+LOGO_SECONDS = 1.6
+
+
+def boot():
+    s = Scene("The boot scene: the maker's logo for %.1f s, then the menu loads in the background behind the "
+              "loading panel, whose bar follows the load and which fades to black as the menu switches in. "
+              "Written by tools/levelgen/gen_frontend.py." % LOGO_SECONDS)
+    s.add(camera((0, 0, -10), (0, 0, 0), 20))
+    icon = ui("Panel Icon", rect((0, 0), (1, 1)), {"type": "Image", "color": "#F4EFE6"}, id="icon", children=[
+        ui("Logo", rect((0.5, 0.5), (0.5, 0.5), (0, 70), (460, 460)),
+           {"type": "Image", "sprite": "textures/logo/brambel.png", "raycastTarget": False},
+           {"type": "AnimationAppear", "animationType": "Scale", "easeType": "easeOutBack", "timeAnimation": 0.6,
+            "ignoreTimeScale": True}),
+        # The maker's name is the word mark of the logo, the same in every language.
+        text("Maker", None, rect((0.5, 0.5), (0.5, 0.5), (0, -230), (900, 130)), size=110, color="#4A175C", bold=True,
+             value="Brambel"),
+    ])
+    load = ui("Panel Load", rect((0, 0), (1, 1)), {"type": "Image", "color": "#1B2B3A"}, id="load", active=False,
+              children=[
+                  text("Title", None, rect((0.5, 0.5), (0.5, 0.5), (0, 160), (1400, 160)), size=120, bold=True,
+                       color="#FFD23F", value="Button Rush"),
+                  text("Loading", "ui_loading", rect((0.5, 0.5), (0.5, 0.5), (0, -20), (900, 80)), size=52),
+                  ui("Progress", rect((0.5, 0.5), (0.5, 0.5), (0, -120), (1000, 44)),
+                     {"type": "Slider", "interactable": False, "trackColor": [0.32, 0.42, 0.52, 1],
+                      "fillColor": [1.0, 0.82, 0.25, 1], "handleColor": [1, 1, 1, 0]}, id="slider"),
+              ])
+    s.add(canvas([icon, load]))
+    s.add({"name": "LogoManager", "id": "logo", "components": [
+        {"type": "LogoManager", "mode": "Asyn", "Nivel": ["Menu"], "Slider": "#slider", "panelIcon": "#icon",
+         "panelLoad": "#load"},
+        {"type": "TimedEvent", "seconds": LOGO_SECONDS, "realTime": True,
+         "onElapsed": [{"target": "#logo", "component": "LogoManager", "operation": "LoadLevel"}]}]})
+    s.add(games_service())
+    return s
+
+
+# --- Menu -----------------------------------------------------------------------------
+
+MAIN_BUTTONS = [
+    ("Start", "ui_play", "StarGame", None),
+    ("Options", "ui_options", "OpenOptions", None),
+    ("Credits", "ui_menu_credits", "OpenCredits", None),
+    ("Achievements", "ui_achievements", "ShowAchievements", "achievements"),
+    ("Privacy", "ui_privacy", "OpenPrivacyPolice", None),
+    ("Quit", "ui_quit", "QuitAplication", None),
+]
+
+
+def title_panel():
+    return ui("Title Panel", rect((0, 0), (1, 1)), id="title", children=[
+        text("Game Title", None, rect((0.5, 1), (0.5, 1), (0, -200), (1600, 200)), size=150, bold=True,
+             color="#FFD23F", value="Button Rush"),
+        text("Touch Text", "ui_press_any_key", rect((0.5, 0), (0.5, 0), (0, 170), (1200, 100)), size=64, bold=True,
+             id="touch"),
+        text("Version", None, rect((0, 0), (0, 0), (40, 30), (600, 60), pivot=(0, 0)), size=36, align="MiddleLeft",
+             color="#FFFFFFCC", id="version"),
+    ])
+
+
+def main_panel():
+    kids = [text("Game Title", None, rect((0, 1), (0, 1), (110, -70), (900, 150), pivot=(0, 1)), size=110, bold=True,
+                 color="#FFD23F", align="MiddleLeft", value="Button Rush")]
+    for i, (name, key, op, bid) in enumerate(MAIN_BUTTONS):
+        kids.append(button(name, key, rect((0, 1), (0, 1), (110, -270 - i * 130), (560, 110), pivot=(0, 1)),
+                           [call(op)], id=bid, first=i == 0,
+                           color="#E4572E" if name == "Start" else "#2E86DE"))
+    return ui("Main Panel", rect((0, 0), (1, 1)),
+              {"type": "AnimationAppear", "animationType": "MoveTo", "ComponentType": "UI", "easeType": "easeOutCubic",
+               "timeAnimation": 0.35, "MoveFrom": [-800, 0, 0], "MoveTo": [0, 0, 0], "ignoreTimeScale": True},
+              id="main", active=False, children=kids)
+
+
+def options_panel():
+    # The options screen (graphics and audio tabs) fills this panel; until then it
+    # holds its title and a way back.
+    return ui("Panel Option", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820D8"}, id="options",
+              active=False, children=[
+                  text("Title", "ui_options", rect((0.5, 1), (0.5, 1), (0, -120), (1000, 120)), size=84, bold=True),
+                  ui("Graphics", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1200, 600)), id="graphics"),
+                  ui("Audio", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1200, 600)), id="audio", active=False),
+                  button("Back", "ui_back", rect((0.5, 0), (0.5, 0), (0, 90), (420, 110), pivot=(0.5, 0)),
+                         [call("OpenOptions"), {"target": "#main", "component": "GameObject", "operation": "SetActive",
+                                                "argument": True}], first=True),
+              ])
+
+
+def skin_panel():
+    # The skin page (preview, browse, unlock, choose) fills this panel.
+    return ui("Panel Skin", rect((0, 0), (1, 1)), id="skin", active=False, children=[
+        text("Title", "ui_choose_character", rect((0.5, 1), (0.5, 1), (0, -100), (1200, 120)), size=80, bold=True),
+    ])
+
+
+def credits_panel():
+    content = ui("Content", rect((0, 0), (1, 0), (0, 0), (0, 0), pivot=(0.5, 1)),
+                 {"type": "RichTextLabel", "fontSize": 40, "alignment": "UpperCenter", "color": "#FFFFFF",
+                  "raycastTarget": False}, id="creditsContent")
+    return ui("Panel Credits", rect((0, 0), (1, 1)), {"type": "Image", "color": "#0E1621F2"},
+              {"type": "CreditsControllers", "AssetCredits": "text/credits.txt", "AssetName": "text/credits_names.txt",
+               "CreditsLabel": "#creditsContent", "TextRect": "#creditsContent", "mainRech": "#creditsContent",
+               "initposition": 0, "speed": 2, "keyTitles": "ui_credits", "mainMenuController": MENU},
+              id="credits", active=False, children=[
+                  content,
+                  button("Close", "ui_close", rect((1, 1), (1, 1), (-40, -40), (300, 100), pivot=(1, 1)),
+                         [call("CancelCredits", target="#credits", component="CreditsControllers")], first=True),
+              ])
+
+
+def menu():
+    s = Scene("The main menu: the title screen waits for any key, touch or the first action; the main panel "
+              "starts the game, opens the options, the credits, the achievements and the privacy page, or quits. "
+              "The options panel and the skin page are places for their own screens. Written by "
+              "tools/levelgen/gen_frontend.py.")
+    s.add(camera(TITLE_VIEW[0], TITLE_VIEW[1], 34.02, color="#7EC8F2", clear="Skybox", id="maincam",
+                 extra=[{"type": "Animator", "controller": "animators/MenuCamera.json"}]))
+    s.add(sky(16))
+    s.add(block("Island", (0, -0.5, 0), (16, 1, 12), "#7BA05B"))
+    s.add(block("Path", (-1.5, 0.01, -1), (1.6, 0.02, 8), "#E8D9A8", collider=False))
+    for i, (x, z, h, color) in enumerate([(-4.5, 3, 1.2, "#E4572E"), (4.8, 2.5, 0.8, "#2E86DE"),
+                                          (-6, 0, 0.6, "#FFD23F"), (6.2, -0.5, 1.5, "#76B041")]):
+        s.add(block("Pillar %d" % (i + 1), (x, h / 2, z), (1, h, 1), color))
+    # A big button floats over the island, bobbing.
+    s.add({"name": "Floating Button", "position": [-2.6, 2.0, 2.5], "rotation": [-20, 0, 0],
+           "components": [{"type": "AnimationManager"}], "children": [
+               {"name": "Base", "scale": [1.1, 0.12, 1.1],
+                "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                               {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#E8E4D8"}]},
+               {"name": "Cap", "position": [0, 0.16, 0], "scale": [0.8, 0.08, 0.8],
+                "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                               {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#E63946"}]}]})
+    s.add(instance("Character0", name="Menu Character", id="hero", position=(1.6, 0, 0), rotation=(0, 200, 0),
+                   overrides={"": {"SimpleCharacterControl": {"enabled": False}}}))
+    s.add({"name": "Menu", "id": "menu", "components": [
+        {"type": "MainMenuController", "VersionTxt": "#version", "TouchText": "#touch", "TitlePanel": "#title",
+         "MainPanel": "#main", "PanelOption": "#options", "PanelSkin": "#skin", "MainCamera": "#maincam",
+         "PanelCredits": "#credits", "Save": "#menu", "AdsManager": "#menu", "MenuCharacterAnimation": "#hero",
+         "grapichsPanel": "#graphics", "audioPanel": "#audio", "skinsCollecion": "data/Skins.json",
+         "CurrentCamera": "#maincam"},
+        {"type": "Save"}, {"type": "AdsManager"},
+        # The achievements belong to the Google Play games platform.
+        {"type": "PlataformManager", "disableObjects": ["#achievements"]}]})
+    s.add(canvas([title_panel(), main_panel(), options_panel(), skin_panel(), credits_panel()]))
+    s.add(games_service())
+    return s
+
+
+# The menu camera: the title's view, and on "Menu" a glide to the main panel's view,
+# where the character stands beside the buttons.
+TITLE_VIEW = ([0, 1.9, -7.5], [9, 0, 0])
+MENU_VIEW = ([0.3, 1.75, -6.6], [9, 1, 0])
+
+
+def camera_animator():
+    (tp, tr), (mp, mr) = TITLE_VIEW, MENU_VIEW
+    return {
+        "parameters": [{"name": "Menu", "type": "trigger"}],
+        "clips": {
+            "Title": {"length": 1, "loop": True, "curves": [{"path": "", "property": "position", "keys": [[0, *tp]]},
+                                                            {"path": "", "property": "rotation", "keys": [[0, *tr]]}]},
+            "ToMenu": {"length": 0.9, "loop": False, "curves": [
+                {"path": "", "property": "position", "keys": [[0, *tp], [0.45, *[(a + b) / 2 for a, b in zip(tp, mp)]],
+                                                              [0.9, *mp]]},
+                {"path": "", "property": "rotation", "keys": [[0, *tr], [0.9, *mr]]}]},
+        },
+        "states": [{"name": "Title", "clip": "Title"}, {"name": "Menu", "clip": "ToMenu"}],
+        "defaultState": "Title",
+        "transitions": [{"from": "Title", "to": "Menu", "conditions": [{"parameter": "Menu"}]}],
+    }
+
+
+# --- Credits texts --------------------------------------------------------------------
+
+CREDITS_NAMES = [
+    "Brambel",
+    "The Button Rush team at Brambel",
+    "Brambel engine crew",
+    "Brambel art corner",
+    "Brambel sound shed",
+    "Every Brambel play tester",
+    "Our families and friends",
+]
+
+CREDITS_TEMPLATE = """<size=96><b>Button Rush</b></size>
+{{name_0}}
+
+
+
+<color=#FFD23F><b>{{title_0}}</b></color>
+{{name_1}}
+
+
+<color=#FFD23F><b>{{title_1}}</b></color>
+{{name_2}}
+{{name_1}}
+
+
+<color=#FFD23F><b>{{title_2}}</b></color>
+{{name_3}}
+
+
+<color=#FFD23F><b>{{title_3}}</b></color>
+{{name_4}}
+
+
+<color=#FFD23F><b>{{title_4}}</b></color>
+{{name_5}}
+
+
+<color=#FFD23F><b>{{title_5}}</b></color>
+{{name_6}}
+SDL, Bullet, Recast and Detour, OpenAL Soft, pugixml, stb, GLM, fmt, DejaVu fonts
+
+
+
+
+<size=72><b>{{title_6}}</b></size>"""
+
+
+def write_text(relative, content):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(content)
+
+
+with open(os.path.join(ROOT, "animators", "MenuCamera.json"), "w") as f:
+    json.dump(camera_animator(), f, indent=1)
+    f.write("\n")
+boot().write(os.path.join(ROOT, "scenes", "Boot.scene.json"))
+menu().write(os.path.join(ROOT, "scenes", "Menu.scene.json"))
+write_text("text/credits.txt", CREDITS_TEMPLATE)
+write_text("text/credits_names.txt", "\n".join(CREDITS_NAMES))
+print("wrote Boot, Menu and the credits texts")
