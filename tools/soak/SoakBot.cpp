@@ -104,8 +104,7 @@ void SoakBot::play(Engine& engine) {
             awayFrames_ = between(60, 300);
             ++counts_.leftTheLevels;
         }
-        if (--awayFrames_ == 0)
-            changeLevel(engine, levels_[static_cast<size_t>(between(0, static_cast<int>(levels_.size()) - 1))]);
+        if (--awayFrames_ == 0) changeLevel(engine, levels_[static_cast<size_t>(between(0, static_cast<int>(levels_.size()) - 1))]);
         return;
     }
     awayFrames_ = 0;

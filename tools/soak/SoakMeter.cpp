@@ -55,8 +55,7 @@ SoakFigures soakFigures(const std::vector<SoakWindow>& windows, const SoakLimits
     std::vector<SoakWindow> measured(windows.begin() + static_cast<std::ptrdiff_t>(warmUp), windows.end());
     size_t n = std::min(limits.compareWindows, measured.size());
     for (size_t i = 0; i < n; ++i) f.startResidentMb = std::max(f.startResidentMb, measured[i].residentMb);
-    for (size_t i = measured.size() - n; i < measured.size(); ++i)
-        f.endResidentMb = std::max(f.endResidentMb, measured[i].residentMb);
+    for (size_t i = measured.size() - n; i < measured.size(); ++i) f.endResidentMb = std::max(f.endResidentMb, measured[i].residentMb);
     // Frame cost level by level: the levels differ, and a window may hold only
     // one.
     std::map<std::string, std::vector<double>> perLevel;
@@ -80,7 +79,7 @@ std::vector<std::string> growthFaults(const SoakFigures& f, const SoakLimits& li
                         f.startResidentMb, f.endResidentMb, limits.residentGrowthMb));
     for (auto& [level, cost] : f.frameMicros)
         if (cost.first > 0 && cost.second > cost.first * limits.frameCostGrowth)
-            faults.push_back(fmt::format("a frame of {} grew from {:.0f} us to {:.0f} us (limit x{:.2f})", level,
-                                         cost.first, cost.second, limits.frameCostGrowth));
+            faults.push_back(fmt::format("a frame of {} grew from {:.0f} us to {:.0f} us (limit x{:.2f})", level, cost.first, cost.second,
+                                         limits.frameCostGrowth));
     return faults;
 }

@@ -46,16 +46,14 @@ size_t takeErrors(Logger& log, uint64_t frame) {
     for (const LogLine& line : log.captured())
         if (line.level == LogLevel::Error) {
             if (++errors <= 5)
-                std::printf("  error log before frame %llu: %s\n", static_cast<unsigned long long>(frame),
-                            line.text.c_str());
+                std::printf("  error log before frame %llu: %s\n", static_cast<unsigned long long>(frame), line.text.c_str());
         }
     log.clearCapture();
     return errors;
 }
 
 std::string describe(const SoakWindow& w) {
-    std::string text =
-        fmt::format("frame {:>8}  rss {:7.1f} MiB  input devices {:>4}", w.endFrame, w.residentMb, w.inputDevices);
+    std::string text = fmt::format("frame {:>8}  rss {:7.1f} MiB  input devices {:>4}", w.endFrame, w.residentMb, w.inputDevices);
     for (auto& [level, micros] : w.frameMicros) text += fmt::format("  {} {:7.0f} us", level, micros);
     return text;
 }
@@ -101,9 +99,9 @@ int main(int argc, char** argv) {
             takeErrors(engine.log(), 0);
             return 2;
         }
-        std::printf("soak: %llu frames of %s, seed %llu, windows of %llu frames\n",
-                    static_cast<unsigned long long>(o.frames), fmt::format("{}", fmt::join(o.levels, ", ")).c_str(),
-                    static_cast<unsigned long long>(o.seed), static_cast<unsigned long long>(o.window));
+        std::printf("soak: %llu frames of %s, seed %llu, windows of %llu frames\n", static_cast<unsigned long long>(o.frames),
+                    fmt::format("{}", fmt::join(o.levels, ", ")).c_str(), static_cast<unsigned long long>(o.seed),
+                    static_cast<unsigned long long>(o.window));
         std::fflush(stdout);
 
         SoakBot bot(o.seed, o.levels);
@@ -132,13 +130,10 @@ int main(int argc, char** argv) {
     SoakFigures figures = soakFigures(windows, o.limits);
     std::printf("soak: %llu restarts, %llu pauses, %llu level changes, %llu times out of the levels\n",
                 static_cast<unsigned long long>(counts.restarts), static_cast<unsigned long long>(counts.pauses),
-                static_cast<unsigned long long>(counts.levelChanges),
-                static_cast<unsigned long long>(counts.leftTheLevels));
-    std::printf("soak: rss %.1f MiB at the start, %.1f MiB at the end\n", figures.startResidentMb,
-                figures.endResidentMb);
+                static_cast<unsigned long long>(counts.levelChanges), static_cast<unsigned long long>(counts.leftTheLevels));
+    std::printf("soak: rss %.1f MiB at the start, %.1f MiB at the end\n", figures.startResidentMb, figures.endResidentMb);
     for (auto& [level, cost] : figures.frameMicros)
-        std::printf("soak: a frame of %s: %.0f us at the start, %.0f us at the end\n", level.c_str(), cost.first,
-                    cost.second);
+        std::printf("soak: a frame of %s: %.0f us at the start, %.0f us at the end\n", level.c_str(), cost.first, cost.second);
     std::vector<std::string> faults = growthFaults(figures, o.limits);
     if (windows.size() < warmUpWindows(windows.size(), o.limits) + 2 * o.limits.compareWindows)
         faults.push_back(

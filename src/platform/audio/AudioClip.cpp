@@ -73,8 +73,7 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<
 std::shared_ptr<AudioClip> decodeOgg(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::optional<DecodedOgg> decoded = decodeOggVorbis(bytes);
     if (!decoded) throw AudioClipError(name + ": not a readable OGG Vorbis file");
-    if (decoded->channels < 1 || decoded->channels > 2)
-        throw AudioClipError(name + ": only mono and stereo clips are supported");
+    if (decoded->channels < 1 || decoded->channels > 2) throw AudioClipError(name + ": only mono and stereo clips are supported");
     return std::make_shared<AudioClip>(name, std::move(decoded->samples), decoded->channels, decoded->sampleRate);
 }
 

@@ -20,5 +20,4 @@ inline constexpr std::size_t kOggMemoryLimit = std::size_t{256} << 20;
 
 // Nothing when the stream cannot be decoded or would need more than
 // `memoryLimit` bytes. Whatever the decoder took is given back in every case.
-std::optional<DecodedOgg> decodeOggVorbis(std::span<const std::uint8_t> bytes,
-                                          std::size_t memoryLimit = kOggMemoryLimit);
+std::optional<DecodedOgg> decodeOggVorbis(std::span<const std::uint8_t> bytes, std::size_t memoryLimit = kOggMemoryLimit);
