@@ -11,6 +11,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include <cstring>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -66,6 +68,58 @@ private:
 
 thread_local DecodeHeap* g_heap = nullptr;
 
+// The second packet of the stream (the comment header), gathered from the segments of
+// the Ogg pages; nothing when the file ends before it does.
+std::optional<std::vector<std::uint8_t>> commentPacket(std::span<const std::uint8_t> bytes) {
+    std::vector<std::uint8_t> packet;
+    int finished = 0;  // packets ended so far
+    std::size_t at = 0;
+    while (at + 27 <= bytes.size()) {
+        if (std::memcmp(bytes.data() + at, "OggS", 4) != 0) return std::nullopt;
+        const std::size_t segments = bytes[at + 26];
+        std::size_t data = at + 27 + segments;
+        if (data > bytes.size()) return std::nullopt;
+        for (std::size_t i = 0; i < segments; ++i) {
+            const std::size_t length = bytes[at + 27 + i];
+            if (data + length > bytes.size()) return std::nullopt;
+            if (finished == 1) packet.insert(packet.end(), bytes.begin() + data, bytes.begin() + data + length);
+            data += length;
+            if (length < 255 && ++finished == 2) return packet;
+        }
+        at = data;
+    }
+    return std::nullopt;
+}
+
+std::uint32_t readU32(const std::vector<std::uint8_t>& p, std::size_t at) {
+    return std::uint32_t(p[at]) | std::uint32_t(p[at + 1]) << 8 | std::uint32_t(p[at + 2]) << 16 | std::uint32_t(p[at + 3]) << 24;
+}
+
+// Whether every length the comment header gives fits in the header. stb_vorbis takes
+// memory for each length before reading it, and on a failed comment list it walks the
+// list it could not allocate.
+bool commentHeaderFits(std::span<const std::uint8_t> bytes) {
+    auto packet = commentPacket(bytes);
+    if (!packet || packet->size() < 11) return false;
+    std::size_t at = 7;  // packet type 3 and "vorbis"
+    const std::uint32_t vendor = readU32(*packet, at);
+    at += 4;
+    if (vendor > packet->size() - at) return false;
+    at += vendor;
+    if (packet->size() - at < 4) return false;
+    const std::uint32_t comments = readU32(*packet, at);
+    at += 4;
+    if (comments > (packet->size() - at) / 4) return false;
+    for (std::uint32_t i = 0; i < comments; ++i) {
+        if (packet->size() - at < 4) return false;
+        const std::uint32_t length = readU32(*packet, at);
+        at += 4;
+        if (length > packet->size() - at) return false;
+        at += length;
+    }
+    return true;
+}
+
 void* oggMalloc(std::size_t size) { return g_heap ? g_heap->take(size) : nullptr; }
 void* oggRealloc(void* block, std::size_t size) { return g_heap ? g_heap->resize(block, size) : nullptr; }
 void oggFree(void* block) {
@@ -83,7 +137,7 @@ void oggFree(void* block) {
 #undef free
 
 std::optional<DecodedOgg> decodeOggVorbis(std::span<const std::uint8_t> bytes, std::size_t memoryLimit) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX) || !commentHeaderFits(bytes)) return std::nullopt;
     DecodeHeap heap(memoryLimit);
     g_heap = &heap;
     int channels = 0, rate = 0;

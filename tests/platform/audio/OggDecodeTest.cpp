@@ -28,8 +28,8 @@ TEST(OggDecode, AnOggClipDecodes) {
 // set-up failed. Each is refused with a clear error, within the memory bound,
 // leaving nothing behind (the asan preset checks the last).
 TEST(OggDecode, DamagedStreamsAreRefused) {
-    for (const char* name :
-         {"vendor_gigabytes_long.ogg", "vendor_length_negative.ogg", "comment_length_negative.ogg", "setup_fails_after_codebook.ogg"}) {
+    for (const char* name : {"vendor_gigabytes_long.ogg", "vendor_length_negative.ogg", "comment_length_negative.ogg",
+                             "setup_fails_after_codebook.ogg", "comment_count_beyond_bound.ogg"}) {
         SCOPED_TRACE(name);
         auto bytes = fixture(name);
         ASSERT_FALSE(bytes.empty());
