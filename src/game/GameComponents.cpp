@@ -4,12 +4,15 @@
 #include "game/data/SkinsCollecion.h"
 #include "game/enemies/EnemiesComponents.h"
 #include "game/frontend/FrontendComponents.h"
+#include "game/frontend/OptionsAndSkinsComponents.h"
+#include "game/frontend/SettingsApply.h"
 #include "game/frontend/TextResource.h"
 #include "game/hub/HubComponents.h"
 #include "game/level/LevelComponents.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/localization/TextoUI.h"
+#include "game/mechanisms/MechanismsComponents.h"
 #include "game/player/PlayerComponents.h"
 #include "game/services/AchievementTitles.h"
 #include "game/services/ServicesComponents.h"
@@ -32,10 +35,14 @@ void registerGameComponents(ComponentRegistry& registry) {
     registerServicesComponents(registry);
     // The hub world: its controller, the level portals and the first-run intro.
     registerHubComponents(registry);
+    // The skin page, the options panel and the skin picture tool.
+    registerOptionsAndSkinsComponents(registry);
     // Enemies.
     registerEnemiesComponents(registry);
     // The front end: boot scene, main menu, credits, interface helpers.
     registerFrontendComponents(registry);
+    // Level mechanisms.
+    registerMechanismsComponents(registry);
 }
 
 void installGame(Engine& engine, const CommandLine& options) {
@@ -45,6 +52,8 @@ void installGame(Engine& engine, const CommandLine& options) {
     if (!options.lang.empty()) overrideSystemLanguage(options.lang);
     // The advertisement overlay speaks the player's language.
     engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
+    // The player's stored quality, shadows and volumes hold from the first frame on.
+    applyStoredSettingsAtStart(engine);
     // The games service's achievements screen lists the game's achievements in the
     // player's language.
     if (auto* games = engine.services().find<GamesPlatform>()) games->setAchievementSource(localizedAchievements);

@@ -101,7 +101,11 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
         f.check(hint, LanguageManager::GetText(fmt::format("ui_hint_level_{}", level)));
 
     // The advertisement overlay, with both countdowns.
-    f.play.find("Game/LevelController")->getComponent<AdsManager>()->ShowInterstitialAd();
+    // The stand-in answers on its own thread: wait for the interstitial before showing it.
+    AdsManager& adsManager = *f.play.find("Game/LevelController")->getComponent<AdsManager>();
+    for (int i = 0; i < 600 && !adsManager.interstitialAd(); ++i) f.play.frames(1);
+    ASSERT_TRUE(adsManager.interstitialAd()) << "the interstitial never loaded";
+    adsManager.ShowInterstitialAd();
     f.play.frames(1);
     AdNetwork* ads = AdNetwork::find();
     ASSERT_NE(ads, nullptr);

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the front end's scenes into assets/scenes/: "Boot" (the maker's logo, then the
 background load of "Menu" behind the loading panel) and "Menu" (title screen, main
-panel, credits; the options panel and the skin page are left as places for their own
-screens), and the credits' template and names into assets/text/."""
+panel, credits, and the skin page and options panel of tools/levelgen/gen_menu_pages.py), and
+the credits' template and names into assets/text/."""
 import json
 import os
 import sys
@@ -149,24 +149,34 @@ def main_panel():
 
 
 def options_panel():
-    # The options screen (graphics and audio tabs) fills this panel; until then it
-    # holds its title and a way back.
-    return ui("Panel Option", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820D8"}, id="options",
-              active=False, children=[
-                  text("Title", "ui_options", rect((0.5, 1), (0.5, 1), (0, -120), (1000, 120)), size=84, bold=True),
-                  ui("Graphics", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1200, 600)), id="graphics"),
-                  ui("Audio", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (1200, 600)), id="audio", active=False),
-                  button("Back", "ui_back", rect((0.5, 0), (0.5, 0), (0, 90), (420, 110), pivot=(0.5, 0)),
-                         [call("OpenOptions"), {"target": "#main", "component": "GameObject", "operation": "SetActive",
-                                                "argument": True}], first=True),
-              ])
+    # The options screen (template OptionsPanel, tools/levelgen/gen_menu_pages.py): its
+    # tabs switch through the menu; Close closes it and brings the main panel back.
+    return instance("OptionsPanel", id="options", overrides={
+        "Box/Graphics Tab": {"Button": {"onClick": [call("showMenuPanel", argument=0)]}},
+        "Box/Audio Tab": {"Button": {"onClick": [call("showMenuPanel", argument=1)]}},
+        "Box/Close": {"Button": {"onClick": [call("OpenOptions"), {"target": "#main", "component": "GameObject",
+                                                                   "operation": "SetActive", "argument": True}]}}})
+
+
+# The skin page's stage stands away from the island, straight ahead of the menu
+# camera's spot for it (the camera only moves there, it keeps its turn).
+SKIN_STAGE = (30, 0, 0)
+SKIN_CAMERA = (28.9, 1.75, -4.4)
 
 
 def skin_panel():
-    # The skin page (preview, browse, unlock, choose) fills this panel.
-    return ui("Panel Skin", rect((0, 0), (1, 1)), id="skin", active=False, children=[
-        text("Title", "ui_choose_character", rect((0.5, 1), (0.5, 1), (0, -100), (1200, 120)), size=80, bold=True),
-    ])
+    # The skin page (template SkinPage): preview on the stage, browse, unlock, choose.
+    return instance("SkinPage", id="skin", overrides={
+        "": {"SkinSelection": {"playerSelectorPosition": "#skinstage/Spot", "Save": MENU, "AdsManager": MENU}},
+        "Actions/Choose": {"Button": {"onClick": [call("SelectedAndStartGame")]}},
+        "Back": {"Button": {"onClick": [call("Backbutton")]}}})
+
+
+def skin_stage():
+    return [block("Skin Floor", (SKIN_STAGE[0], -0.5, SKIN_STAGE[2] + 3), (16, 1, 16), "#3D5A80"),
+            block("Skin Wall", (SKIN_STAGE[0], 3, SKIN_STAGE[2] + 7), (16, 8, 1), "#293241"),
+            instance("SkinStage", id="skinstage", position=SKIN_STAGE),
+            {"name": "Skin Camera Position", "id": "skincam", "position": list(SKIN_CAMERA)}]
 
 
 def credits_panel():
@@ -187,7 +197,7 @@ def credits_panel():
 def menu():
     s = Scene("The main menu: the title screen waits for any key, touch or the first action; the main panel "
               "starts the game, opens the options, the credits, the achievements and the privacy page, or quits. "
-              "The options panel and the skin page are places for their own screens. Written by "
+              "Start opens the skin page on its stage; Options the options panel. Written by "
               "tools/levelgen/gen_frontend.py.")
     s.add(camera(TITLE_VIEW[0], TITLE_VIEW[1], 34.02, color="#7EC8F2", clear="Skybox", id="maincam",
                  extra=[{"type": "Animator", "controller": "animators/MenuCamera.json"}]))
@@ -212,11 +222,14 @@ def menu():
         {"type": "MainMenuController", "VersionTxt": "#version", "TouchText": "#touch", "TitlePanel": "#title",
          "MainPanel": "#main", "PanelOption": "#options", "PanelSkin": "#skin", "MainCamera": "#maincam",
          "PanelCredits": "#credits", "Save": "#menu", "AdsManager": "#menu", "MenuCharacterAnimation": "#hero",
-         "grapichsPanel": "#graphics", "audioPanel": "#audio", "skinsCollecion": "data/Skins.json",
-         "CurrentCamera": "#maincam"},
+         "grapichsPanel": "#options/Box/Graphics", "audioPanel": "#options/Box/Audio",
+         "skinsCollecion": "data/Skins.json", "CurrentCamera": "#maincam", "SkinCameraPosition": "#skincam",
+         "skinPage": "#skin"},
         {"type": "Save"}, {"type": "AdsManager"},
         # The achievements belong to the Google Play games platform.
         {"type": "PlataformManager", "disableObjects": ["#achievements"]}]})
+    for o in skin_stage():
+        s.add(o)
     s.add(canvas([title_panel(), main_panel(), options_panel(), skin_panel(), credits_panel()]))
     s.add(games_service())
     return s

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/data/Save.h"
+#include "game/frontend/SkinSelection.h"
 #include "game/localization/LanguageManager.h"
 #include "game/player/VirtualControllerHit.h"
 #include "game/services/AdsManager.h"
@@ -18,6 +19,7 @@
 #include "platform/sdk/SystemShell.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScreenFader.h"
 #include "platform/ui/Text.h"
 
@@ -61,7 +63,7 @@ void MainMenuController::OnStart() {
         save->SaveFile(GameData(1, 1, false));
         if (auto* prefs = engine().services().find<PreferenceStore>()) prefs->setInt("starter", 1);
     }
-    // The skin page's rewarded-advertisement watcher starts here with the skin page.
+    if (SkinSelection* page = skinPage.get()) page->StartRewardWatcher(*this);
     if (CheckSkinLocks() > 0)
         if (::AdsManager* ads = AdsManager.get()) ads->LoadRewardedAd();
 }
@@ -157,10 +159,24 @@ void MainMenuController::DestroyTitle() {
 }
 
 void MainMenuController::StarGame() {
-    // Start opens the skin page, where the player chooses a character and goes on to
-    // the hub. Until the skin page is built, start goes on at once with the skin the
-    // data asset names.
-    SelectedAndStartGame();
+    SkinSelection* page = skinPage.get();
+    if (!page) {
+        // A menu without a skin page goes on at once with the skin the data asset names.
+        SelectedAndStartGame();
+        return;
+    }
+    currentPage = 1;
+    if (GameObject* camera = CurrentCamera.get()) {
+        if (auto* animator = camera->getComponent<Animator>()) animator->setEnabled(false);
+        currentPostionCamera = camera->transform().position();
+        if (GameObject* spot = SkinCameraPosition.get()) Tweens::of(engine()).move(*camera, *spot, 0);
+    }
+    show(MainPanel, false);
+    page->AddSkin(page->skinPosition);
+    show(PanelSkin, true);
+    show(page->buttonSelected, true);
+    if (GameObject* left = page->buttonSkinLeft.get())
+        if (auto* b = left->getComponent<Button>()) b->setInteractable(false);
 }
 
 void MainMenuController::Backbutton() {
@@ -169,9 +185,11 @@ void MainMenuController::Backbutton() {
     if (GameObject* camera = CurrentCamera.get()) Tweens::of(engine()).move(*camera, currentPostionCamera, 0);
     show(MainPanel, true);
     skinPosition = 0;
+    if (SkinSelection* page = skinPage.get()) page->ResetPage();
 }
 
 void MainMenuController::SelectedAndStartGame() {
+    if (SkinSelection* page = skinPage.get()) skinPosition = page->skinPosition;
     if (auto* skins = skinsCollecion.get()) skins->currentSkin = skinPosition;
     if (auto* fader = engine().services().find<ScreenFader>()) {
         FadeRequest request;
@@ -269,6 +287,7 @@ void MainMenuController::Describe(TypeBuilder<MainMenuController>& t) {
         .field("skinsCollecion", &MainMenuController::skinsCollecion)
         .field("CurrentCamera", &MainMenuController::CurrentCamera)
         .field("SkinCameraPosition", &MainMenuController::SkinCameraPosition)
+        .field("skinPage", &MainMenuController::skinPage)
         .operation("PressStart", &MainMenuController::PressStart)
         .operation("StarGame", &MainMenuController::StarGame)
         .operation("Backbutton", &MainMenuController::Backbutton)

@@ -18,6 +18,7 @@ class TypeBuilder;
 class AdsManager;
 class Animator;
 class Save;
+class SkinSelection;
 class Text;
 class VirtualControllerHit;
 
@@ -47,6 +48,8 @@ public:
     AssetRef<Brambel::ScriptableObjects::SkinsCollecion> skinsCollecion;
     Ref<GameObject> CurrentCamera;
     Ref<GameObject> SkinCameraPosition;
+    // The skin page's functions: preview, browse, unlock, the chosen skin.
+    Ref<SkinSelection> skinPage;
     // The web page of the maker's privacy policy (set when the build is configured).
     static const std::string& privacyPolicyUrl();
 

@@ -45,15 +45,52 @@ void Event::Invoke() const {
 }
 
 namespace {
-bool operationExists(GameObject& target, const EventEntry& e, Engine& engine) {
-    if (e.component == "GameObject") return e.operation == "SetActive";
+// The operation an entry names on its target, or null.
+const OperationInfo* operationOf(GameObject& target, const EventEntry& e, Engine& engine) {
     auto& registry = engine.services().get<ComponentRegistry>();
     for (auto& c : target.components()) {
         if (!e.component.empty() && c->typeName() != e.component) continue;
         const TypeInfo* info = registry.typeOf(*c);
-        if (info && info->operation(e.operation)) return true;
+        if (const OperationInfo* op = info ? info->operation(e.operation) : nullptr) return op;
     }
-    return false;
+    return nullptr;
+}
+
+const char* argumentKind(const Argument& a) {
+    switch (a.index()) {
+        case 0: return "none";
+        case 1: return "a bool";
+        case 2: return "an int";
+        case 3: return "a float";
+        case 4: return "a string";
+        default: return "an object";
+    }
+}
+
+// Does the entry's argument fit what the operation takes? An int fits a float operation.
+bool argumentFits(const std::string& label, const Argument& a) {
+    if (label == "bool") return std::holds_alternative<bool>(a);
+    if (label == "int") return std::holds_alternative<int>(a);
+    if (label == "float") return std::holds_alternative<float>(a) || std::holds_alternative<int>(a);
+    if (label == "string") return std::holds_alternative<std::string>(a);
+    if (label == "object") return std::holds_alternative<Ref<GameObject>>(a) || std::holds_alternative<std::monostate>(a);
+    return true;
+}
+
+// A fault text when the entry cannot be called on its target; empty when it can.
+std::string entryFault(GameObject& target, const EventEntry& e, Engine& engine) {
+    std::string name = (e.component.empty() ? "" : e.component + ".") + e.operation;
+    if (e.component == "GameObject") {
+        if (e.operation != "SetActive") return "'" + target.path() + "' has no operation " + name;
+        if (!std::holds_alternative<bool>(e.argument)) return "GameObject.SetActive takes a bool argument";
+        return {};
+    }
+    const OperationInfo* op = operationOf(target, e, engine);
+    if (!op) return "'" + target.path() + "' has no operation " + name;
+    // Operations without an argument ignore one given (kept for scenes that pass one anyway).
+    if (op->argumentLabel.empty() || argumentFits(op->argumentLabel, e.argument)) return {};
+    return fmt::format("{} on '{}' takes {} {} argument, found {}", name, target.path(),
+                       op->argumentLabel == "int" ? "an" : "a", op->argumentLabel, argumentKind(e.argument));
 }
 }  // namespace
 
@@ -75,14 +112,14 @@ void FieldCodec<Event>::read(Event& out, const Json& v, LoadContext& ctx, const 
         for (auto& [key, value] : e.items()) {
             std::string kp = jsonPathJoin(p, key);
             if (key == "target") {
-                // Once the target exists, the operation must exist on it too.
+                // Once the target exists, the operation must exist on it and take the argument given.
                 ctx.resolveLater(value, kp, [&entry, &ctx, p](GameObject* g) {
                     entry.target.reset(g);
-                    if (g && !operationExists(*g, entry, ctx.engine())) {
-                        ctx.fault(jsonPathJoin(p, "operation"),
-                                  "'" + g->path() + "' has no operation " +
-                                      (entry.component.empty() ? "" : entry.component + ".") + entry.operation);
-                    }
+                    if (!g) return;
+                    std::string fault = entryFault(*g, entry, ctx.engine());
+                    if (fault.empty()) return;
+                    bool aboutArgument = fault.find("argument") != std::string::npos;
+                    ctx.fault(jsonPathJoin(p, aboutArgument ? "argument" : "operation"), fault);
                 });
             } else if (key == "component") {
                 FieldCodec<std::string>::read(entry.component, value, ctx, kp);

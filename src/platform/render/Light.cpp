@@ -15,7 +15,8 @@ void Light::OnDisable() {
 }
 
 void Light::Describe(TypeBuilder<Light>& t) {
-    t.field("type", &Light::type)
+    // "type" names the component in a scene file, so the light's kind goes by another name.
+    t.field("lightType", &Light::type)
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range)

@@ -56,6 +56,7 @@ void Mesh::setTriangles(std::vector<uint32_t> t) {
                                         " is outside its " + std::to_string(vertices_.size()) + " vertices");
     triangles_ = std::move(t);
     ++version_;
+    ++triangleVersion_;
 }
 
 void Mesh::recalculateNormals() {

@@ -45,9 +45,12 @@ public:
     void recalculateBounds();
     const Bounds& bounds() const { return bounds_; }
 
-    // Identity and change counter, so the renderer knows when to upload again.
+    // Identity and change counters, so the renderer knows when to upload again: version()
+    // counts every change, triangleVersion() the changes of the triangles only (a mesh whose
+    // vertices move every frame keeps its index buffer).
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
+    uint64_t triangleVersion() const { return triangleVersion_; }
 
 private:
     std::vector<Vec3> vertices_;
@@ -57,4 +60,5 @@ private:
     Bounds bounds_;
     uint64_t id_;
     uint64_t version_ = 1;
+    uint64_t triangleVersion_ = 1;
 };

@@ -6,6 +6,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkySystem.h"
 #include "platform/render/detail/Frustum.h"
 #include "platform/render/detail/RenderBackend.h"
 #include "platform/render/detail/ScreenshotWriter.h"
@@ -219,6 +220,10 @@ void RenderService::drawFrame() {
         view.position = cam->transform().drawnPosition();
         view.clear = cam->clearFlags;
         view.background = cam->backgroundColor;
+        if (const auto* fx = cam->gameObject().getComponent<SkyPostEffect>(); fx && live(*fx)) {
+            view.post = {true, fx->exposure, fx->saturation, fx->bloom, fx->haze, environment_.skyHorizon};
+            ++stats_.postEffects;
+        }
         Mat4 vp = view.proj * view.view;
         view.inverseViewProj = glm::inverse(vp);
         Frustum frustum = Frustum::fromMatrix(vp);
@@ -259,6 +264,8 @@ void RenderService::frameEnd(Engine&) {
         backend_->drawCanvas(canvas_);
         stats_.drawCalls = backend_->drawCalls();
         stats_.triangles = backend_->triangles();
+        stats_.meshUploads = backend_->meshUploads();
+        stats_.meshRewrites = backend_->meshRewrites();
     }
     std::vector<std::string> shots;
     shots.swap(pendingShots_);

@@ -25,6 +25,11 @@ struct FrameStats {
     int triangles = 0;
     int visibleRenderers = 0;
     int shadowCasters = 0;
+    // Meshes sent to the GPU whole, and meshes whose vertex buffer alone was rewritten.
+    int meshUploads = 0;
+    int meshRewrites = 0;
+    // Cameras drawn with the sky's post-processing effect.
+    int postEffects = 0;
 };
 
 // A picture read back from the screen: RGBA, rows from the top.

@@ -71,5 +71,6 @@ void SkySystem::Describe(TypeBuilder<SkySystem>& t) {
 void SkyPostEffect::Describe(TypeBuilder<SkyPostEffect>& t) {
     t.field("exposure", &SkyPostEffect::exposure)
         .field("saturation", &SkyPostEffect::saturation)
-        .field("bloom", &SkyPostEffect::bloom);
+        .field("bloom", &SkyPostEffect::bloom)
+        .field("haze", &SkyPostEffect::haze);
 }

@@ -38,12 +38,14 @@ private:
     bool running_ = false;
 };
 
-// The sky's post-processing effect on a camera (colour grading and bloom). Switching the
-// component off switches the effect off on that camera.
+// The sky's post-processing effect on its camera: exposure, saturation, a haze that lifts
+// the darker parts towards the sky's horizon colour of the hour, and a soft bloom around
+// bright parts. Switching the component off switches the effect off on that camera.
 class SkyPostEffect : public Component {
 public:
     float exposure = 1;
     float saturation = 1.1f;
     float bloom = 0.2f;
+    float haze = 0.06f;
     static void Describe(TypeBuilder<SkyPostEffect>& t);
 };

@@ -170,6 +170,7 @@ TEST_F(SceneFileTest, CheckingFilesNamesEachFault) {
         {"number_overflow", "/", "bad JSON"},  // 1E400: no double holds it
         {"bad_override_path", "/objects/0/overrides/Sparkle", "no child 'Sparkle'"},
         {"unknown_operation", "/objects/0/components/0/onPing/0/operation", "'A' has no operation Pong"},
+        {"wrong_argument", "/objects/0/components/0/onPing/0/argument", "Add on 'A' takes an int argument, found a bool"},
         {"unknown_enum", "/objects/0/components/0/mood", "expected one of Calm, Busy, Asleep"},
     };
     for (const auto& c : cases) {

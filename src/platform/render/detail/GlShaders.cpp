@@ -167,6 +167,57 @@ void main() {
 )";
 }
 
+std::string postVertexSource() {
+    return R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+std::string postFragmentSource() {
+    return R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uView;
+uniform sampler2D uSmall;
+// Where the view lies in each copy: x, y, width, height in texture coordinates.
+uniform vec4 uViewRect;
+uniform vec4 uSmallRect;
+uniform vec2 uSmallTexel;
+uniform float uExposure;
+uniform float uSaturation;
+uniform float uBloom;
+uniform float uHaze;
+uniform vec3 uHazeColor;
+out vec4 fragColor;
+vec3 bright(vec2 uv) {
+    vec3 c = texture(uSmall, uv).rgb;
+    return max(c - 0.6, 0.0) * 2.5;
+}
+void main() {
+    vec3 c = texture(uView, uViewRect.xy + vUv * uViewRect.zw).rgb * uExposure;
+    // Eight bilinear taps of the quarter-size copy: a soft blur of the bright parts, some
+    // twenty screen pixels wide.
+    vec2 s = uSmallRect.xy + vUv * uSmallRect.zw;
+    vec2 d = uSmallTexel * 1.5;
+    vec2 a = uSmallTexel * 2.5;
+    vec3 glow = bright(s + vec2(d.x, d.y)) + bright(s + vec2(-d.x, d.y)) + bright(s + vec2(d.x, -d.y)) +
+                bright(s + vec2(-d.x, -d.y)) + bright(s + vec2(a.x, 0.0)) + bright(s - vec2(a.x, 0.0)) +
+                bright(s + vec2(0.0, a.y)) + bright(s - vec2(0.0, a.y));
+    c += glow * (0.125 * uBloom);
+    float luma = dot(c, vec3(0.299, 0.587, 0.114));
+    c = mix(vec3(luma), c, uSaturation);
+    // Haze lifts the darker parts towards the sky's colour of the hour.
+    c = mix(c, uHazeColor, uHaze * (1.0 - clamp(luma, 0.0, 1.0)));
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+}
+
 std::string spriteVertexSource() {
     return R"(#version 300 es
 layout(location = 0) in vec3 aPos;

@@ -1,5 +1,6 @@
 // The renderer's GLSL ES 3.00 programs: the surface program (lit or unlit, shadow filter
-// 0/1/2), the shadow depth program, the sky gradient and the 2D/world-text program.
+// 0/1/2), the shadow depth program, the sky gradient, the
+// sky's post-processing and the 2D/world-text program.
 #pragma once
 
 #include <string>
@@ -15,6 +16,11 @@ std::string depthVertexSource();
 std::string depthFragmentSource();
 std::string skyVertexSource();
 std::string skyFragmentSource();
+// The sky's post-processing: a full-view triangle that grades a copy of the view
+// (exposure, saturation, haze towards the sky's horizon colour) and adds a soft bloom
+// from a quarter-size copy.
+std::string postVertexSource();
+std::string postFragmentSource();
 std::string spriteVertexSource();
 std::string spriteFragmentSource();
 

@@ -26,6 +26,8 @@ constexpr uint64_t kForgetAfterFrames = 300;
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     uint64_t version = 0;
+    uint64_t triangleVersion = 0;
+    size_t vertexCount = 0;
     GLsizei indexCount = 0;
     uint64_t lastUsed = 0;
     bool closed = false;  // a watertight, consistently wound surface
@@ -97,6 +99,39 @@ struct Target {
     }
 };
 
+// A colour texture to render or copy into, with its framebuffer.
+struct TextureTarget {
+    GLuint fbo = 0, texture = 0;
+    int width = 0, height = 0;
+
+    void release() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (texture) glDeleteTextures(1, &texture);
+        *this = {};
+    }
+    void ensure(int w, int h) {
+        if (fbo && w == width && h == height) return;
+        release();
+        width = w;
+        height = h;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    }
+};
+
+struct PostProgram {
+    GLuint id = 0;
+    GLint viewRect, smallRect, smallTexel, exposure, saturation, bloom, haze, hazeColor;
+};
+
 struct SurfaceProgram {
     GLuint id = 0;
     GLint viewProj, mainST, lightVP, ambient, sunDir, sunColor, pointCount, pointPosRange, pointColor, camPos,
@@ -151,7 +186,22 @@ public:
         depthProgram_ = buildProgram(depthVertexSource(), depthFragmentSource(), error);
         skyProgram_ = buildProgram(skyVertexSource(), skyFragmentSource(), error);
         spriteProgram_ = buildProgram(spriteVertexSource(), spriteFragmentSource(), error);
-        if (!depthProgram_ || !skyProgram_ || !spriteProgram_) return false;
+        post_.id = buildProgram(postVertexSource(), postFragmentSource(), error);
+        if (!depthProgram_ || !skyProgram_ || !spriteProgram_ || !post_.id) return false;
+        {
+            auto u = [&](const char* n) { return glGetUniformLocation(post_.id, n); };
+            post_.viewRect = u("uViewRect");
+            post_.smallRect = u("uSmallRect");
+            post_.smallTexel = u("uSmallTexel");
+            post_.exposure = u("uExposure");
+            post_.saturation = u("uSaturation");
+            post_.bloom = u("uBloom");
+            post_.haze = u("uHaze");
+            post_.hazeColor = u("uHazeColor");
+            glUseProgram(post_.id);
+            glUniform1i(u("uView"), 0);
+            glUniform1i(u("uSmall"), 1);
+        }
 
         white_ = Texture::solid(255, 255, 255);
         glGenBuffers(1, &instanceVbo_);
@@ -201,6 +251,9 @@ public:
         glDeleteProgram(depthProgram_);
         glDeleteProgram(skyProgram_);
         glDeleteProgram(spriteProgram_);
+        glDeleteProgram(post_.id);
+        postCopy_.release();
+        postSmall_.release();
         glDeleteVertexArrays(1, &emptyVao_);
         glDeleteVertexArrays(1, &spriteVao_);
         glDeleteBuffers(1, &spriteVbo_);
@@ -216,11 +269,14 @@ public:
     std::string describe() const override { return description_; }
     int drawCalls() const override { return drawCalls_; }
     int triangles() const override { return triangles_; }
+    int meshUploads() const override { return meshUploads_; }
+    int meshRewrites() const override { return meshRewrites_; }
 
     void beginFrame(const FrameSetup& setup) override {
         ++frame_;
         drawCalls_ = 0;
         triangles_ = 0;
+        meshUploads_ = meshRewrites_ = 0;
         setup_ = setup;
         screenW_ = std::max(1, setup.screenWidth);
         screenH_ = std::max(1, setup.screenHeight);
@@ -353,6 +409,7 @@ public:
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glDisable(GL_SCISSOR_TEST);
+        if (view.post.enabled) applyPostEffect(view);
     }
 
     void finishScene() override {
@@ -429,6 +486,56 @@ public:
 
 private:
     GLuint screenFbo() const { return ownScreen_ ? screen_.fbo : 0; }
+
+    // The view is copied out (resolving multisampling), shrunk to a quarter for the bloom,
+    // and drawn back graded: two blits and one full-view pass.
+    void applyPostEffect(const ViewData& view) {
+        postCopy_.ensure(sceneW_, sceneH_);
+        int smallW = std::max(1, sceneW_ / 4), smallH = std::max(1, sceneH_ / 4);
+        postSmall_.ensure(smallW, smallH);
+        int x1 = view.x + view.width, y1 = view.y + view.height;
+        int sx0 = view.x / 4, sy0 = view.y / 4;
+        int sx1 = std::max(sx0 + 1, x1 / 4), sy1 = std::max(sy0 + 1, y1 / 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, postCopy_.fbo);
+        glBlitFramebuffer(view.x, view.y, x1, y1, view.x, view.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, postCopy_.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, postSmall_.fbo);
+        glBlitFramebuffer(view.x, view.y, x1, y1, sx0, sy0, sx1, sy1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glViewport(view.x, view.y, view.width, view.height);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        glUseProgram(post_.id);
+        auto fw = static_cast<float>(sceneW_), fh = static_cast<float>(sceneH_);
+        auto sw = static_cast<float>(smallW), sh = static_cast<float>(smallH);
+        glUniform4f(post_.viewRect, static_cast<float>(view.x) / fw, static_cast<float>(view.y) / fh,
+                    static_cast<float>(view.width) / fw, static_cast<float>(view.height) / fh);
+        glUniform4f(post_.smallRect, static_cast<float>(sx0) / sw, static_cast<float>(sy0) / sh,
+                    static_cast<float>(sx1 - sx0) / sw, static_cast<float>(sy1 - sy0) / sh);
+        glUniform2f(post_.smallTexel, 1.f / sw, 1.f / sh);
+        const PostEffectData& p = view.post;
+        glUniform1f(post_.exposure, p.exposure);
+        glUniform1f(post_.saturation, p.saturation);
+        glUniform1f(post_.bloom, p.bloom);
+        glUniform1f(post_.haze, p.haze);
+        glUniform3f(post_.hazeColor, p.hazeColor.r, p.hazeColor.g, p.hazeColor.b);
+        glActiveTexture(GL_TEXTURE1);
+        glBindSampler(1, 0);
+        glBindTexture(GL_TEXTURE_2D, postSmall_.texture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindSampler(0, 0);
+        glBindTexture(GL_TEXTURE_2D, postCopy_.texture);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        ++drawCalls_;
+        glDepthMask(GL_TRUE);
+        glEnable(GL_DEPTH_TEST);
+    }
 
     bool buildSurface(SurfaceProgram& p, const SurfaceVariant& v, std::string& error) {
         p.id = buildProgram(surfaceVertexSource(), surfaceFragmentSource(v), error);
@@ -686,9 +793,9 @@ private:
         const auto& n = mesh.normals();
         const auto& t = mesh.uv();
         bool hasN = n.size() == v.size(), hasT = t.size() == v.size();
-        std::vector<float> data(v.size() * 8, 0.f);
+        vertexScratch_.assign(v.size() * 8, 0.f);
         for (size_t i = 0; i < v.size(); ++i) {
-            float* d = data.data() + i * 8;
+            float* d = vertexScratch_.data() + i * 8;
             d[0] = v[i].x;
             d[1] = v[i].y;
             d[2] = v[i].z;
@@ -702,8 +809,19 @@ private:
                 d[7] = t[i].y;
             }
         }
+        auto bytes = static_cast<GLsizeiptr>(vertexScratch_.size() * sizeof(float));
+        // Moving vertices of a mesh drawn before (water, waves): its vertex buffer is rewritten
+        // in place and its triangles stay as they are on the GPU.
+        if (g.version && g.triangleVersion == mesh.triangleVersion() && g.vertexCount == v.size()) {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertexScratch_.data());
+            ++meshRewrites_;
+            glBindVertexArray(0);
+            g.version = mesh.version();
+            return g.indexCount ? &g : nullptr;
+        }
         GLenum usage = g.version ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), usage);
+        glBufferData(GL_ARRAY_BUFFER, bytes, vertexScratch_.data(), usage);
+        ++meshUploads_;
         // Indices can be left behind by a later shrink of the vertices; drop those triangles.
         std::vector<uint32_t> idx;
         idx.reserve(mesh.triangles().size());
@@ -716,6 +834,8 @@ private:
         g.indexCount = static_cast<GLsizei>(idx.size());
         g.closed = isClosedSurface(v, idx);
         g.version = mesh.version();
+        g.triangleVersion = mesh.triangleVersion();
+        g.vertexCount = v.size();
         return g.indexCount ? &g : nullptr;
     }
 
@@ -797,6 +917,8 @@ private:
     float maxAnisotropy_ = 1;
     GLint maxSamples_ = 0;
     SurfaceProgram surface_[2][3];
+    PostProgram post_;
+    TextureTarget postCopy_, postSmall_;
     GLuint depthProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
     GLuint emptyVao_ = 0, spriteVao_ = 0, spriteVbo_ = 0, instanceVbo_ = 0;
     GLint depthLightVP_ = -1;
@@ -804,6 +926,9 @@ private:
     std::vector<const DrawItem*> order_;
     std::vector<Batch> batches_;
     std::vector<Instance> instances_;
+    std::vector<float> vertexScratch_;
+    // This frame's meshes sent whole, and vertex buffers rewritten in place.
+    int meshUploads_ = 0, meshRewrites_ = 0;
     GLuint shadowSamplers_[2] = {0, 0};
     GLuint shadowTex_ = 0, shadowFbo_ = 0;
     int shadowSize_ = 0;

@@ -42,6 +42,16 @@ struct SunData {
     int shadowMapSize = 2048;
 };
 
+// The sky's post-processing effect of a camera, when it has one switched on.
+struct PostEffectData {
+    bool enabled = false;
+    float exposure = 1;
+    float saturation = 1;
+    float bloom = 0;
+    float haze = 0;
+    Color hazeColor = Color::white();
+};
+
 struct ViewData {
     Mat4 view{1}, proj{1};
     Vec3 position{0};
@@ -51,6 +61,7 @@ struct ViewData {
     Color background;
     // Inverse of proj * view, for the sky's view rays.
     Mat4 inverseViewProj{1};
+    PostEffectData post;
 };
 
 struct FrameSetup {
@@ -76,4 +87,7 @@ public:
     virtual bool readScreen(int& width, int& height, std::vector<uint8_t>& rgba) = 0;
     virtual int drawCalls() const = 0;
     virtual int triangles() const = 0;
+    // This frame's whole mesh uploads and in-place vertex rewrites.
+    virtual int meshUploads() const = 0;
+    virtual int meshRewrites() const = 0;
 };

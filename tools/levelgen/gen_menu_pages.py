@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""Writes the main menu's skin page and options panel as templates (assets/templates/
+SkinStage.json, SkinPage.json, OptionsPanel.json) and the small scene that tries them
+on their own (assets/scenes/OptionsAndSkins.scene.json).
+
+The pages call their own components (SkinSelection, GameOptionManager) inside the
+template; what they call outside it (open, close, start the hub) and what they reach
+outside it (the stage's spot, Save, AdsManager) the scene sets through overrides, so
+the menu scene can hold the same templates with its own MainMenuController."""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from levelkit import block, vec  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+
+
+def write(path, obj):
+    with open(os.path.join(ROOT, path), "w") as f:
+        json.dump(obj, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def centred(pos, size, pivot=(0.5, 0.5)):
+    return rect((0.5, 0.5), (0.5, 0.5), pos, size, pivot)
+
+
+def ui(name, r, *components, children=None, id=None, active=True):
+    o = {"name": name, "components": [r, *components]}
+    if id:
+        o["id"] = id
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o
+
+
+def label(name, key, r, size=44, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True):
+    text = {"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
+            "raycastTarget": False}
+    if fit:
+        text.update({"bestFit": True, "minFontSize": fit})
+    if not wrap:
+        text["wrap"] = False
+    comps = [text]
+    if key:
+        comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText"})
+    return ui(name, r, *comps, id=id)
+
+
+def call(target, component, operation, argument=None):
+    entry = {"target": target, "component": component, "operation": operation}
+    if argument is not None:
+        entry["argument"] = argument
+    return entry
+
+
+def button(name, key, r, on_click=(), color="#2E86DE", id=None, size=42, active=True, children=()):
+    kids = [label("Label", key, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=size, bold=True, fit=24, wrap=False)]
+    kids += list(children)
+    return ui(name, r, {"type": "Image", "color": color}, {"type": "Button", "onClick": list(on_click)}, children=kids,
+              id=id, active=active)
+
+
+def arrow_button(name, r, on_click, glyph, id):
+    """A round button with an arrow drawn as text ("<" or ">"), the same in every language."""
+    arrow = label("Glyph", None, rect((0, 0), (1, 1)), size=80, bold=True)
+    arrow["components"][1]["text"] = glyph
+    return ui(name, r, {"type": "Image", "color": "#101820C0", "sprite": "textures/ui/disc.png"},
+              {"type": "Button", "onClick": on_click}, id=id, children=[arrow])
+
+
+# --- Skin stage: where the previewed character stands ------------------------------------
+
+STAGE_SPOT = (0, 0.4, 0)
+
+
+def skin_stage():
+    """A round podium under three lights; the preview stands on "Spot"."""
+    return {
+        "_": "The skin page's stage: a lit podium; SkinSelection puts the previewed skin on Spot, "
+             "ProfileCapture its skins on Capture Spot.",
+        "name": "Skin Stage",
+        "children": [
+            {"name": "Podium", "position": [0, 0.2, 0], "scale": [2.4, 0.2, 2.4],
+             "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                            {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#F2E8CF"},
+                            {"type": "BoxCollider", "size": [1, 2, 1]}]},
+            {"name": "Podium Rim", "position": [0, 0.05, 0], "scale": [2.8, 0.05, 2.8],
+             "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                            {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#E07A5F"}]},
+            {"name": "Spot", "id": "spot", "position": vec(STAGE_SPOT), "rotation": [0, 180, 0]},
+            {"name": "Capture Spot", "id": "capture", "position": vec(STAGE_SPOT), "rotation": [0, 180, 0]},
+            # Scene files cannot pick a light's kind (its field "type" is the component's key),
+            # so the stage is lit by the sun and two warm lamps that glow on their own.
+            {"name": "Lamp Left", "position": [-1.5, 0, 1.1], "children": [
+                {"name": "Post", "position": [0, 0.9, 0], "scale": [0.08, 0.9, 0.08],
+                 "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                                {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#293241"}]},
+                {"name": "Bulb", "position": [0, 1.9, 0], "scale": [0.35, 0.35, 0.35],
+                 "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                                {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE8A0"}]}]},
+            {"name": "Lamp Right", "position": [1.5, 0, 1.1], "children": [
+                {"name": "Post", "position": [0, 0.9, 0], "scale": [0.08, 0.9, 0.08],
+                 "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                                {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#293241"}]},
+                {"name": "Bulb", "position": [0, 1.9, 0], "scale": [0.35, 0.35, 0.35],
+                 "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                                {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE8A0"}]}]},
+        ]}
+
+
+# --- Skin page ---------------------------------------------------------------------------
+
+def skin_page():
+    """SkinSelection on the page's root; previous and next browse, the choose button starts
+    the game (the scene names who), the unlock button offers the rewarded video."""
+    page = "#page"
+    info = ui("Info", rect((0, 0.5), (0, 0.5), (80, 0), (700, 860), pivot=(0, 0.5)),
+              {"type": "Image", "color": "#101820D0"}, children=[
+        label("Title", "ui_choose_character", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)), size=52,
+              bold=True, fit=30, wrap=False),
+        ui("Portrait Frame", rect((0, 1), (0, 1), (30, -130), (200, 200), pivot=(0, 1)),
+           {"type": "Image", "color": "#FFD23F"}, children=[
+            ui("Portrait", rect((0, 0), (1, 1), (0, 0), (-12, -12)), {"type": "Image", "color": "#FFFFFF",
+                                                                     "raycastTarget": False}, id="portrait"),
+            ui("Lock", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (200, 200)), {"type": "Image", "color": "#000000A0",
+                                                                         "raycastTarget": False},
+               id="lock", children=[
+                ui("Shackle", centred((0, 30), (70, 70)), {"type": "Image", "color": "#FFFFFF",
+                                                           "sprite": "textures/ui/ring.png", "raycastTarget": False}),
+                ui("Body", centred((0, -25), (96, 74)), {"type": "Image", "color": "#FFFFFF", "raycastTarget": False}),
+                ui("Keyhole", centred((0, -25), (16, 34)), {"type": "Image", "color": "#101820",
+                                                            "raycastTarget": False}),
+            ]),
+        ]),
+        label("Name", None, rect((0, 1), (1, 1), (130, -160), (-300, 110), pivot=(0.5, 1)), size=64, bold=True,
+              color="#FFD23F", id="name", fit=36, wrap=False),
+        ui("Story", rect((0, 0), (1, 1), (0, -130), (-60, -420)),
+           {"type": "Image", "color": "#FFFFFF10"}, {"type": "RectMask"},
+           {"type": "ScrollView", "content": "#storytext", "scrollSensitivity": 60}, id="scroll", children=[
+            ui("Content", rect((0, 1), (1, 1), (0, 0), (0, 700), pivot=(0.5, 1)), id="storytext", children=[
+                label("Text", None, rect((0, 0), (1, 1), (0, 0), (-30, -20)), size=38, align="UpperLeft", id="story"),
+            ]),
+        ]),
+    ])
+    arrows = [
+        arrow_button("Previous", centred((60, -40), (140, 140)), [call(page, "SkinSelection", "ChangeSkin", 0)],
+                     "<", "left"),
+        arrow_button("Next", centred((640, -40), (140, 140)), [call(page, "SkinSelection", "ChangeSkin", 1)],
+                     ">", "right"),
+    ]
+    actions = ui("Actions", rect((0.5, 0), (0.5, 0), (350, 40), (900, 260), pivot=(0.5, 0)), children=[
+        button("Choose", "ui_select", centred((0, 40), (460, 110)), color="#2A9D8F", id="choose"),
+        button("Unlock", "ui_unlock", centred((0, 40), (460, 110)),
+               [call(page, "SkinSelection", "UnlockSkin")], color="#E76F51", id="unlock", children=[
+                   ui("Video Badge", rect((0, 0.5), (0, 0.5), (30, 0), (56, 56), pivot=(0, 0.5)),
+                      {"type": "Image", "color": "#FFFFFF", "sprite": "textures/ui/disc.png", "raycastTarget": False},
+                      children=[ui("Play", centred((4, 0), (20, 26)), {"type": "Image", "color": "#E76F51",
+                                                                      "raycastTarget": False})]),
+               ]),
+        label("Ad Hint", "ui_ads_unlock_hint", centred((0, -60), (900, 70)), size=36, color="#FFE8C0", id="adhint",
+              fit=24, wrap=False),
+    ])
+    back = button("Back", "ui_back", rect((1, 1), (1, 1), (-40, -40), (300, 100), pivot=(1, 1)), color="#101820C0",
+                  id="back")
+    return {
+        "_": "The skin page of the main menu. The scene sets SkinSelection's playerSelectorPosition (the stage's "
+             "Spot), Save and AdsManager, and the Choose and Back buttons' onClick.",
+        "name": "Panel Skin", "id": "page", "active": False,
+        "components": [rect((0, 0), (1, 1)), {"type": "PanelFocus", "firstSelected": "#choose"},
+                       {"type": "SkinSelection", "skinsCollecion": "data/Skins.json", "buttonSelected": "#choose",
+                        "buttonUnlock": "#unlock", "buttonSkinLeft": "#left", "ButtonSkinRight": "#right",
+                        "txtAds": "#adhint", "characterName": "#name", "CharacterDescription": "#story",
+                        "scrollRect": "#scroll", "portrait": "#portrait", "lockIcon": "#lock",
+                        "sparkUnlock": "UnlockSpark"}],
+        "children": [info, *arrows, actions, back]}
+
+
+def unlock_spark():
+    return {"_": "The sparkle of an unlock: a burst of small bright balls around the character, gone after a second.",
+            "name": "Unlock Spark", "children": [
+                {"name": f"Spark {i}", "position": vec(p), "scale": [0.12, 0.12, 0.12],
+                 "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                                {"type": "MeshRenderer", "material": "builtin/Unlit", "color": c}]}
+                for i, (p, c) in enumerate([((-0.6, 1.4, 0), "#FFD23F"), ((0.6, 1.2, 0), "#FFFFFF"),
+                                            ((-0.3, 1.9, 0.2), "#FFE8C0"), ((0.4, 1.8, -0.2), "#FFD23F"),
+                                            ((0, 0.8, -0.5), "#FFFFFF"), ((-0.7, 0.7, 0.2), "#FFE8C0")])]}
+
+
+# --- Options panel -----------------------------------------------------------------------
+
+def dropdown(name, id, r, value=None, on_change=()):
+    d = {"type": "Dropdown", "fontSize": 36, "boxColor": "#26324A"}
+    if value is not None:
+        d["options"] = ["0", "1", "2", "3"]
+        d["value"] = value
+    if on_change:
+        d["onValueChanged"] = list(on_change)
+    return ui(name, r, {"type": "Image", "color": "#26324A"}, d, id=id)
+
+
+def slider(name, id, r):
+    return ui(name, r, {"type": "Slider", "minValue": -40, "maxValue": 0, "trackColor": "#44546A",
+                        "fillColor": "#2A9D8F", "handleColor": "#FFFFFF"}, id=id)
+
+
+def row(key, y, control):
+    return [label(key + " Label", key, centred((-300, y), (480, 90)), size=40, align="MiddleLeft", fit=26, wrap=False),
+            control]
+
+
+def options_panel():
+    box = "#box"
+    graphics = ui("Graphics", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="graphics", children=[
+        *row("ui_quality", 130, dropdown("Quality", "quality", centred((260, 130), (520, 90)))),
+        *row("ui_shadows", 10, dropdown("Shadows", "shadows", centred((260, 10), (520, 90)))),
+        # Shadow detail: wired here, not kept in settings.dat; its entries come from the
+        # language (the options manager fills an empty list) and it starts at "High".
+        *row("ui_shadow_resolution", -110, ui("Shadow Detail", centred((260, -110), (520, 90)),
+                                             {"type": "Image", "color": "#26324A"},
+                                             {"type": "Dropdown", "fontSize": 36, "boxColor": "#26324A",
+                                              "onValueChanged": [call(box, "GameOptionManager",
+                                                                      "OnShadowResChange")]},
+                                             id="shadowres")),
+    ])
+    audio = ui("Audio", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="audio", active=False, children=[
+        *row("ui_volume_master", 130, slider("Master", "master", centred((260, 130), (520, 60)))),
+        *row("ui_volume_music", 10, slider("Music", "music", centred((260, 10), (520, 60)))),
+        *row("ui_volume_effects", -110, slider("Effects", "effects", centred((260, -110), (520, 60)))),
+    ])
+    tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 220), (360, 90)), color="#3D5A80", size=38),
+            button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color="#3D5A80", size=38)]
+    return {
+        "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists and three "
+             "decibel sliders (-40 to 0 dB). GameOptionManager is on its box and runs each time the panel opens. "
+             "The scene sets the tabs' and the close button's onClick (showMenuPanel 0 and 1, closing).",
+        "name": "Panel Option", "id": "panel", "active": False,
+        "components": [rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000070"}, {"type": "PanelFocus"}],
+        "children": [ui("Box", centred((0, 0), (1200, 760)), {"type": "Image", "color": "#101820E8"},
+                        {"type": "GameOptionManager", "GraphicsDropDown": "#quality", "ShadowTypeDropDown": "#shadows",
+                         "ShadowResDropDown": "#shadowres", "audioMixer": "mixers/GameMixer.json",
+                         "mainVolumen": "#master", "musicVolumen": "#music", "effectVolumen": "#effects"},
+                        id="box", children=[
+                            label("Title", "ui_options", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)),
+                                  size=56, bold=True, fit=32, wrap=False),
+                            *tabs, graphics, audio,
+                            button("Close", "ui_close", centred((0, -310), (360, 90)), color="#E76F51", size=38),
+                        ])]}
+
+
+# --- The scene that tries both -----------------------------------------------------------
+
+def trial_scene():
+    menu = "#menu"
+    main_panel = ui("Main Panel", rect((0, 0), (1, 1)), {"type": "PanelFocus"}, id="main", children=[
+        label("Title", "ui_choose_character", rect((0, 1), (1, 1), (0, -60), (0, 120), pivot=(0.5, 1)), size=72,
+              bold=True, fit=40, wrap=False),
+        button("Play", "ui_play", rect((1, 0.5), (1, 0.5), (-80, 80), (460, 110), pivot=(1, 0.5)),
+               [call(menu, "OptionsAndSkinsTrial", "StarGame")], color="#2A9D8F"),
+        button("Options", "ui_options", rect((1, 0.5), (1, 0.5), (-80, -60), (460, 110), pivot=(1, 0.5)),
+               [call(menu, "OptionsAndSkinsTrial", "OpenOptions")]),
+    ])
+    canvas = {"name": "Canvas", "id": "canvas",
+              "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}],
+              "children": [
+                  main_panel,
+                  {"template": "SkinPage", "id": "skinpage", "overrides": {
+                      "": {"SkinSelection": {"playerSelectorPosition": "#stage/Spot", "Save": "#menu",
+                                             "AdsManager": "#menu"}},
+                      "Actions/Choose": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial",
+                                                                     "SelectedAndStartGame")]}},
+                      "Back": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial", "Backbutton")]}}}},
+                  {"template": "OptionsPanel", "id": "options", "overrides": {
+                      "Box/Graphics Tab": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial",
+                                                                       "showMenuPanel", 0)]}},
+                      "Box/Audio Tab": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial",
+                                                                    "showMenuPanel", 1)]}},
+                      "Box/Close": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial", "CloseOptions")]}}}},
+              ]}
+    return {
+        "_": "Tries the skin page and the options panel without the main menu: Play opens the skin page, Options "
+             "the options.",
+        "objects": [
+            {"name": "Main Camera", "tag": "MainCamera", "position": [-1.0, 1.5, -4.2], "rotation": [6, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 40, "farClipPlane": 80, "clearFlags": "Skybox"},
+                            {"type": "AudioListener"}]},
+            {"name": "Sky", "components": [{"type": "SkySystem", "hour": 17, "sunLight": "#sun"}],
+             "children": [{"name": "Sun", "id": "sun", "components": [{"type": "Light", "shadows": "Soft"}]}]},
+            {"name": "Render Settings", "components": [{"type": "RenderSettings", "sun": "#sun"}]},
+            block("Floor", (0, -0.5, 0), (30, 1, 30), "#3D5A80"),
+            block("Back Wall", (0, 3, 6), (30, 8, 1), "#293241"),
+            {"template": "SkinStage", "id": "stage"},
+            {"name": "Menu", "id": "menu", "components": [
+                {"type": "OptionsAndSkinsTrial", "MainPanel": "#main", "PanelOption": "#options",
+                 "PanelSkin": "#skinpage", "grapichsPanel": "#options/Box/Graphics",
+                 "audioPanel": "#options/Box/Audio", "skinPage": "#skinpage", "Save": "#menu",
+                 "AdsManager": "#menu"},
+                {"type": "Save"}, {"type": "AdsManager"}]},
+            {"template": "MainTheme"},
+            canvas,
+        ]}
+
+
+def pictures_scene():
+    return {
+        "_": "The skin picture tool (ProfileCapture) on the skin stage: 9 or keypad 2 shows the next skin, 8 or "
+             "keypad 1 the previous one, a left click saves the screen into the pictures folder.",
+        "objects": [
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.25, -3.4], "rotation": [6, 0, 0],
+             "components": [{"type": "Camera", "fieldOfView": 34, "farClipPlane": 80, "clearFlags": "Skybox"},
+                            {"type": "AudioListener"}]},
+            {"name": "Sky", "components": [{"type": "SkySystem", "hour": 11, "sunLight": "#sun"}],
+             "children": [{"name": "Sun", "id": "sun", "components": [{"type": "Light", "shadows": "Soft"}]}]},
+            {"name": "Render Settings", "components": [{"type": "RenderSettings", "sun": "#sun"}]},
+            block("Floor", (0, -0.5, 0), (30, 1, 30), "#3D5A80"),
+            block("Back Wall", (0, 3, 6), (30, 8, 1), "#293241"),
+            {"template": "SkinStage", "id": "stage"},
+            {"name": "ProfileCapture", "components": [
+                {"type": "ProfileCapture", "skinsCollecion": "data/Skins.json",
+                 "initialPosition": "#stage/Capture Spot"}]},
+        ]}
+
+
+write("templates/SkinStage.json", skin_stage())
+write("templates/SkinPage.json", skin_page())
+write("templates/UnlockSpark.json", unlock_spark())
+write("templates/OptionsPanel.json", options_panel())
+write("scenes/OptionsAndSkins.scene.json", trial_scene())
+write("scenes/SkinPictures.scene.json", pictures_scene())
