@@ -66,7 +66,7 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw AudioClipError(name + ": the WAV samples couldn't be converted");
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     std::vector<int16_t> samples(outBytes / sizeof(int16_t));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));  // less than a sample: none
     return std::make_shared<AudioClip>(name, std::move(samples), format.channels, format.freq);
 }
 

@@ -47,4 +47,11 @@ TEST(OggDecode, AStreamNeedingMoreThanTheBoundIsRefused) {
     EXPECT_FALSE(decoded->samples.empty());
 }
 
+// Found by fuzz_wav: a data chunk shorter than one sample is an empty clip (the copy of
+// no samples was from a null pointer, which UBSan reports under the asan preset).
+TEST(WavDecode, SamplesShorterThanOneFrameAreAnEmptyClip) {
+    auto clip = decodeAudioClip("short.wav", fixture("samples_shorter_than_a_frame.wav"));
+    EXPECT_EQ(clip->frames(), 0u);
+}
+
 }  // namespace
