@@ -417,6 +417,37 @@ TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
     EXPECT_TRUE(saved.tutorialComplete);
 }
 
+// A level whose scene is built is played from its portal, once the save has opened it.
+TEST(HubPlay, EveryBuiltLevelIsPlayedFromItsPortal) {
+    {
+        HubPlay h({.record = finishedUpTo(22)});
+        h.play.seconds(0.5f);
+        for (int level = 1; level <= 22; ++level) {
+            if (!h.hub().SceneExists(HubController::LevelScene(level))) continue;
+            SCOPED_TRACE(fmt::format("portal {}", level));
+            h.walkInto(level);
+            ASSERT_TRUE(h.shown(kInfo));
+            EXPECT_FALSE(h.shown(kBox + "/Not There Yet"));
+            EXPECT_TRUE(h.play.find(kBox + "/Play")->getComponent<Button>()->interactable);
+            h.hub().CloseLevelInfo();
+            h.play.frames(2);
+        }
+    }
+    HubPlay closed({.record = finishedUpTo(11)});
+    closed.play.frames(2);
+    EXPECT_FALSE(closed.shown(portalPath(12))) << "opened once the save has levelcomplete 12";
+
+    HubPlay h({.record = finishedUpTo(12)});
+    h.play.seconds(0.5f);
+    ASSERT_TRUE(h.shown(portalPath(12)));
+    h.walkInto(12);
+    ASSERT_TRUE(h.shown(kInfo));
+    EXPECT_EQ(h.hub().LevelEnter, 12);
+    h.play.script("0.0 pad button 0 a down\n0.05 pad button 0 a up\n");
+    h.play.seconds(2);
+    EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Level12");
+}
+
 TEST(HubPlay, FinishingLevel1AndChoosingTheHubStandsTheCharacterAtPortal1) {
     HubPlay h({.record = finishedUpTo(1)});
     h.play.engine().scenes().loadSceneNow("Level1");

@@ -32,7 +32,7 @@ public:
         options.dataDir = dataDir_.string();
         options.seed = 1;
         if (configure) configure(options);
-        engine_ = std::make_unique<Engine>(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
+        engine_ = std::make_unique<Engine>(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
         setUpEngine(*engine_, options, buttonRushGame(), display);
         loaded_ = scene.empty() || engine_->scenes().loadSceneNow(scene);
     }

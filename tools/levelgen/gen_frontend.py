@@ -8,26 +8,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import Scene, block, instance, sky  # noqa: E402
+from levelkit import Scene, block, instance, rect, sky, ui  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 MENU = "#menu"
-
-
-def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def ui(name, r, *components, children=None, id=None, active=True):
-    o = {"name": name, "components": [r, *components]}
-    if id:
-        o["id"] = id
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
 
 
 def text(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, value=""):

@@ -6,6 +6,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from leveldesc import write_par  # noqa: E402
 from levelkit import block, group, ramp, vec  # noqa: E402
 from levelparts import (celebration, fall_volume, founder, jump_to, level_scene, pads_and_buttons,  # noqa: E402
                         start_and_finish, write_route, wp)
@@ -68,6 +69,7 @@ def level1():
         route += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
         here = top
     write_route(os.path.join(SCENES, "Level1.route.json"), route)
+    write_par(1, 12)
 
 
 def level2():
@@ -83,7 +85,7 @@ def level2():
     # Pads beside the line the route crosses the gaps on, so every run-up is clear.
     pads = [(-1.8, 0.5, 15), (1.2, 1.0, 27), (4.6, 2.0, 38.5), (-2.8, 1.0, 51), (-2.8, 0.5, 63)]
     s.add(pads_and_buttons(pads, 0.4, PAD))
-    s.add(founder((-3, 0, -1), "ui_hint_level_2", yaw=150))
+    s.add(founder((-3, 0, -1), "ui_hint_level_2", yaw=-56, reach=4.0))
     s.add(start_and_finish((0, 0.05, -3), (-1, 0.5, 65)))
     s.add(celebration((-1, 0.5, 65)))
     s.add(fall_volume(-10))
@@ -101,6 +103,7 @@ def level2():
                   wp(landing, settle=True, tolerance=0.8),
                   wp(jump_to(landing, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
     write_route(os.path.join(SCENES, "Level2.route.json"), route)
+    write_par(2, 24)
 
 
 level1()

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, vec  # noqa: E402
+from levelkit import block, rect, ui, vec  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
@@ -23,24 +23,8 @@ def write(path, obj):
         f.write("\n")
 
 
-def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 def centred(pos, size, pivot=(0.5, 0.5)):
     return rect((0.5, 0.5), (0.5, 0.5), pos, size, pivot)
-
-
-def ui(name, r, *components, children=None, id=None, active=True):
-    o = {"name": name, "components": [r, *components]}
-    if id:
-        o["id"] = id
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
 
 
 def label(name, key, r, size=44, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True):

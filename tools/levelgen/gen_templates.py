@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import touch_controls, vec  # noqa: E402
+from levelkit import rect, touch_controls, ui, vec  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
 
@@ -28,22 +28,6 @@ def mesh(name, shape, color, position=(0, 0, 0), scale=(1, 1, 1), material="buil
 
 
 # --- Interface ------------------------------------------------------------------------
-
-def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def ui(name, r, *components, children=None, id=None, active=True):
-    o = {"name": name, "components": [r, *components]}
-    if id:
-        o["id"] = id
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
-
 
 def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True):
     """A text label; `fit` is the smallest size it may shrink to when its text is too big

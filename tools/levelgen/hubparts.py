@@ -3,31 +3,15 @@ pause panel, dialog, the intro's skip control), a level portal with its sign, sp
 trigger volume, and the number label the portals put on their signs."""
 import math
 
-from levelkit import block, group, vec
+from levelkit import block, group, rect, ui, vec
 
 HUB = "#hub"
 
 
 # --- Interface ------------------------------------------------------------------------
 
-def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 def centred(pos, size):
     return rect((0.5, 0.5), (0.5, 0.5), pos, size)
-
-
-def ui(name, r, *components, children=None, id=None, active=True):
-    o = {"name": name, "components": [r, *components]}
-    if id:
-        o["id"] = id
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = children
-    return o
 
 
 def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, kind="RichTextLabel",

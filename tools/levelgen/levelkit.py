@@ -109,3 +109,21 @@ class Scene:
         with open(path, "w") as f:
             json.dump(doc, f, indent=1)
             f.write("\n")
+
+
+# --- Interface ------------------------------------------------------------------------
+
+def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def ui(name, r, *components, children=None, id=None, active=True):
+    o = {"name": name, "components": [r, *components]}
+    if id:
+        o["id"] = id
+    if not active:
+        o["active"] = False
+    if children:
+        o["children"] = children
+    return o

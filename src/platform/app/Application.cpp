@@ -115,6 +115,8 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     }
     setUpEngine(engine, resolved, game, display);
     RenderService& render = engine.services().get<RenderService>();
+    if (options.quality) render.quality().setQualityLevel(*options.quality);
+    if (options.shadows) render.quality().setShadows(*options.shadows);
     if (game.command)
         if (auto code = game.command(engine, options)) return *code;
 

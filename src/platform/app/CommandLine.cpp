@@ -38,6 +38,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 switches)");
     app.add_option("--width", out.width, "Window width")->check(CLI::Range(160, 16384));
     app.add_option("--height", out.height, "Window height")->check(CLI::Range(120, 16384));
+    app.add_option("--quality", out.quality, "Start with this quality preset (0 low, 1 medium, 2 high)")
+        ->check(CLI::Range(0, 2));
+    app.add_option("--shadows", out.shadows, "Start with this shadow mode (0 none, 1 hard, 2 hard and soft)")
+        ->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -29,6 +29,8 @@ struct CommandLine {
     bool touch = false;            // the mouse acts as a finger (on-screen controls on the desktop)
     int width = 1280;
     int height = 720;
+    std::optional<int> quality;  // quality preset 0..2 instead of the engine's (the options may change it)
+    std::optional<int> shadows;  // shadow mode 0 none, 1 hard, 2 hard and soft
 };
 
 // Parses argv. Returns the exit code to stop with (help, bad arguments), or nothing to go on.

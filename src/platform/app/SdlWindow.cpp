@@ -8,11 +8,20 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace {
 
 class SdlWindow : public Window {
 public:
-    SdlWindow(SDL_Window* w, SDL_GLContext ctx) : window_(w), context_(ctx) {}
+    SdlWindow(SDL_Window* w, SDL_GLContext ctx) : window_(w), context_(ctx) {
+        // SDL's offscreen driver draws into a pbuffer, where a swap shows and flushes
+        // nothing: unless each frame is finished, Mesa keeps every frame's commands and the
+        // process grows by megabytes a frame.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (ctx && driver && std::string_view(driver) == "offscreen")
+            finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     ~SdlWindow() override {
         if (context_) SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
@@ -37,6 +46,7 @@ public:
     // The renderer has drawn into the back buffer; show it.
     void present() override {
         if (context_) SDL_GL_SwapWindow(window_);
+        if (finishFrame_) finishFrame_();
     }
 
     int width() const override {
@@ -58,6 +68,7 @@ private:
 
     SDL_Window* window_;
     SDL_GLContext context_;
+    void (*finishFrame_)() = nullptr;
 };
 
 }  // namespace
@@ -70,6 +81,8 @@ std::unique_ptr<Window> openSdlWindow(const std::string& title, int width, int h
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // Without multisampling or scaling the scene is drawn straight into the window, with
+    // the window's depth buffer (and no target of its own to copy from).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;

@@ -58,13 +58,20 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<
         SDL_FreeWAV(buffer);
         return std::make_shared<AudioClip>(name, std::vector<int16_t>{}, format.channels, format.freq);
     }
+    if (!cvt.needed) {
+        // Already 16-bit: one copy straight into the clip.
+        std::vector<int16_t> samples(length / sizeof(int16_t));
+        std::memcpy(samples.data(), buffer, samples.size() * sizeof(int16_t));
+        SDL_FreeWAV(buffer);
+        return std::make_shared<AudioClip>(name, std::move(samples), format.channels, format.freq);
+    }
     std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
     std::memcpy(work.data(), buffer, length);
     SDL_FreeWAV(buffer);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw AudioClipError(name + ": the WAV samples couldn't be converted");
-    size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
+    if (SDL_ConvertAudio(&cvt) < 0) throw AudioClipError(name + ": the WAV samples couldn't be converted");
+    size_t outBytes = static_cast<size_t>(cvt.len_cvt);
     std::vector<int16_t> samples(outBytes / sizeof(int16_t));
     if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));  // less than a sample: none
     return std::make_shared<AudioClip>(name, std::move(samples), format.channels, format.freq);
@@ -81,7 +88,13 @@ std::shared_ptr<AudioClip> decodeOgg(const std::string& name, const std::vector<
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate),
-      id_(g_nextClipId++) {}
+      frames_(channels > 0 ? samples_.size() / static_cast<size_t>(channels) : 0), id_(g_nextClipId++) {}
+
+void AudioClip::releaseSamples() {
+    samples_.clear();
+    samples_.shrink_to_fit();
+    released_ = true;
+}
 
 std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::vector<uint8_t>& bytes) {
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return decodeOgg(name, bytes);
@@ -91,8 +104,14 @@ std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::v
 }
 
 std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path) {
-    std::ifstream in(assets.resolve(path), std::ios::binary);
+    std::ifstream in(assets.resolve(path), std::ios::binary | std::ios::ate);
     if (!in) throw AudioClipError(path + ": the sound file is missing");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go, at its size.
+    std::streamoff size = in.tellg();
+    if (size < 0) throw AudioClipError(path + ": the sound file cannot be read");
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw AudioClipError(path + ": the sound file cannot be read");
     return decodeAudioClip(path, bytes);
 }

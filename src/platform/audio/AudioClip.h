@@ -22,9 +22,12 @@ public:
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    size_t frames() const { return channels_ > 0 ? samples_.size() / static_cast<size_t>(channels_) : 0; }
+    size_t frames() const { return frames_; }
     float length() const { return sampleRate_ > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate_) : 0.f; }
     const std::vector<int16_t>& samples() const { return samples_; }
+    // The sound device has its own copy now: this one is let go (frames and length stay).
+    void releaseSamples();
+    bool samplesReleased() const { return released_; }
     // Unique per clip for the run (the sound device keys its buffers by it).
     uint64_t id() const { return id_; }
 
@@ -33,6 +36,8 @@ private:
     std::vector<int16_t> samples_;
     int channels_;
     int sampleRate_;
+    size_t frames_;
+    bool released_ = false;
     uint64_t id_;
 };
 

@@ -2,16 +2,23 @@
 // (ALC_SOFT_loopback) mixes into memory when asked, for headless runs and tests.
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fmt/format.h>
 
 #include <unordered_map>
 
 namespace {
 
 constexpr int kRate = 48000;
+// The library sets aside mixing memory for every source it may have (256 unless told,
+// 8.5 MB): a level plays far fewer sounds at once, and one more is refused with a warning.
+constexpr ALCint kMonoSources = 96, kStereoSources = 8;
+// Clips at least this big (bytes of samples) are let go once the library has its copy.
+constexpr size_t kReleaseAfterUpload = 256 * 1024;
 
 ALfloat alX(const Vec3& v) { return v.x; }
 // The game's frame is left-handed with +Z forward; OpenAL's is right-handed.
@@ -135,8 +142,11 @@ private:
         alGenBuffers(1, &b);
         ALenum format = clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
         const auto& s = clip->samples();
+        if (clip->samplesReleased()) logError(fmt::format("The sound {} was let go after a first upload", clip->name()));
         alBufferData(b, format, s.data(), static_cast<ALsizei>(s.size() * sizeof(int16_t)), clip->sampleRate());
         buffers_[clip->id()] = {b, clip};
+        // A long clip (the music) is not kept twice: the library holds the samples now.
+        if (s.size() * sizeof(int16_t) >= kReleaseAfterUpload) clip->releaseSamples();
         return b;
     }
     // Buffers of clips nobody holds any more.
@@ -175,10 +185,11 @@ std::unique_ptr<AudioBackend> openOpenAlBackend(bool loopback, std::string& erro
         device = open ? open(nullptr) : nullptr;
         // Plain stereo, no HRTF or limiter: what tests measure is what was played.
         attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate,
-                 ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+                 ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MONO_SOURCES, kMonoSources,
+                 ALC_STEREO_SOURCES, kStereoSources, 0};
     } else {
         device = alcOpenDevice(nullptr);
-        attrs = {ALC_FREQUENCY, kRate, 0};
+        attrs = {ALC_FREQUENCY, kRate, ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources, 0};
     }
     if (!device || (loopback && !render)) {
         error = loopback ? "the OpenAL loopback device couldn't be opened" : "no sound device could be opened";

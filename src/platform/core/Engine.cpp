@@ -15,6 +15,7 @@ Engine::Engine() : Engine(Options{}) {}
 Engine::Engine(Options options)
     : options_(options), random_(options.seed), routines_(time_), scenes_(*this) {
     log_.setEchoToStderr(options.echoLog);
+    scenes_.setBackgroundLoadsWaited(options.headless);
     previous_ = g_current;
     g_current = this;
     persistentScene_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad");

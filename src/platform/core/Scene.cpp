@@ -38,11 +38,15 @@ void Scene::endConstruction() {
 }
 
 void Scene::addRoot(GameObject& o, size_t index) {
+    touchStructure();
     index = std::min(index, roots_.size());
     roots_.insert(roots_.begin() + static_cast<std::ptrdiff_t>(index), &o);
 }
 
-void Scene::removeRoot(GameObject& o) { std::erase(roots_, &o); }
+void Scene::removeRoot(GameObject& o) {
+    touchStructure();
+    std::erase(roots_, &o);
+}
 
 namespace {
 GameObject* findIn(const std::vector<GameObject*>& roots, std::string_view nameOrPath, bool includeInactive) {
@@ -139,6 +143,7 @@ void Scene::sweepComponents() {
 }
 
 void Scene::forgetComponent(Component* c) {
+    touchStructure();
     // The slot is emptied now and swept after the frame's passes, which index the list.
     if (c->sceneSlot_ < components_.size() && components_[c->sceneSlot_] == c) {
         components_[c->sceneSlot_] = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
 
     // Components of this scene, in creation order, for the frame hooks.
     const std::vector<Component*>& components() const { return components_; }
+    // Changes whenever a component is added or forgotten or objects change place in the
+    // hierarchy: what a search over the scene found stays true while it stays the same.
+    uint64_t structureVersion() const { return structureVersion_; }
 
 private:
     friend class GameObject;
@@ -71,6 +75,7 @@ private:
     void addRoot(GameObject& o, size_t index = SIZE_MAX);
     void removeRoot(GameObject& o);
     void registerComponent(Component& c) {
+        touchStructure();
         c.sceneSlot_ = components_.size();
         components_.push_back(&c);
     }
@@ -102,4 +107,9 @@ private:
     int constructionDepth_ = 0;
     bool unloading_ = false;
     bool componentsDirty_ = false;
+    // Numbers are unique over all scenes, so a scene made where a freed one was never
+    // looks unchanged to a cache of the old one.
+    static inline uint64_t lastStructureVersion_ = 0;
+    uint64_t structureVersion_ = ++lastStructureVersion_;
+    void touchStructure() { structureVersion_ = ++lastStructureVersion_; }
 };

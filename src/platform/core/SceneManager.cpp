@@ -85,6 +85,7 @@ void SceneManager::processPending() {
             }
             continue;
         }
+        if (backgroundLoadsWaited_) op->future_.wait();
         if (op->future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             try {
                 op->prepared_ = op->future_.get();

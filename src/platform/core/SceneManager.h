@@ -66,6 +66,11 @@ public:
     // Engine side: at the start of each frame.
     void processPending();
 
+    // Headless runs have a fixed frame time and must repeat exactly: there a background
+    // load is ready on the first frame after it was asked for (the frame waits for the
+    // worker), however long the worker takes.
+    void setBackgroundLoadsWaited(bool waited) { backgroundLoadsWaited_ = waited; }
+
 private:
     bool activate(const std::string& name, const std::shared_ptr<const void>& prepared);
 
@@ -73,4 +78,5 @@ private:
     std::unique_ptr<SceneBuilder> builder_;
     std::string pendingPlain_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
+    bool backgroundLoadsWaited_ = false;
 };

@@ -18,19 +18,40 @@ Transform::~Transform() {
 
 GameObject* Transform::parentObject() const { return parent_ ? &parent_->gameObject() : nullptr; }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+void Transform::refreshWorld() const {
+    if (!worldStale_) return;
+    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
+    }
+    worldStale_ = false;
+}
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    refreshWorld();
+    return Vec3(world_[3]);
+}
 
 void Transform::setPosition(const Vec3& p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
-Quat Transform::rotation() const { return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_; }
+Quat Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    refreshWorld();
+    return worldRotation_;
+}
 
 void Transform::setRotation(const Quat& q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) * glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+const Mat4& Transform::localToWorldMatrix() const {
+    refreshWorld();
+    return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -68,6 +89,7 @@ void Transform::detachFromParent() {
     if (parent_) {
         std::erase(parent_->children_, this);
         parent_ = nullptr;
+        markMoved();
     } else {
         owner_->scene().removeRoot(*owner_);
     }
@@ -84,6 +106,8 @@ bool Transform::setParent(Transform* newParent, bool keepWorldPose) {
     noteMove();
     detachFromParent();
     parent_ = newParent;
+    markMoved();
+    owner_->scene().touchStructure();
     if (newParent) {
         newParent->children_.push_back(this);
     } else {
@@ -110,6 +134,7 @@ size_t Transform::siblingIndex() const {
 }
 
 void Transform::setSiblingIndex(size_t index) {
+    owner_->scene().touchStructure();
     if (parent_) {
         auto& list = parent_->children_;
         std::erase(list, this);

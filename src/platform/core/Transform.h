@@ -24,16 +24,19 @@ public:
     void setLocalPosition(const Vec3& p) {
         noteMove();
         localPosition_ = p;
+        markMoved();
     }
     const Quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q) {
         noteMove();
         localRotation_ = glm::normalize(q);
+        markMoved();
     }
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) {
         noteMove();
         localScale_ = s;
+        markMoved();
     }
     Vec3 localEulerAngles() const { return math::toEuler(localRotation_); }
     void setLocalEulerAngles(const Vec3& e) { setLocalRotation(math::fromEuler(e)); }
@@ -51,7 +54,8 @@ public:
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
     Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
 
-    Mat4 localToWorldMatrix() const;
+    // Kept from the last call until this transform or one above it changes.
+    const Mat4& localToWorldMatrix() const;
 
     // Where the object is drawn this frame: between the last two physics steps for what
     // those steps moved (see StepInterpolation), else where it is.
@@ -94,6 +98,14 @@ private:
     void noteMove() {
         if (motion_ && motion_->recording()) motion_->noteChange(*this);
     }
+    // The world pose below here is out of date. Every write of a local value or of the
+    // parent comes through here; a transform found stale has stale children already.
+    void markMoved() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        for (Transform* c : children_) c->markMoved();
+    }
+    void refreshWorld() const;
 
     GameObject* owner_;
     StepInterpolation* motion_ = nullptr;
@@ -104,4 +116,7 @@ private:
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable bool worldStale_ = true;
 };

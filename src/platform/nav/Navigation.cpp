@@ -121,10 +121,16 @@ Vec3 Navigation::moveAlongSurface(const Vec3& from, const Vec3& to) {
 
 void Navigation::input(Engine&) {
     // Scenes without agents pay for no bake; a query made later bakes them then.
-    if (needsBake_ && sceneUsesNavigation(engine_.activeScene())) bake();
+    if (!needsBake_) return;
+    const Scene& scene = engine_.activeScene();
+    if (&scene == searched_ && scene.structureVersion() == searchedVersion_) return;
+    searched_ = &scene;
+    searchedVersion_ = scene.structureVersion();
+    if (sceneUsesNavigation(scene)) bake();
 }
 
 void Navigation::sceneUnloading(Scene&) {
+    searched_ = nullptr;
     mesh_.reset();
     needsBake_ = true;
 }

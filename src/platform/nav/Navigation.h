@@ -55,6 +55,10 @@ private:
     std::unique_ptr<nav_detail::NavMeshData> mesh_;
     NavBakeSettings settings_;
     bool needsBake_ = true;
+    // The scene last searched for agents and surfaces and its structure then: a scene
+    // without them is searched again only once something was added to it.
+    const Scene* searched_ = nullptr;
+    uint64_t searchedVersion_ = 0;
     double lastBakeMs_ = 0;
 };
 

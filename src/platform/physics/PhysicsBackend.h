@@ -126,10 +126,18 @@ using PairKey = std::pair<uint64_t, uint64_t>;
 
 struct Backend {
     explicit Backend(Engine& engine);
+    // Bullet's contact and algorithm pools hold 4096 each unless told (3.6 MB set aside);
+    // a level touches a few hundred, and a full pool takes more from the heap.
+    static btDefaultCollisionConstructionInfo poolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
     ~Backend();
 
     Engine& engine;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{poolSizes()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

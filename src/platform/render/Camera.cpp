@@ -8,6 +8,22 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 Camera* Camera::main(Engine& engine) {
+    // The renderer's list holds every enabled camera: one tagged camera there is the
+    // answer without a walk over every object. None or several (where the scene's order
+    // decides) take the walk.
+    if (auto* r = engine.services().find<RenderService>()) {
+        Camera* found = nullptr;
+        int count = 0;
+        for (Camera* c : r->cameras()) {
+            GameObject& o = c->gameObject();
+            if (c->enabled() && !c->destroyRequested() && o.activeInHierarchy() && !o.destroyRequested() &&
+                o.compareTag("MainCamera")) {
+                found = c;
+                if (++count > 1) break;
+            }
+        }
+        if (count == 1) return found;
+    }
     for (GameObject* o : engine.findAllWithTag("MainCamera"))
         if (o->activeInHierarchy())
             for (Camera* c : o->getComponents<Camera>())

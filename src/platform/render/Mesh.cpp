@@ -28,11 +28,13 @@ Mesh::Mesh(const Mesh& other)
       uv_(other.uv_),
       triangles_(other.triangles_),
       bounds_(other.bounds_),
+      lowDetail_(other.lowDetail_),
       id_(nextMeshId()) {}
 
 void Mesh::setVertices(std::vector<Vec3> v) {
     vertices_ = std::move(v);
     recalculateBounds();
+    lowDetail_.reset();
     ++version_;
 }
 
@@ -55,6 +57,7 @@ void Mesh::setTriangles(std::vector<uint32_t> t) {
             throw std::invalid_argument("mesh " + name + ": triangle index " + std::to_string(i) +
                                         " is outside its " + std::to_string(vertices_.size()) + " vertices");
     triangles_ = std::move(t);
+    lowDetail_.reset();
     ++version_;
     ++triangleVersion_;
 }

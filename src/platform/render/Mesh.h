@@ -45,6 +45,11 @@ public:
     void recalculateBounds();
     const Bounds& bounds() const { return bounds_; }
 
+    // A coarser version of the same shape, drawn into shadow maps and where the mesh is
+    // small on screen. Changing the vertices or triangles drops it (it would no longer match).
+    const std::shared_ptr<const Mesh>& lowDetail() const { return lowDetail_; }
+    void setLowDetail(std::shared_ptr<const Mesh> m) { lowDetail_ = std::move(m); }
+
     // Identity and change counters, so the renderer knows when to upload again: version()
     // counts every change, triangleVersion() the changes of the triangles only (a mesh whose
     // vertices move every frame keeps its index buffer).
@@ -58,6 +63,7 @@ private:
     std::vector<Vec2> uv_;
     std::vector<uint32_t> triangles_;
     Bounds bounds_;
+    std::shared_ptr<const Mesh> lowDetail_;
     uint64_t id_;
     uint64_t version_ = 1;
     uint64_t triangleVersion_ = 1;

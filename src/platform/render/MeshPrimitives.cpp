@@ -167,11 +167,19 @@ std::shared_ptr<Mesh> plane() {
 
 }  // namespace primitives
 
+namespace {
+std::shared_ptr<Mesh> withLowDetail(std::shared_ptr<Mesh> mesh, std::shared_ptr<Mesh> low) {
+    mesh->setLowDetail(std::move(low));
+    return mesh;
+}
+}  // namespace
+
 std::shared_ptr<Mesh> builtinMesh(std::string_view name) {
     if (name == "Cube") return primitives::box();
-    if (name == "Sphere") return primitives::sphere();
-    if (name == "Capsule") return primitives::capsule();
-    if (name == "Cylinder") return primitives::cylinder();
+    // The round ones with a quarter of the triangles for shadows and small sizes on screen.
+    if (name == "Sphere") return withLowDetail(primitives::sphere(), primitives::sphere(12, 8));
+    if (name == "Capsule") return withLowDetail(primitives::capsule(), primitives::capsule(12, 4));
+    if (name == "Cylinder") return withLowDetail(primitives::cylinder(), primitives::cylinder(12));
     if (name == "Quad") return primitives::quad();
     if (name == "Plane") return primitives::plane();
     return nullptr;

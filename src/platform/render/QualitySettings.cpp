@@ -1,14 +1,36 @@
 #include "platform/render/QualitySettings.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
-const QualityPreset& QualitySettings::presetFor(int level) {
-    static const QualityPreset presets[kPresetCount] = {
-        {"Low", 0.75f, 0, 20, false, 1, 60},
-        {"Medium", 1.0f, 0, 35, true, 1, 120},
-        {"High", 1.0f, 4, 50, true, 4, 1e9f},
+const QualityPreset& QualitySettings::presetFor(int level, RendererClass renderer) {
+    static const QualityPreset gpu[kPresetCount] = {
+        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f, false},
+        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f, true},
+        {"High", 1.0f, 4, 50, true, 4, 1e9f, 2048, 9, 0.04f, true},
     };
-    return presets[std::clamp(level, 0, kPresetCount - 1)];
+    // On the CPU, multisampling is about half of a frame and a shadow map beyond 1024
+    // texels falls out of the cache; neither shows enough at a phone's or a window's size.
+    // The post-processing pass (two copies of the view and a full-screen pass with eight
+    // bloom taps) costs more than the whole scene there: Level1 at 1280x720 took about
+    // 113 CPU-ms a frame with it and 30 without.
+    static const QualityPreset software[kPresetCount] = {
+        {"Low", 0.75f, 0, 20, false, 1, 60, 512, 4, 0.15f, false},
+        {"Medium", 1.0f, 0, 35, true, 1, 120, 1024, 4, 0.08f, false},
+        {"High", 1.0f, 0, 50, true, 1, 1e9f, 1024, 4, 0.08f, false},
+    };
+    int i = std::clamp(level, 0, kPresetCount - 1);
+    return renderer == RendererClass::Software ? software[i] : gpu[i];
+}
+
+RendererClass QualitySettings::classify(const std::string& rendererName) {
+    std::string name = rendererName;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    static const std::array<const char*, 5> cpu = {"llvmpipe", "softpipe", "swiftshader", "swrast", "software"};
+    for (const char* n : cpu)
+        if (name.find(n) != std::string::npos) return RendererClass::Software;
+    return RendererClass::Gpu;
 }
 
 bool QualitySettings::setQualityLevel(int level) {
@@ -28,3 +50,5 @@ bool QualitySettings::setShadowResolution(int level) {
     shadowResolution_ = level;
     return true;
 }
+
+int QualitySettings::shadowMapSize() const { return std::min(512 << shadowResolution_, preset().shadowMapLimit); }

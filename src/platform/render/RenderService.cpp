@@ -24,6 +24,8 @@ Color ScreenPixels::at(int x, int y) const {
 
 RenderService::RenderService(Engine& engine, std::unique_ptr<RenderBackend> backend, int width, int height)
     : engine_(engine), backend_(std::move(backend)), width_(std::max(1, width)), height_(std::max(1, height)) {
+    // The presets follow what draws: a CPU rasteriser gets its own.
+    if (backend_) quality_.setRenderer(QualitySettings::classify(backend_->describe()));
     canvas_.beginFrame(width_, height_);
 }
 
@@ -192,7 +194,11 @@ void RenderService::drawFrame() {
         Frustum box = Frustum::fromMatrix(sunData.lightViewProj);
         std::vector<DrawItem> casters;
         for (auto& p : all)
-            if (p.item.castShadows && !p.item.material->transparent() && box.intersects(p.bounds)) casters.push_back(p.item);
+            if (p.item.castShadows && !p.item.material->transparent() && box.intersects(p.bounds)) {
+                casters.push_back(p.item);
+                // Shadows are soft and small: the coarse version throws the same one.
+                if (const Mesh* low = p.item.mesh->lowDetail().get()) casters.back().mesh = low;
+            }
         stats_.shadowCasters = static_cast<int>(casters.size());
         if (backend_) backend_->renderShadows(sunData, casters);
     } else {
@@ -220,13 +226,15 @@ void RenderService::drawFrame() {
         view.position = cam->transform().drawnPosition();
         view.clear = cam->clearFlags;
         view.background = cam->backgroundColor;
-        if (const auto* fx = cam->gameObject().getComponent<SkyPostEffect>(); fx && live(*fx)) {
+        if (const auto* fx = cam->gameObject().getComponent<SkyPostEffect>(); fx && live(*fx) && preset.postEffects) {
             view.post = {true, fx->exposure, fx->saturation, fx->bloom, fx->haze, environment_.skyHorizon};
             ++stats_.postEffects;
         }
         Mat4 vp = view.proj * view.view;
         view.inverseViewProj = glm::inverse(vp);
         Frustum frustum = Frustum::fromMatrix(vp);
+        // The view's half height at one unit of distance, for sizes on screen.
+        float halfHeight = std::tan(glm::radians(cam->fieldOfView) * 0.5f);
 
         std::vector<DrawItem> opaque, transparent;
         for (auto& p : all) {
@@ -234,6 +242,10 @@ void RenderService::drawFrame() {
             p.renderer->visible_ = true;
             DrawItem item = p.item;
             item.viewDepth = -(view.view * Vec4(p.bounds.center, 1)).z;
+            if (const Mesh* low = item.mesh->lowDetail().get()) {
+                float size = glm::length(p.bounds.extents) / (std::max(item.viewDepth, 0.01f) * halfHeight);
+                if (size < preset.lowDetailBelow) item.mesh = low;
+            }
             (item.material->transparent() ? transparent : opaque).push_back(item);
         }
         // Opaque grouped by material and mesh to save state changes; blended back to front.

@@ -72,6 +72,8 @@ public:
     Light* sun() const;
     // Cameras in drawing order (by depth).
     std::vector<Camera*> camerasInOrder() const;
+    // Every enabled camera, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
 
     // Called by the components as they are enabled and disabled.
     void add(Camera& c);

@@ -3,36 +3,20 @@
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
+#include "platform/sdk/OverlayWidgets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+using namespace overlay_widgets;
+
 namespace {
 
 // Above the game's canvases, below an advertisement's.
 constexpr int kSortingOrder = 29000;
 constexpr float kRowHeight = 62;
-
-RectTransform& place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& rt = o.addComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return rt;
-}
-
-Text& label(GameObject& o, std::string text, float size, Color color, TextAlign align, bool bold = false) {
-    auto& t = o.addComponent<Text>();
-    t.text = std::move(text);
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = align;
-    t.bold = bold;
-    t.raycastTarget = false;
-    return t;
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/AdOverlayTexts.h"
 #include "platform/sdk/FullScreenAd.h"
+#include "platform/sdk/OverlayWidgets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -12,36 +13,12 @@
 
 #include <cmath>
 
+using namespace overlay_widgets;
+
 namespace {
 
 // Above every canvas of the game.
 constexpr int kSortingOrder = 30000;
-
-RectTransform& place(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
-    auto& rt = o.addComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return rt;
-}
-
-Text& label(GameObject& o, std::string text, float size, Color color, TextAlign align, bool bold = false) {
-    auto& t = o.addComponent<Text>();
-    t.text = std::move(text);
-    t.fontSize = size;
-    t.color = color;
-    t.alignment = align;
-    t.bold = bold;
-    t.raycastTarget = false;
-    return t;
-}
-
-Image& panel(GameObject& o, Color color, bool catchesPointer) {
-    auto& image = o.addComponent<Image>();
-    image.color = color;
-    image.raycastTarget = catchesPointer;
-    return image;
-}
 
 }  // namespace
 

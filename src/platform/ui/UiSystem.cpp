@@ -22,16 +22,32 @@ UiSystem::UiSystem(Engine& engine, const std::filesystem::path& assetFolder)
 
 UiSystem::~UiSystem() { engine_.removeSystem(*this); }
 
+const std::vector<Canvas*>& UiSystem::canvasesFound() const {
+    const Scene* scenes[2] = {&engine_.activeScene(), &engine_.persistentScene()};
+    bool same = true;
+    for (int i = 0; i < 2; ++i)
+        same = same && scenes[i] == canvasScenes_[i] && scenes[i]->structureVersion() == canvasVersions_[i];
+    if (!same) {
+        // Inactive ones too: whether an object is active is asked at each use.
+        canvases_.clear();
+        for (int i = 0; i < 2; ++i) {
+            for (Canvas* c : scenes[i]->findObjectsOfType<Canvas>(true)) canvases_.push_back(c);
+            canvasScenes_[i] = scenes[i];
+            canvasVersions_[i] = scenes[i]->structureVersion();
+        }
+    }
+    return canvases_;
+}
+
 std::vector<Canvas*> UiSystem::sortedCanvases() const {
     std::vector<Canvas*> out;
-    for (Scene* s : {&engine_.activeScene(), &engine_.persistentScene()})
-        for (Canvas* c : s->findObjectsOfType<Canvas>()) {
-            if (!c->enabled()) continue;
-            GameObject* parent = c->gameObject().transform().parentObject();
-            // A canvas inside another one is part of it.
-            if (parent && parent->getComponentInParent<Canvas>()) continue;
-            out.push_back(c);
-        }
+    for (Canvas* c : canvasesFound()) {
+        if (!c->enabled() || c->destroyRequested() || !c->gameObject().activeInHierarchy()) continue;
+        GameObject* parent = c->gameObject().transform().parentObject();
+        // A canvas inside another one is part of it.
+        if (parent && parent->getComponentInParent<Canvas>()) continue;
+        out.push_back(c);
+    }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

@@ -69,6 +69,8 @@ private:
     };
     static ObjectRoles collect(GameObject& o, CanvasPass& pass);
     std::vector<Canvas*> sortedCanvases() const;
+    // The canvases of both scenes, found again only when a scene's structure changed.
+    const std::vector<Canvas*>& canvasesFound() const;
     void layoutCanvas(Canvas& c, CanvasPass& pass);
     void visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,
                CanvasPass& pass);
@@ -80,4 +82,7 @@ private:
     std::vector<CanvasPass> passes_;
     std::vector<HitTarget> targets_;
     std::vector<Selectable*> selectables_;
+    mutable std::vector<Canvas*> canvases_;
+    mutable const Scene* canvasScenes_[2] = {nullptr, nullptr};
+    mutable uint64_t canvasVersions_[2] = {0, 0};
 };

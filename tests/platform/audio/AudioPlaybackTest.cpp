@@ -35,6 +35,28 @@ TEST(AudioPlayback, ClipPlaysForItsLengthAndSlowerPitchLonger) {
     }
 }
 
+TEST(AudioPlayback, ALongClipIsKeptOnceYetPlaysAgainInFull) {
+    AudioFixture f;
+    auto clip = sineClip(3.0f);
+    AudioSource& s = f.source(clip);
+    s.Play();
+    f.run(0.5f);
+    // The library holds the music's samples now; the clip keeps its length.
+    EXPECT_TRUE(clip->samplesReleased());
+    EXPECT_TRUE(clip->samples().empty());
+    EXPECT_FLOAT_EQ(clip->length(), 3.0f);
+    EXPECT_EQ(clip->frames(), 3u * 48000u);
+    s.Stop();
+    f.run(0.5f);
+    s.Play();
+    f.run(3.5f);
+    long start = f.firstAudibleFrame();
+    long end = f.lastAudibleFrame();
+    // The second play (from 1 s in) runs its whole three seconds.
+    EXPECT_NEAR(static_cast<double>(end) / 48000.0, 4.0, 0.02);
+    EXPECT_LE(start, 5);
+}
+
 TEST(AudioPlayback, EffectsAtMinus20DbGiveATenthOfTheAmplitude) {
     auto measure = [](float db) {
         AudioFixture f;

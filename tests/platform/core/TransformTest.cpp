@@ -1,6 +1,9 @@
 #include "platform/core/Engine.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -82,6 +85,64 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
     child.transform().setPosition({10, 5, 0});
     expectNear(child.transform().localPosition(), {0, 2.5f, 0});
     expectNear(child.transform().inverseTransformPoint(child.transform().transformPoint({1, 2, 3})), {1, 2, 3});
+}
+
+// The world matrix is kept between calls: after any write to the chain it must be what
+// the local values give when composed afresh.
+Mat4 composed(const Transform& t) {
+    Mat4 local = glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                 glm::scale(Mat4(1), t.localScale());
+    return t.parent() ? composed(*t.parent()) * local : local;
+}
+
+Quat composedRotation(const Transform& t) {
+    return t.parent() ? composedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+void expectSameMatrix(const Mat4& a, const Mat4& b) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(a[c][r], b[c][r], 1e-4f) << "column " << c << " row " << r;
+}
+
+TEST_F(TransformTest, KeptWorldMatricesFollowEveryWriteAboveThem) {
+    GameObject& root = scene.createObject("Root");
+    GameObject& mid = scene.createObject("Mid", &root.transform());
+    GameObject& leaf = scene.createObject("Leaf", &mid.transform());
+    GameObject& other = scene.createObject("Other");
+    other.transform().setLocalPosition({0, 7, 0});
+    leaf.transform().setLocalPosition({0, 0, 1});
+    struct Write {
+        const char* what;
+        std::function<void()> apply;
+    };
+    Transform& r = root.transform();
+    Transform& m = mid.transform();
+    Transform& l = leaf.transform();
+    const Write writes[] = {
+        {"root local position", [&] { r.setLocalPosition({3, 0, 0}); }},
+        {"root local rotation", [&] { r.setLocalRotation(math::fromEuler({0, 90, 0})); }},
+        {"root local euler angles", [&] { r.setLocalEulerAngles({10, 20, 30}); }},
+        {"root local scale", [&] { r.setLocalScale({2, 1, 3}); }},
+        {"mid world position", [&] { m.setPosition({1, 2, 3}); }},
+        {"mid world rotation", [&] { m.setRotation(math::fromEuler({0, 45, 0})); }},
+        {"mid translated", [&] { m.translate({0, 1, 0}); }},
+        {"mid rotated", [&] { m.rotate({0, 30, 0}); }},
+        {"mid looks at a point", [&] { m.lookAt({5, 5, 5}); }},
+        {"mid moved under another root", [&] { m.setParent(&other.transform()); }},
+        {"mid moved back, world pose dropped", [&] { m.setParent(&r, false); }},
+        {"mid made a root", [&] { m.setParent(nullptr); }},
+        {"leaf local position", [&] { l.setLocalPosition({0, 2, 0}); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.what);
+        // Read first, so every level holds a kept matrix the write has to replace.
+        (void)l.localToWorldMatrix();
+        w.apply();
+        expectSameMatrix(l.localToWorldMatrix(), composed(l));
+        expectSameMatrix(m.localToWorldMatrix(), composed(m));
+        expectNear(l.position(), Vec3(composed(l)[3]));
+        expectNear(l.forward(), composedRotation(l) * Vec3(0, 0, 1));
+    }
 }
 
 TEST_F(TransformTest, ReparentingKeepsOrDropsTheWorldPose) {

@@ -71,3 +71,28 @@ TEST(Mesh, RefusesTrianglesOutsideItsVertices) {
 TEST(MeshBuiltins, UnknownNameGivesNoMesh) { EXPECT_FALSE(builtinMesh("Teapot")); }
 
 }  // namespace
+
+TEST(MeshBuiltins, RoundShapesCarryACoarseVersionOfTheSameSize) {
+    for (const char* name : {"Sphere", "Capsule", "Cylinder"}) {
+        SCOPED_TRACE(name);
+        auto mesh = builtinMesh(name);
+        ASSERT_TRUE(mesh->lowDetail());
+        const Mesh& low = *mesh->lowDetail();
+        EXPECT_LE(low.triangles().size() * 2, mesh->triangles().size());
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(low.bounds().extents[i], mesh->bounds().extents[i], 1e-4f);
+    }
+    EXPECT_FALSE(builtinMesh("Cube")->lowDetail()) << "a box is as coarse as it gets";
+}
+
+TEST(MeshBuiltins, ReshapingAMeshDropsItsCoarseVersion) {
+    auto sphere = builtinMesh("Sphere");
+    Mesh copy(*sphere);
+    EXPECT_EQ(copy.lowDetail(), sphere->lowDetail());
+    std::vector<Vec3> v = copy.vertices();
+    for (auto& p : v) p *= 2.f;
+    copy.setVertices(v);
+    EXPECT_FALSE(copy.lowDetail());
+    auto cylinder = builtinMesh("Cylinder");
+    cylinder->setTriangles({0, 1, 2});
+    EXPECT_FALSE(cylinder->lowDetail());
+}

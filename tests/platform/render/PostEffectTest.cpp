@@ -13,6 +13,9 @@ protected:
     void SetUp() override {
         RenderFixture::SetUp();
         if (IsSkipped()) return;
+        // The tests draw on Mesa's rasteriser, whose presets leave the effect out: look at
+        // what a GPU preset draws.
+        render->quality().setRenderer(RendererClass::Gpu);
         camera = &addCamera({0, 0, -1});
         quad = &addShape("Quad", {0, 0, 0}, {0.8f, 0.2f, 0.2f}, Vec3(0.6f));
         quad->material().kind = MaterialKind::Unlit;
@@ -70,6 +73,18 @@ TEST_F(PostEffectTest, BloomGlowsAroundBrightParts) {
     float glowing = beside();
     EXPECT_LT(dark, 0.02f);
     EXPECT_GT(glowing, dark + 0.05f);
+}
+
+TEST_F(PostEffectTest, PresetsWithoutPostProcessingDrawThePlainPicture) {
+    Color plain = middle();
+    effect().saturation = 0;
+    for (auto [renderer, level] : {std::pair{RendererClass::Software, 2}, std::pair{RendererClass::Gpu, 0}}) {
+        render->quality().setRenderer(renderer);
+        render->quality().setQualityLevel(level);
+        Color after = middle();
+        EXPECT_NEAR(after.r, plain.r, 0.02f) << "preset " << level;
+        EXPECT_EQ(render->stats().postEffects, 0) << "preset " << level;
+    }
 }
 
 TEST_F(PostEffectTest, SwitchedOffTheCameraDrawsThePlainPicture) {

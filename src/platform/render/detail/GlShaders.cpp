@@ -38,8 +38,8 @@ void main() {
 }
 
 std::string surfaceFragmentSource(const SurfaceVariant& v) {
-    std::string head = fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n", v.lit ? 1 : 0,
-                                   v.shadowMode);
+    std::string head = fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n",
+                                   v.lit ? 1 : 0, v.shadowMode, v.softTaps == 4 ? 4 : 9);
     return head + R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -72,6 +72,13 @@ float sunShadow(vec3 n) {
     p.z -= 0.0015 + 0.004 * slope;
 #if SHADOW_MODE == 1
     float lit = texture(uShadowMap, p);
+#elif SOFT_TAPS == 4
+    // Four filtered look-ups a texel apart: each blends 2 x 2 texels, 4 x 4 in all.
+    float lit = 0.0;
+    for (int x = 0; x < 2; ++x)
+        for (int y = 0; y < 2; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + (vec2(float(x), float(y)) - 0.5) * uShadowTexel * 1.5, p.z));
+    lit *= 0.25;
 #else
     float lit = 0.0;
     for (int x = -1; x <= 1; ++x)

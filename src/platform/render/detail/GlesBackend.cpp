@@ -3,6 +3,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
+#include "platform/core/Log.h"
 #include "platform/render/detail/EglContext.h"
 #include "platform/render/detail/GlShaders.h"
 
@@ -62,6 +63,7 @@ struct GpuTexture {
     uint64_t version = 0;
     uint64_t lastUsed = 0;
     int filterKey = -1;
+    bool hasMips = false;
 };
 
 // A colour (and depth) target of a given size, optionally multisampled.
@@ -76,7 +78,7 @@ struct Target {
         *this = {};
     }
     bool ensure(int w, int h, int s, bool withDepth) {
-        if (fbo && w == width && h == height && s == samples) return true;
+        if (fbo && w == width && h == height && s == samples && (depth != 0) == withDepth) return true;
         release();
         width = w;
         height = h;
@@ -179,10 +181,16 @@ public:
         if (ext && std::strstr(ext, "GL_EXT_texture_filter_anisotropic"))
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+        if (!ownScreen_) {
+            GLint depthBits = 0;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                                  &depthBits);
+            windowDepth_ = glGetError() == GL_NO_ERROR && depthBits > 0;
+        }
 
-        for (int lit = 0; lit < 2; ++lit)
-            for (int mode = 0; mode < 3; ++mode)
-                if (!buildSurface(surface_[lit][mode], {lit == 1, mode}, error)) return false;
+        // The surface programs are built as a frame first needs them (surfaceProgram), so
+        // start-up compiles only the small ones and no variant is compiled that never draws.
         depthProgram_ = buildProgram(depthVertexSource(), depthFragmentSource(), error);
         skyProgram_ = buildProgram(skyVertexSource(), skyFragmentSource(), error);
         spriteProgram_ = buildProgram(spriteVertexSource(), spriteFragmentSource(), error);
@@ -205,13 +213,6 @@ public:
 
         white_ = Texture::solid(255, 255, 255);
         glGenBuffers(1, &instanceVbo_);
-        // Texture units are fixed: the main texture on 0, the shadow map on 1.
-        for (auto& row : surface_)
-            for (auto& sp : row) {
-                glUseProgram(sp.id);
-                glUniform1i(glGetUniformLocation(sp.id, "uMainTex"), 0);
-                glUniform1i(glGetUniformLocation(sp.id, "uShadowMap"), 1);
-            }
         depthLightVP_ = glGetUniformLocation(depthProgram_, "uLightVP");
         glUseProgram(0);
         glGenVertexArrays(1, &emptyVao_);
@@ -246,8 +247,8 @@ public:
         if (context_) context_->makeCurrent();
         for (auto& [id, m] : meshes_) freeMesh(m);
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
-        for (auto& row : surface_)
-            for (auto& p : row) glDeleteProgram(p.id);
+        for (auto& [key, p] : surface_)
+            if (p.id) glDeleteProgram(p.id);
         glDeleteProgram(depthProgram_);
         glDeleteProgram(skyProgram_);
         glDeleteProgram(spriteProgram_);
@@ -283,11 +284,15 @@ public:
         sceneW_ = std::max(1, static_cast<int>(static_cast<float>(screenW_) * setup.preset.renderScale));
         sceneH_ = std::max(1, static_cast<int>(static_cast<float>(screenH_) * setup.preset.renderScale));
         int samples = std::min(setup.preset.antiAliasing, maxSamples_);
-        if (ownScreen_) screen_.ensure(screenW_, screenH_, 0, false);
-        scene_.ensure(sceneW_, sceneH_, samples, true);
+        // Without multisampling or scaling the scene goes straight to the screen: no target
+        // of its own to keep and no copy of it each frame.
+        direct_ = samples == 0 && sceneW_ == screenW_ && sceneH_ == screenH_ && (ownScreen_ || windowDepth_);
+        if (ownScreen_) screen_.ensure(screenW_, screenH_, 0, direct_);
+        if (direct_) scene_.release();
+        else scene_.ensure(sceneW_, sceneH_, samples, true);
         if (samples > 0) resolve_.ensure(sceneW_, sceneH_, 0, false);
         else resolve_.release();
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(0, 0, sceneW_, sceneH_);
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
@@ -336,14 +341,14 @@ public:
         }
         glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(0, 0, sceneW_, sceneH_);
     }
 
     void renderView(const ViewData& view, const Environment& env, const SunData& sun,
                     const std::vector<PointLightData>& points, const std::vector<DrawItem>& opaque,
                     const std::vector<DrawItem>& transparent, const Canvas2D& worldText) override {
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(view.x, view.y, view.width, view.height);
@@ -364,8 +369,7 @@ public:
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
         Mat4 viewProj = view.proj * view.view;
-        for (auto& row : surface_)
-            for (auto& sp : row) sp.viewReady = false;
+        for (auto& [key, sp] : surface_) sp.viewReady = false;
         if (sun.shadowMode > 0) {
             glActiveTexture(GL_TEXTURE1);
             glBindTexture(GL_TEXTURE_2D, shadowTex_);
@@ -414,6 +418,10 @@ public:
 
     void finishScene() override {
         glDisable(GL_SCISSOR_TEST);
+        if (direct_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, screenFbo());
+            return;
+        }
         GLuint source = scene_.fbo;
         if (scene_.samples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
@@ -432,32 +440,11 @@ public:
     void drawCanvas(const Canvas2D& canvas) override {
         glBindFramebuffer(GL_FRAMEBUFFER, screenFbo());
         glViewport(0, 0, screenW_, screenH_);
-        if (canvas.batches().empty()) return;
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        uploadSprites(canvas.vertices());
-        glUseProgram(spriteProgram_);
-        // Screen pixels, y down.
-        Mat4 m = glm::ortho(0.f, static_cast<float>(screenW_), static_cast<float>(screenH_), 0.f, -1.f, 1.f);
-        glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(m));
-        glUniform1i(glGetUniformLocation(spriteProgram_, "uTex"), 0);
-        for (const auto& b : canvas.batches()) {
-            if (b.clipped) {
-                glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(static_cast<float>(screenH_) - b.clip.y - b.clip.h),
-                          static_cast<GLsizei>(b.clip.w), static_cast<GLsizei>(b.clip.h));
-            } else {
-                glDisable(GL_SCISSOR_TEST);
-            }
-            bindTexture(0, b.texture ? *b.texture : *white_);
-            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
-            ++drawCalls_;
-        }
-        glBindVertexArray(0);
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
+        if (!canvas.batches().empty()) drawCanvasBatches(canvas);
+        // The frame ends here. A window's swap hands its commands on; our own target has
+        // no swap, and unless each frame is finished Mesa's rasteriser keeps every frame's
+        // commands (RenderTest grew to 800 MB in 400 frames).
+        if (ownScreen_) glFinish();
     }
 
     bool readScreen(int& width, int& height, std::vector<uint8_t>& rgba) override {
@@ -485,7 +472,51 @@ public:
     }
 
 private:
+    void drawCanvasBatches(const Canvas2D& canvas) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        uploadSprites(canvas.vertices());
+        glUseProgram(spriteProgram_);
+        // Screen pixels, y down.
+        Mat4 m = glm::ortho(0.f, static_cast<float>(screenW_), static_cast<float>(screenH_), 0.f, -1.f, 1.f);
+        glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(m));
+        glUniform1i(glGetUniformLocation(spriteProgram_, "uTex"), 0);
+        for (const auto& b : canvas.batches()) {
+            if (b.clipped) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(static_cast<float>(screenH_) - b.clip.y - b.clip.h),
+                          static_cast<GLsizei>(b.clip.w), static_cast<GLsizei>(b.clip.h));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            bindTexture(0, b.texture ? *b.texture : *white_, false);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.firstVertex), static_cast<GLsizei>(b.vertexCount));
+            ++drawCalls_;
+        }
+        glBindVertexArray(0);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+
     GLuint screenFbo() const { return ownScreen_ ? screen_.fbo : 0; }
+    GLuint sceneFbo() const { return direct_ ? screenFbo() : scene_.fbo; }
+
+    // The surface program of a variant, built the first time it is asked for; null (with
+    // one error log) when the driver refuses it.
+    SurfaceProgram* surfaceProgram(bool lit, int mode) {
+        int taps = mode == 2 ? setup_.preset.softShadowTaps : 0;
+        int key = (lit ? 1000 : 0) + mode * 100 + taps;
+        auto [it, fresh] = surface_.try_emplace(key);
+        SurfaceProgram& p = it->second;
+        if (fresh) {
+            std::string error;
+            if (!buildSurface(p, {lit, mode, taps == 4 ? 4 : 9}, error))
+                logError(fmt::format("A surface shader could not be built: {}", error));
+        }
+        return p.id ? &p : nullptr;
+    }
 
     // The view is copied out (resolving multisampling), shrunk to a quarter for the bloom,
     // and drawn back graded: two blits and one full-view pass.
@@ -496,14 +527,14 @@ private:
         int x1 = view.x + view.width, y1 = view.y + view.height;
         int sx0 = view.x / 4, sy0 = view.y / 4;
         int sx1 = std::max(sx0 + 1, x1 / 4), sy1 = std::max(sy0 + 1, y1 / 4);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, postCopy_.fbo);
         glBlitFramebuffer(view.x, view.y, x1, y1, view.x, view.y, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, postCopy_.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, postSmall_.fbo);
         glBlitFramebuffer(view.x, view.y, x1, y1, sx0, sy0, sx1, sy1, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 
-        glBindFramebuffer(GL_FRAMEBUFFER, scene_.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(view.x, view.y, view.width, view.height);
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
@@ -540,6 +571,10 @@ private:
     bool buildSurface(SurfaceProgram& p, const SurfaceVariant& v, std::string& error) {
         p.id = buildProgram(surfaceVertexSource(), surfaceFragmentSource(v), error);
         if (!p.id) return false;
+        // Texture units are fixed: the main texture on 0, the shadow map on 1.
+        glUseProgram(p.id);
+        glUniform1i(glGetUniformLocation(p.id, "uMainTex"), 0);
+        glUniform1i(glGetUniformLocation(p.id, "uShadowMap"), 1);
         auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
         p.viewProj = u("uViewProj");
         p.mainST = u("uMainST");
@@ -741,7 +776,9 @@ private:
         const Material& mat = *b.item->material;
         bool lit = b.program >= 3;
         int mode = b.program % 3;
-        SurfaceProgram& p = surface_[lit ? 1 : 0][mode];
+        SurfaceProgram* program = surfaceProgram(lit, mode);
+        if (!program) return;
+        SurfaceProgram& p = *program;
         glUseProgram(p.id);
         if (!p.viewReady) {
             prepareView(p, lit, mode, view, viewProj, env, sun, points);
@@ -839,7 +876,9 @@ private:
         return g.indexCount ? &g : nullptr;
     }
 
-    void bindTexture(int unit, const Texture& texture) {
+    // Pictures of the interface are drawn at their size (`scene` false): they get no
+    // mipmaps, which would cost start-up time and memory for nothing.
+    void bindTexture(int unit, const Texture& texture, bool scene = true) {
         GpuTexture& g = textures_[texture.id()];
         g.lastUsed = frame_;
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -847,7 +886,7 @@ private:
         bool fresh = !g.id;
         if (fresh) glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
-        bool mips = texture.smooth && setup_.preset.mipmaps && texture.width() * texture.height() > 1;
+        bool mips = scene && texture.smooth && setup_.preset.mipmaps && texture.width() * texture.height() > 1;
         if (fresh || g.version != texture.version()) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             if (texture.format() == TextureFormat::Alpha8) {
@@ -863,15 +902,19 @@ private:
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                              GL_UNSIGNED_BYTE, texture.pixels().data());
             }
-            if (mips) glGenerateMipmap(GL_TEXTURE_2D);
             g.version = texture.version();
             g.filterKey = -1;
+            g.hasMips = false;
         }
         GLenum wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         int key = (mips ? 1 : 0) | (texture.smooth ? 2 : 0) | (wrap == GL_REPEAT ? 4 : 0) |
                   (static_cast<int>(setup_.preset.anisotropy) << 3);
         if (g.filterKey != key) {
-            if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+            // Each picture's chain is built once, the first time it is drawn with mipmaps.
+            if (mips && !g.hasMips) {
+                glGenerateMipmap(GL_TEXTURE_2D);
+                g.hasMips = true;
+            }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                             !texture.smooth ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
@@ -916,7 +959,7 @@ private:
     std::string description_;
     float maxAnisotropy_ = 1;
     GLint maxSamples_ = 0;
-    SurfaceProgram surface_[2][3];
+    std::unordered_map<int, SurfaceProgram> surface_;
     PostProgram post_;
     TextureTarget postCopy_, postSmall_;
     GLuint depthProgram_ = 0, skyProgram_ = 0, spriteProgram_ = 0;
@@ -939,6 +982,8 @@ private:
     FrameSetup setup_;
     int screenW_ = 1, screenH_ = 1, sceneW_ = 1, sceneH_ = 1;
     uint64_t frame_ = 0;
+    bool direct_ = false;       // this frame's scene is drawn into the screen itself
+    bool windowDepth_ = false;  // the window's framebuffer has a depth buffer
     int drawCalls_ = 0, triangles_ = 0;
 };
 

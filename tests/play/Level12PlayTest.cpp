@@ -1,0 +1,99 @@
+// Level12 as a player meets it: wanderers in walled pens that get in the way of
+// the buttons and never hurt. Pictures of its start and of the yard go to the
+// test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+#include "game/level/LevelController.h"
+#include "game/player/SimpleCharacterControl.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string route(const char* name) { return std::string(BR_ASSET_DIR) + "/scenes/" + name; }
+
+void picture(ScenePlay& play, const std::string& file) {
+    std::string path = (play.dataDir() / file).string();
+    play.engine().services().get<RenderService>().captureScreenshot(path);
+    play.frames(1);
+    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
+    ScenePlay play("Level12", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
+        o.ads = "nofill";
+        o.adsLatency = 0.0f;
+        o.seed = 12;
+    });
+    ASSERT_TRUE(play.loaded());
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    play.seconds(0.5f);
+    EXPECT_EQ(level->TotalButtons, 9);
+    auto wanderers = play.engine().activeScene().findAllWithTag("Enemy");
+    ASSERT_EQ(wanderers.size(), 5u);
+
+    RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
+    float closest = 1e9f;
+    bool alive = true;
+    follower.follow(loadRoute(route("Level12.route.json")), 120, [&] {
+        GameObject* p = play.engine().findWithTag("Player");
+        for (GameObject* w : wanderers) closest = std::min(closest, glm::length(w->transform().position() - p->transform().position()));
+        alive = alive && p->getComponent<SimpleCharacterControl>()->Life;
+        return level->isFinish;
+    });
+    play.seconds(0.5f);
+    ASSERT_TRUE(level->isFinish) << "reached " << follower.reached() << " waypoints, " << level->ButtonsTouch << " buttons";
+    EXPECT_TRUE(alive);
+    EXPECT_LT(closest, 3.0f) << "a wanderer came near the player";
+    EXPECT_FALSE(play.logged("NPC ataca al jugador!"));
+}
+
+// The start, and the lookout's edge where the long leap into the yard goes: the
+// level's hardest spot, with the side stone of the safe way and the yard's
+// wanderers in view.
+TEST(Level12Play, PicturesOfTheStartAndOfTheLeapIntoTheYard) {
+    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
+    ScenePlay play("Level12", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+                   [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    picture(play, "level12_start.png");
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(-1.5f, 1.05f, 27.5f));
+    RouteFollower follower(play, [&] { return p; });
+    EXPECT_TRUE(follower.follow({{{-1.5f, 1, 32.2f}, false, 0.3f}}, 3));
+    play.frames(10);
+    picture(play, "level12_leap.png");
+    if (shots)  // for a level designer's look along the way
+        for (auto [file, at] : {std::pair{"level12_pen.png", Vec3(0, 0.55f, 10)}, std::pair{"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
+                                std::pair{"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}}) {
+            p->transform().setPosition(at);
+            play.seconds(1.0f);
+            picture(play, file);
+        }
+    // A first run has no save file yet, which the level's save component reports.
+    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+}
+
+// Walkers walk off ledges; the pens' rims keep every wanderer on its floor, so
+// a slow player meets them all still there.
+TEST(Level12Play, TheWanderersStayInTheirPensForTwoMinutes) {
+    ScenePlay play("Level12");
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    auto wanderers = play.engine().activeScene().findAllWithTag("Enemy");
+    ASSERT_EQ(wanderers.size(), 5u);
+    std::vector<float> heights;
+    for (GameObject* w : wanderers) heights.push_back(w->transform().position().y);
+    play.seconds(120);
+    auto still = play.engine().activeScene().findAllWithTag("Enemy");
+    ASSERT_EQ(still.size(), 5u);
+    for (size_t i = 0; i < still.size(); ++i) EXPECT_NEAR(still[i]->transform().position().y, heights[i], 0.5f) << still[i]->name();
+}
+
+}  // namespace

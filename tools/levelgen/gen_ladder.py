@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Writes the levels of the ladder that are described in leveldesc's terms (today
+Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
+Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from levelkit import block, group  # noqa: E402
+from leveldesc import Floor, Land, Leap, Level, Press, Run, Scenery, Sign, Wanderer, write_level  # noqa: E402
+
+GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
+# Stepping stones warmer than the afternoon haze, so they stand out against it.
+WARM_STONE = "#BC9A78"
+
+
+def tree(name, at, size=1.0):
+    return group(name, [
+        block("Trunk", (0, 0.9 * size, 0), (0.35 * size, 1.8 * size, 0.35 * size), "#7A5230", collider=False),
+        {"name": "Crown", "position": [0, 2.3 * size, 0], "scale": [1.8 * size] * 3,
+         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#5E8F3A"}]},
+    ], at)
+
+
+# Level 12: wandering critters in walled pens get in the way of the buttons; they never
+# hurt. The first gap comes right after the start (a fall there costs seconds); from the
+# lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
+# one long leap straight off the lookout's edge (faster). Then up the stair to the high
+# stone and down into the walled goal.
+ENTER_YARD_SAFELY = [
+    Leap(1.0, 32, 8.5, 32, "Side Stone"),
+    Leap(8.5, 31, 8.5, 41, "Yard"),
+]
+ENTER_YARD_FAST = [
+    Run(-1.5, 29),
+    Leap(-1.5, 29, -1.5, 39, "Yard"),
+]
+
+
+def level12_route(enter_yard):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Pen"),
+        Land(2), Land(3),
+        Leap(0, 18.5, 0, 26.5, "Lookout"),
+        Land(4),
+        *enter_yard,
+        Land(5), Land(6),
+        Leap(0, 51.5, 0, 60, "Stair"),
+        Land(7),
+        Leap(1.5, 62, 1.5, 70, "High Stone"),
+        Land(8),
+        Leap(1.5, 71.5, 1.0, 81, "Goal"),
+        Land(9),
+    ]
+
+
+LEVEL12 = Level(
+    12, hour=15, par=36, hint="ui_hint_level_12",
+    comment="Level 12: wandering enemies in the way (no damage) over the gaps and heights of level 2. "
+            "Written by tools/levelgen/gen_ladder.py.",
+    floors=[
+        Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+        Floor("Pen", x=0, top=0.5, z=(8.5, 22.5), width=12, color=MEADOW, rim=True, rim_color=WOOD),
+        Floor("Lookout", x=0, top=1.0, z=(25, 33), width=8, color=SAND),
+        Floor("Side Stone", x=8.5, top=0.5, z=(30, 34.5), width=5, color=WARM_STONE),
+        Floor("Yard", x=2, top=0, z=(37.5, 56), width=18, color=YARD, rim=True, rim_color=STONE),
+        Floor("Stair", x=0, top=0.5, z=(58.5, 66), width=6, color=SAND),
+        Floor("High Stone", x=0.5, top=1.5, z=(68.5, 75), width=6, color=WARM_STONE),
+        Floor("Goal", x=0, top=0.5, z=(78, 89), width=10, color=GRASS, rim=True, rim_color=WOOD),
+    ],
+    buttons=[
+        Press("Start", x=-2.5, z=3),
+        Press("Pen", x=-3.5, z=14), Press("Pen", x=3.5, z=19),
+        Press("Lookout", x=1.8, z=30.5),
+        Press("Yard", x=-2, z=45), Press("Yard", x=4.5, z=50.5),
+        Press("Stair", x=-1.5, z=63.5),
+        Press("High Stone", x=-1, z=73.5),
+        Press("Goal", x=1, z=85.5),
+    ],
+    founder=Sign(at=(-3.5, -1), reach=4.0),
+    start=(0, -3),
+    finish=("Goal", -2, 87),
+    enemies=[
+        Wanderer("Pen", 2, 12, "Pen Wanderer A"), Wanderer("Pen", -2, 19, "Pen Wanderer B"),
+        Wanderer("Yard", 2, 42, "Yard Wanderer A"), Wanderer("Yard", -2, 47, "Yard Wanderer B"),
+        Wanderer("Yard", -4, 52, "Yard Wanderer C"),
+    ],
+    scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 0.5, 87.5), 0.9),
+                      tree("Tree D", (-4, 0.5, 79.5), 1.1)])],
+    route=level12_route(ENTER_YARD_SAFELY),
+    fast_route=level12_route(ENTER_YARD_FAST),
+)
+
+write_level(LEVEL12)
+print("wrote Level12")

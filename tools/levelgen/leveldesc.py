@@ -1,0 +1,262 @@
+"""Levels written as short descriptions: the floors, the buttons, the founder, the
+enemies and the route in a few readable lines, from which `write_level` makes the scene
+(assets/scenes/LevelN.scene.json), its route (LevelN.route.json; the faster, riskier way
+in LevelN.fast.route.json when it has one) and its par time (LevelN.par.json).
+
+    level = Level(12, hour=15, par=50, hint="ui_hint_level_12",
+                  floors=[Floor("Start", x=0, top=0, z=(-6, 6), width=10), ...],
+                  buttons=[Press("Start", x=0, z=4), ...],
+                  founder=Sign(at=(-3.5, -1), reach=4.0),
+                  start=(0, -3), finish=("Goal", 0, 60),
+                  route=[Land(1), Leap(0, 3, 0, 10.5, "Pen"), Land(2), ...])
+    write_level(level)
+
+Positions on a floor are (x, z); the height comes from the floor named. What the
+description leaves out every level gets the same way: the fall volume 10 m under the
+lowest floor (so at least 5 m under its top face), the controller, interface, camera,
+helpers, touch controls and the celebration at the finish.
+"""
+import json
+import math
+import os
+from dataclasses import dataclass, field
+
+from levelkit import block, group, instance, vec
+from levelparts import celebration, fall_volume, founder, jump_to, level_scene, start_and_finish, write_route, wp
+
+SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
+PAD_HEIGHT = 0.4
+PAD_SIZE = 2.2
+FEET_ON_PAD = PAD_HEIGHT + 0.37  # where the feet stand on a button (the button's own height)
+RIM_HEIGHT = 0.6  # walkers step up 0.3 m: a 0.6 m rim keeps them on their floor
+RIM_THICKNESS = 0.4
+
+
+@dataclass
+class Floor:
+    """A block whose top face is at `top`, `width` wide around `x`, from z[0] to z[1].
+    `rim` walls its edges in (walkers stay on it; the player jumps over)."""
+    name: str
+    x: float
+    top: float
+    z: tuple
+    width: float
+    color: str = "#7BA05B"
+    rim: bool = False
+    rim_color: str = "#8C7A62"
+    depth: float = 4.0
+
+    def contains(self, x, z, margin=0.0):
+        return abs(x - self.x) <= self.width / 2 - margin and self.z[0] + margin <= z <= self.z[1] - margin
+
+
+@dataclass
+class Press:
+    """A button on a raised pad standing on floor `on`."""
+    on: str
+    x: float
+    z: float
+    color: str = "#F4F1E8"
+
+
+@dataclass
+class Sign:
+    """The level's founder at (x, z) on the floor under it, its board's face (-Z) turned
+    to the start unless `yaw` says otherwise (0 faces a player coming along +Z)."""
+    at: tuple
+    yaw: float = None
+    reach: float = None
+
+
+@dataclass
+class Wanderer:
+    """An `EnemyWanderer` standing on floor `on` at (x, z)."""
+    on: str
+    x: float
+    z: float
+    name: str = "Wanderer"
+
+
+@dataclass
+class Scenery:
+    """Anything else the level shows, as levelkit objects (trees, rocks)."""
+    objects: list
+
+
+# The route: steps the play test follows, each turned into waypoints.
+@dataclass
+class Run:
+    """Run to (x, z) on the floor under it."""
+    x: float
+    z: float
+    tolerance: float = 0.5
+
+
+@dataclass
+class Leap:
+    """A jump over a gap: run from (x, z) towards (to_x, to_z), take off short of the
+    floor's edge (0.6 m; 1.3 m short of a rim, to clear it), land on floor `onto` at
+    (to_x, to_z) and stand. `run_up` sets the metres to the take-off instead."""
+    x: float
+    z: float
+    to_x: float
+    to_z: float
+    onto: str
+    run_up: float = None
+
+
+EDGE_MARGIN = 0.6  # take-off short of a plain edge
+RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the rim rising
+
+
+@dataclass
+class Land:
+    """Jump onto button `n` (counted from 1) from where the route is, and stand on it."""
+    n: int
+
+
+@dataclass
+class Level:
+    number: int
+    hour: float
+    par: float
+    hint: str
+    floors: list
+    buttons: list
+    founder: Sign
+    start: tuple
+    finish: tuple  # (floor, x, z)
+    route: list
+    fast_route: list = None  # the faster, riskier way, if the level has one
+    comment: str = ""
+    enemies: list = field(default_factory=list)
+    scenery: list = field(default_factory=list)
+    music: str = "audio/music_level.wav"
+
+    def floor(self, name):
+        for f in self.floors:
+            if f.name == name:
+                return f
+        raise KeyError(f"Level{self.number}: no floor named {name!r}")
+
+    def top_at(self, x, z):
+        """The highest floor top under (x, z), pads included."""
+        tops = [f.top for f in self.floors if f.contains(x, z)]
+        tops += [self.floor(b.on).top + FEET_ON_PAD for b in self.buttons
+                 if abs(b.x - x) <= PAD_SIZE / 2 and abs(b.z - z) <= PAD_SIZE / 2]
+        if not tops:
+            raise ValueError(f"Level{self.number}: the route point ({x}, {z}) is over no floor")
+        return max(tops)
+
+    def button_top(self, n):
+        b = self.buttons[n - 1]
+        return (b.x, self.floor(b.on).top + FEET_ON_PAD, b.z)
+
+
+def _floor_blocks(f):
+    z0, z1 = f.z
+    parts = [block(f.name, (f.x, f.top - f.depth / 2, (z0 + z1) / 2), (f.width, f.depth, z1 - z0), f.color)]
+    if f.rim:
+        y = f.top + RIM_HEIGHT / 2
+        h, t = RIM_HEIGHT, RIM_THICKNESS
+        length = z1 - z0
+        parts += [
+            block(f"{f.name} Rim Left", (f.x - f.width / 2 + t / 2, y, (z0 + z1) / 2), (t, h, length), f.rim_color),
+            block(f"{f.name} Rim Right", (f.x + f.width / 2 - t / 2, y, (z0 + z1) / 2), (t, h, length), f.rim_color),
+            block(f"{f.name} Rim Near", (f.x, y, z0 + t / 2), (f.width - 2 * t, h, t), f.rim_color),
+            block(f"{f.name} Rim Far", (f.x, y, z1 - t / 2), (f.width - 2 * t, h, t), f.rim_color),
+        ]
+    return parts
+
+
+def _scene(level):
+    s = level_scene(level.number, level.hour, level.comment or f"Level {level.number}. Written by tools/levelgen.")
+    if level.music != "audio/music_level.wav":
+        for o in s.objects:
+            if o.get("template") == "MainTheme":
+                o["overrides"] = {"": {"AudioSource": {"clip": level.music}}}
+    ground = [p for f in level.floors for p in _floor_blocks(f)]
+    s.add(group("Ground", ground))
+    pads, presses = [], []
+    for i, b in enumerate(level.buttons):
+        y = level.floor(b.on).top
+        pads.append(block(f"Pad {i + 1}", (b.x, y + PAD_HEIGHT / 2, b.z), (PAD_SIZE, PAD_HEIGHT, PAD_SIZE), b.color))
+        presses.append(instance("Button", name=f"Button {i + 1}", position=(b.x, y + PAD_HEIGHT, b.z)))
+    s.add(group("Pads", pads), group("ButtonsCollection", presses, id="buttons"))
+    fx, fz = level.founder.at
+    yaw = level.founder.yaw
+    if yaw is None:  # forward is (sin yaw, cos yaw): the face looks the other way, at the start
+        yaw = math.degrees(math.atan2(fx - level.start[0], fz - level.start[1]))
+    s.add(founder((fx, level.top_at(fx, fz), fz), level.hint, yaw=round(yaw, 1), reach=level.founder.reach))
+    sx, sz = level.start
+    fl, gx, gz = level.finish
+    finish = (gx, level.floor(fl).top, gz)
+    s.add(start_and_finish((sx, level.top_at(sx, sz) + 0.05, sz), finish))
+    s.add(celebration(finish))
+    if level.enemies:
+        s.add(group("Enemies", [instance("EnemyWanderer", name=e.name,
+                                         position=(e.x, level.floor(e.on).top + 0.88, e.z)) for e in level.enemies]))
+    for extra in level.scenery:
+        s.add(group("Scenery", extra.objects))
+    s.add(fall_volume(min(f.top for f in level.floors) - 10))
+    return s
+
+
+def _run_up(level, step, ux, uz):
+    """Metres from (x, z) to the take-off: the floor's edge along the line, less the margin."""
+    floors = [f for f in level.floors if f.contains(step.x, step.z)]
+    if not floors:
+        raise ValueError(f"Level{level.number}: the leap from ({step.x}, {step.z}) starts on no floor")
+    floor = max(floors, key=lambda f: f.top)
+    d = 0.0
+    while floor.contains(step.x + ux * (d + 0.05), step.z + uz * (d + 0.05)):
+        d += 0.05
+    run_up = d - (RIM_MARGIN if floor.rim else EDGE_MARGIN)
+    if run_up < 1.0:
+        raise ValueError(f"Level{level.number}: the leap from ({step.x}, {step.z}) has no run-up before the edge")
+    return run_up
+
+
+def route_waypoints(level, steps):
+    """The route's steps as waypoints: where to steer, where to jump, where to stand."""
+    sx, sz = level.start
+    here = (sx, level.top_at(sx, sz), sz)
+    out = []
+    for step in steps:
+        if isinstance(step, Run):
+            here = (step.x, level.top_at(step.x, step.z), step.z)
+            out.append(wp(here, tolerance=step.tolerance))
+        elif isinstance(step, Leap):
+            top = level.top_at(step.x, step.z)
+            dx, dz = step.to_x - step.x, step.to_z - step.z
+            length = math.hypot(dx, dz)
+            run_up = step.run_up if step.run_up is not None else _run_up(level, step, dx / length, dz / length)
+            take_off = (step.x + dx / length * run_up, top, step.z + dz / length * run_up)
+            if not level.floor(step.onto).contains(step.to_x, step.to_z):
+                raise ValueError(f"Level{level.number}: the landing ({step.to_x}, {step.to_z}) is not on {step.onto}")
+            landing = (step.to_x, level.floor(step.onto).top, step.to_z)
+            out += [wp((step.x, top, step.z), tolerance=0.5), wp(take_off, jump=True, tolerance=0.3),
+                    wp(landing, settle=True, tolerance=0.8)]
+            here = landing
+        elif isinstance(step, Land):
+            top = level.button_top(step.n)
+            out += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
+            here = top
+        else:
+            raise TypeError(f"Level{level.number}: unknown route step {step!r}")
+    return out
+
+
+def write_par(number, seconds):
+    """The time a good run beats, kept beside the scene (shown nowhere yet)."""
+    with open(os.path.join(SCENES, f"Level{number}.par.json"), "w") as f:
+        json.dump({"_comment": "The time a good run of this level beats, in seconds.", "par": seconds}, f, indent=1)
+        f.write("\n")
+
+
+def write_level(level):
+    _scene(level).write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
+    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
+    if level.fast_route:
+        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
+    write_par(level.number, level.par)
