@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (today
-Level3 and Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
+Level3, Level4 and Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
 import sys
@@ -79,6 +79,77 @@ def level3():
     )
 
 
+WALL_HEIGHT = 2.6  # over a jump from a floor 1 m up (1 + 1.49 m), under the sight line from a button there
+
+
+def wall_with_door(name, floor_top, x_range, z, door_x, color=STONE):
+    """A wall across the path at z, from x_range[0] to x_range[1], with the doorway of
+    a `Door` template (jambs to ±1.95 m) at door_x left open."""
+    parts = []
+    for side, (a, b) in (("Left", (x_range[0], door_x - 1.95)), ("Right", (door_x + 1.95, x_range[1]))):
+        if b - a > 0.01:
+            parts.append(block(f"{name} {side}", ((a + b) / 2, floor_top + WALL_HEIGHT / 2, z), (b - a, WALL_HEIGHT, 0.8), color))
+    return parts
+
+
+def level4():
+    """Level 4: doors in walls too high to jump, each opened by the button before it, so
+    the buttons go in one order; each button stands on a floor a metre up, looking over
+    its wall to the next one. The start's gap is the cheap first fall. The terrace's
+    button opens the first door; behind it a 3.5 m leap up onto the court
+    is the faster, riskier way, two hops over a side stone the safe one. The court's
+    button opens the second door in the passage below, and the goal is a jump up beyond
+    it."""
+    def route(onto_court):
+        return [
+            Land(1),
+            Leap(-0.5, 3, -0.5, 11, "Terrace"),
+            Land(2),
+            Run(3, 22.5),
+            WaitOpen("Door 1"),
+            Run(3, 25.5),
+            *onto_court,
+            Land(3),
+            Run(-3, 42.5),
+            WaitOpen("Door 2"),
+            Run(-3, 45.5),
+            Leap(-3, 45.5, -3, 52, "Goal"),
+            Land(4),
+        ]
+    safe = [Run(-4.5, 26), Leap(-4.5, 26, -4.5, 30, "Stone"), Leap(-4.5, 29.5, -4.5, 34, "Court", run_up=1.0)]
+    fast = [Leap(3, 25.5, 3, 33.5, "Court")]
+    return Level(
+        4, hour=12, par=30, hint="ui_hint_level_4",
+        comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
+                "buttons go in order, over the gaps and heights of levels 2 and 3. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Terrace", x=0, top=1.0, z=(9, 18), width=14, color=MEADOW),
+            Floor("Yard", x=0, top=0, z=(18, 28), width=14, color=YARD),
+            Floor("Stone", x=-4.5, top=0.5, z=(28.8, 31.5), width=3, color=WARM_STONE),
+            Floor("Court", x=0, top=1.0, z=(31.5, 40), width=12, color=SAND),
+            Floor("Passage", x=0, top=0, z=(40, 48), width=12, color=YARD),
+            Floor("Goal", x=0, top=1.0, z=(50.5, 60), width=10, color=GRASS),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Terrace", x=-2.5, z=15, opens="Door 1"),
+            Press("Court", x=3.5, z=37, opens="Door 2"),
+            Press("Goal", x=2, z=55),
+        ],
+        mechanisms=[Mechanism("Door", "Door 1", "Yard", x=3, z=24),
+                    Mechanism("Door", "Door 2", "Passage", x=-3, z=44)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2.5, 57.5),
+        scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 24, 3) + wall_with_door("Wall 2", 0, (-6, 6), 44, -3)),
+                 Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (5.5, 1.0, 12), 0.9),
+                          tree("Tree D", (4, 1.0, 58.5), 1.1)])],
+        route=route(safe),
+        fast_route=route(fast),
+    )
+
+
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
@@ -149,6 +220,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), LEVEL12):
+for level in (level3(), level4(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")
