@@ -79,7 +79,12 @@ def level3():
     )
 
 
-WALL_HEIGHT = 2.6  # over a jump from a floor 1 m up (1 + 1.49 m), under the sight line from a button there
+# Under the sight line from a button on a floor 1 m up, over what a jump from there
+# reaches with the character's 0.3 m step: keep walls 4.6 m from the edge of such a floor
+# and 5 m from a button's pad.
+# The camera follows 5.2 m behind at 2.1 m, under the wall's top: leave 5.5 m between a
+# wall and the take-off of a jump behind it, so the camera is through the door by then.
+WALL_HEIGHT = 2.6
 
 
 def wall_with_door(name, floor_top, x_range, z, door_x, color=STONE):
@@ -105,19 +110,19 @@ def level4():
             Land(1),
             Leap(-0.5, 3, -0.5, 11, "Terrace"),
             Land(2),
-            Run(3, 22.5),
+            Run(3, 21.5),
             WaitOpen("Door 1"),
             Run(3, 25.5),
             *onto_court,
             Land(3),
-            Run(-3, 42.5),
+            Run(-3, 43.5),
             WaitOpen("Door 2"),
-            Run(-3, 45.5),
-            Leap(-3, 45.5, -3, 52, "Goal"),
+            Run(-3, 46.5),
+            Leap(-3, 46.5, -3, 55.5, "Goal"),
             Land(4),
         ]
-    safe = [Run(-4.5, 26), Leap(-4.5, 26, -4.5, 30, "Stone"), Leap(-4.5, 29.5, -4.5, 34, "Court", run_up=1.0)]
-    fast = [Leap(3, 25.5, 3, 33.5, "Court")]
+    safe = [Run(-4.5, 27), Leap(-4.5, 27, -4.5, 32, "Stone"), Leap(-4.5, 31.5, -4.5, 36, "Court", run_up=1.0)]
+    fast = [Leap(3, 25.5, 3, 35.5, "Court")]
     return Level(
         4, hour=12, par=30, hint="ui_hint_level_4",
         comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
@@ -125,26 +130,26 @@ def level4():
         floors=[
             Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
             Floor("Terrace", x=0, top=1.0, z=(9, 18), width=14, color=MEADOW),
-            Floor("Yard", x=0, top=0, z=(18, 28), width=14, color=YARD),
-            Floor("Stone", x=-4.5, top=0.5, z=(28.8, 31.5), width=3, color=WARM_STONE),
-            Floor("Court", x=0, top=1.0, z=(31.5, 40), width=12, color=SAND),
-            Floor("Passage", x=0, top=0, z=(40, 48), width=12, color=YARD),
-            Floor("Goal", x=0, top=1.0, z=(50.5, 60), width=10, color=GRASS),
+            Floor("Yard", x=0, top=0, z=(18, 30), width=14, color=YARD),
+            Floor("Stone", x=-4.5, top=0.5, z=(30.8, 33.5), width=3, color=WARM_STONE),
+            Floor("Court", x=0, top=1.0, z=(33.5, 40), width=12, color=SAND),
+            Floor("Passage", x=0, top=0, z=(40, 51.5), width=12, color=YARD),
+            Floor("Goal", x=0, top=1.0, z=(54, 63.5), width=10, color=GRASS),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
             Press("Terrace", x=-2.5, z=15, opens="Door 1"),
-            Press("Court", x=3.5, z=37, opens="Door 2"),
-            Press("Goal", x=2, z=55),
+            Press("Court", x=3.5, z=38.3, opens="Door 2"),
+            Press("Goal", x=2, z=58.5),
         ],
-        mechanisms=[Mechanism("Door", "Door 1", "Yard", x=3, z=24),
-                    Mechanism("Door", "Door 2", "Passage", x=-3, z=44)],
+        mechanisms=[Mechanism("Door", "Door 1", "Yard", x=3, z=23),
+                    Mechanism("Door", "Door 2", "Passage", x=-3, z=45)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 57.5),
-        scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 24, 3) + wall_with_door("Wall 2", 0, (-6, 6), 44, -3)),
+        finish=("Goal", -2.5, 61),
+        scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 23, 3) + wall_with_door("Wall 2", 0, (-6, 6), 45, -3)),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (5.5, 1.0, 12), 0.9),
-                          tree("Tree D", (4, 1.0, 58.5), 1.1)])],
+                          tree("Tree D", (4, 1.0, 62), 1.1)])],
         route=route(safe),
         fast_route=route(fast),
     )

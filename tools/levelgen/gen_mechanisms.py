@@ -232,10 +232,18 @@ def door():
             part("Jamb Left", "Cube", STONE, (-1.6, 1.6, 0), (0.7, 3.2, 0.8), solid=True),
             part("Jamb Right", "Cube", STONE, (1.6, 1.6, 0), (0.7, 3.2, 0.8), solid=True),
             part("Lintel", "Cube", STONE, (0, 3.45, 0), (3.9, 0.5, 0.8), solid=True),
-            part("Panel", "Cube", "#C4553E", (0, DOOR_SHUT_Y, 0), (2.5, 2.5, 0.3), solid=True, children=[
-                part("Stripe", "Cube", WARN, (0, 0, -0.52), (0.9, 0.12, 0.1)),
-            ]),
+            door_panel(),
         ]})
+
+
+def door_panel():
+    """The door's panel: 0.3 m thick to look at, its collider as deep as the jambs (0.8 m),
+    since a character running at a thinner panel pushes through it."""
+    panel = part("Panel", "Cube", "#C4553E", (0, DOOR_SHUT_Y, 0), (2.5, 2.5, 0.3), solid=True, children=[
+        part("Stripe", "Cube", WARN, (0, 0, -0.52), (0.9, 0.12, 0.1)),
+    ])
+    panel["components"][-1]["size"] = [1, 1, round(0.8 / 0.3, 4)]
+    return panel
 
 
 def spike_trap():

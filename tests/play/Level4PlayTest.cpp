@@ -1,0 +1,77 @@
+// Level4 as a player meets it: a door stays shut until its button is pressed, and its
+// wall is too high to jump from the floor before it, so the buttons go in order.
+// Pictures of the start and of the leap onto the court behind the first door (the
+// level's hardest spot) go to the test's data folder, and to BR_LEVEL_SHOTS when that
+// names a folder.
+#include "game/level/LevelController.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void picture(ScenePlay& play, const std::string& file) {
+    std::string path = (play.dataDir() / file).string();
+    play.engine().services().get<RenderService>().captureScreenshot(path);
+    play.frames(1);
+    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
+}
+
+// A player skipping the terrace's button runs at the shut door, then jumps at the wall
+// beside it from the terrace's edge: neither way leads past the wall.
+TEST(Level4Play, TheFirstWallHoldsUntilItsButtonIsPressed) {
+    ScenePlay play("Level4", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    RouteFollower follower(play, [&] { return p; });
+    p->transform().setPosition(Vec3(3, 1.05f, 12));
+    EXPECT_FALSE(follower.follow({{{3, 0, 30}, false, 0.4f}}, 3)) << "the shut door lets nobody through";
+    EXPECT_LT(p->transform().position().z, 23.0f);
+    p->transform().setPosition(Vec3(-3, 1.05f, 13));
+    bool through = follower.follow({{{-3, 1, 17.3f}, true, 0.3f}, {{-3, 0, 30}, false, 0.4f}}, 4);
+    EXPECT_FALSE(through) << "nor a jump at the wall";
+    EXPECT_LT(p->transform().position().z, 23.0f);
+    // Its button opens it.
+    p->transform().setPosition(Vec3(-2.5f, 1.05f, 11));
+    EXPECT_TRUE(follower.follow({{{-2.5f, 1, 10.7f}, true, 0.3f}, {{-2.5f, 1.77f, 15}, false, 0.6f, true}}, 4));
+    play.seconds(1.5f);
+    EXPECT_TRUE(follower.follow({{{3, 0, 21.5f}, false, 0.5f}, {{3, 0, 25.5f}, false, 0.5f}}, 6)) << "through the open door";
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    EXPECT_EQ(level->ButtonsTouch, 1);
+}
+
+TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
+    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
+    ScenePlay play("Level4", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+                   [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    picture(play, "level4_start.png");
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    // Dropped onto the terrace's button, which opens the first door, then through it to
+    // the take-off of the leap.
+    p->transform().setPosition(Vec3(-2.5f, 3.0f, 15));
+    play.seconds(1.5f);
+    RouteFollower run(play, [&] { return p; });
+    EXPECT_TRUE(run.follow({{{3, 0, 21.5f}, false, 0.5f}, {{3, 0, 28.6f}, false, 0.3f}}, 6));
+    play.frames(6);
+    picture(play, "level4_leap.png");
+    if (shots)  // the second door from the court's button
+        for (auto [file, at] : {std::pair{"level4_second_door.png", Vec3(3.5f, 1.05f, 33)}}) {
+            p->transform().setPosition(at);
+            play.seconds(1.0f);
+            picture(play, file);
+        }
+    // A first run has no save file yet, which the level's save component reports.
+    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+}
+
+}  // namespace
