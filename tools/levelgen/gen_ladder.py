@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the levels of the ladder that are described in leveldesc's terms (today
+"""Writes the levels of the ladder that are described in leveldesc's terms (Level5,
 Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
-from leveldesc import Floor, Land, Leap, Level, Press, Run, Scenery, Sign, Wanderer, write_level  # noqa: E402
+from leveldesc import Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor, Wanderer, write_level  # noqa: E402
 
 GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
 # Stepping stones warmer than the afternoon haze, so they stand out against it.
@@ -21,6 +21,80 @@ def tree(name, at, size=1.0):
          "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
                         {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#5E8F3A"}]},
     ], at)
+
+
+def spikes(name, on, x, z, raised_first, timer=2.5):
+    return Mechanism("SpikeTrap", on, x, z, name, {"": {"Plataforma": {"timer": timer, "posAction": 1 if raised_first else 0}}})
+
+
+# Level 5: spike traps on a beat. A narrow lane with two traps that rise in turn leads
+# from the steps to the plaza: the safe way waits at each trap for its spikes to sink
+# and runs across; the faster, riskier way leaves the lane and jumps along two high
+# stones beside it (a fall costs the level's first seconds only). Then up to the tower,
+# along the high ridge with two quicker traps and down into the goal.
+def level5_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Steps"),
+        Land(2),
+        *cross,
+        Land(3),
+        Leap(-1, 37, 0, 44.5, "Tower"),
+        Land(4),
+        Leap(0, 46, 0, 51.5, "Ridge"),
+        WaitFor(0, 52, "Spikes C"),
+        WaitFor(0, 56, "Spikes D"),
+        Leap(0, 56, 0, 64, "Goal"),
+        Land(5),
+    ]
+
+
+CROSS_THE_LANE = [
+    WaitFor(0, 16.5, "Spikes A"),
+    WaitFor(0, 21.9, "Spikes B"),
+    Leap(0, 21.9, 0, 31.5, "Plaza"),
+]
+CROSS_THE_STONES = [
+    Leap(2, 12, 4.5, 18, "Stone 1"),
+    Leap(4.5, 18, 4.5, 24, "Stone 2"),
+    Leap(4.5, 24, 3.5, 30.5, "Plaza"),
+]
+
+
+def level5():
+    return Level(
+        5, hour=16, par=40, hint="ui_hint_level_5",
+        comment="Level 5: spike traps on a timer over gaps and heights. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Steps", x=0, top=0.5, z=(8.5, 15), width=8, color=SAND),
+            Floor("Spike Lane", x=0, top=0.5, z=(15, 28), width=2.4, color=STONE),
+            Floor("Stone 1", x=4.5, top=1.0, z=(17, 20.5), width=2.5, color=WARM_STONE),
+            Floor("Stone 2", x=4.5, top=1.0, z=(23, 26.5), width=2.5, color=WARM_STONE),
+            Floor("Plaza", x=0, top=1.0, z=(29.5, 40), width=10, color=MEADOW),
+            Floor("Tower", x=0, top=2.0, z=(42.5, 48), width=6, color=SAND),
+            Floor("Ridge", x=0, top=1.5, z=(50.5, 61), width=2.4, color=STONE),
+            Floor("Goal", x=0, top=1.0, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Steps", x=2, z=12),
+            Press("Plaza", x=-2, z=35),
+            Press("Tower", x=1, z=46),
+            Press("Goal", x=0, z=69),
+        ],
+        mechanisms=[spikes("Spikes A", "Spike Lane", 0, 19, raised_first=False),
+                    spikes("Spikes B", "Spike Lane", 0, 24, raised_first=True),
+                    spikes("Spikes C", "Ridge", 0, 54, raised_first=False, timer=2),
+                    spikes("Spikes D", "Ridge", 0, 58, raised_first=True, timer=2)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 71.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 38), 0.9),
+                          tree("Tree D", (-4, 1.0, 72), 1.1)])],
+        route=level5_route(CROSS_THE_LANE),
+        fast_route=level5_route(CROSS_THE_STONES),
+    )
 
 
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
@@ -93,5 +167,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-write_level(LEVEL12)
-print("wrote Level12")
+for level in (level5(), LEVEL12):
+    write_level(level)
+    print(f"wrote Level{level.number}")

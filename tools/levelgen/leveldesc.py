@@ -78,6 +78,24 @@ class Wanderer:
 
 
 @dataclass
+class Mechanism:
+    """A mechanism template (docs/mechanisms.md) standing on floor `on` at (x, z), put
+    under the level's "Mechanisms" group as `name`; `overrides` as in a scene instance,
+    e.g. {"": {"Plataforma": {"timer": 2.5, "posAction": 1}}}. A spike trap's 0.1 m base
+    and a jump pad's 0.2 m one are stood on: the route's heights include them."""
+    template: str
+    on: str
+    x: float
+    z: float
+    name: str
+    overrides: dict = None
+    yaw: float = 0
+
+
+STANDING_HEIGHT = {"SpikeTrap": (1.0, 0.1), "JumpPad": (0.9, 0.2)}  # half size, top of the base
+
+
+@dataclass
 class Scenery:
     """Anything else the level shows, as levelkit objects (trees, rocks)."""
     objects: list
@@ -110,6 +128,15 @@ RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the 
 
 
 @dataclass
+class WaitFor:
+    """Run to (x, z) and stand there until spike trap `trap` (a Mechanism's name) has just
+    sunk its spikes: the way over it is then clear for a whole `timer`."""
+    x: float
+    z: float
+    trap: str
+
+
+@dataclass
 class Land:
     """Jump onto button `n` (counted from 1) from where the route is, and stand on it."""
     n: int
@@ -131,6 +158,7 @@ class Level:
     comment: str = ""
     enemies: list = field(default_factory=list)
     scenery: list = field(default_factory=list)
+    mechanisms: list = field(default_factory=list)
     music: str = "audio/music_level.wav"
 
     def floor(self, name):
@@ -144,6 +172,10 @@ class Level:
         tops = [f.top for f in self.floors if f.contains(x, z)]
         tops += [self.floor(b.on).top + FEET_ON_PAD for b in self.buttons
                  if abs(b.x - x) <= PAD_SIZE / 2 and abs(b.z - z) <= PAD_SIZE / 2]
+        for m in self.mechanisms:
+            half, base = STANDING_HEIGHT.get(m.template, (0, 0))
+            if abs(m.x - x) <= half and abs(m.z - z) <= half:
+                tops.append(self.floor(m.on).top + base)
         if not tops:
             raise ValueError(f"Level{self.number}: the route point ({x}, {z}) is over no floor")
         return max(tops)
@@ -196,6 +228,9 @@ def _scene(level):
     if level.enemies:
         s.add(group("Enemies", [instance("EnemyWanderer", name=e.name,
                                          position=(e.x, level.floor(e.on).top + 0.88, e.z)) for e in level.enemies]))
+    if level.mechanisms:
+        s.add(group("Mechanisms", [instance(m.template, name=m.name, position=(m.x, level.floor(m.on).top, m.z),
+                                            rotation=(0, m.yaw, 0), overrides=m.overrides) for m in level.mechanisms]))
     for extra in level.scenery:
         s.add(group("Scenery", extra.objects))
     s.add(fall_volume(min(f.top for f in level.floors) - 10))
@@ -238,6 +273,15 @@ def route_waypoints(level, steps):
             out += [wp((step.x, top, step.z), tolerance=0.5), wp(take_off, jump=True, tolerance=0.3),
                     wp(landing, settle=True, tolerance=0.8)]
             here = landing
+        elif isinstance(step, WaitFor):
+            here = (step.x, level.top_at(step.x, step.z), step.z)
+            trap = next((m for m in level.mechanisms if m.name == step.trap), None)
+            if trap is None or trap.template != "SpikeTrap":
+                raise ValueError(f"Level{level.number}: the route waits for {step.trap!r}, which is no spike trap")
+            w = wp(here, tolerance=0.5)
+            # Spikes sunk sit 0.75 m under the trap; half way down counts as sunk.
+            w.update(waitFor=f"Mechanisms/{trap.name}/Spikes", below=round(level.floor(trap.on).top - 0.4, 3))
+            out.append(w)
         elif isinstance(step, Land):
             top = level.button_top(step.n)
             out += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
