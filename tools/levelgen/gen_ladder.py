@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (Level5,
-Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
+Level6, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
-from leveldesc import Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor, Wanderer, write_level  # noqa: E402
+from leveldesc import Bounce, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor, Wanderer, write_level  # noqa: E402
 
 GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
 # Stepping stones warmer than the afternoon haze, so they stand out against it.
@@ -97,6 +97,83 @@ def level5():
     )
 
 
+def jump_pad(name, on, x, z):
+    return Mechanism("JumpPad", on, x, z, name)
+
+
+# Level 6: jump pads throw the player up walls no jump climbs. A pad in the yard lifts
+# onto the terrace; from there the safe way drops onto a walk with a spike trap (wait
+# for it) and leaps onto the island; the faster, riskier way leaps onto a side stone
+# whose pad throws the player far over the gap to the island. A last pad lifts onto the
+# upper deck, and a high spike bridge with two quicker traps leads down to the goal.
+def level6_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Yard"),
+        Land(2),
+        Bounce(0, 15.5, 0, 20.5, "Terrace"),
+        Land(3),
+        *cross,
+        Land(4),
+        Bounce(1.5, 48.5, 1.5, 54, "Upper Deck"),
+        Land(5),
+        Leap(0, 57, 0, 64, "Spike Bridge"),
+        WaitFor(0, 64, "Spikes B"),
+        WaitFor(0, 68, "Spikes C"),
+        Leap(0, 68, 0, 76.5, "Goal"),
+        Land(6),
+    ]
+
+
+DOWN_THE_SPIKE_WALK = [
+    Leap(0, 25, 0, 32, "Spike Walk"),
+    WaitFor(0, 32.5, "Spikes A"),
+    Leap(0, 32.5, 0, 41.5, "Island"),
+]
+OVER_THE_SIDE_PAD = [
+    Leap(3, 25, 4.5, 31.5, "Side Stone"),
+    Bounce(4.5, 34, 4, 42.5, "Island"),
+]
+
+
+def level6():
+    return Level(
+        6, hour=17, par=40, hint="ui_hint_level_6",
+        comment="Level 6: jump pads, with gaps and a spike trap. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Yard", x=0, top=0, z=(8.5, 18), width=10, color=YARD),
+            Floor("Terrace", x=0, top=2.5, z=(18.5, 28), width=8, color=SAND),
+            Floor("Spike Walk", x=0, top=1.0, z=(31, 38), width=2.4, color=STONE),
+            Floor("Side Stone", x=4.5, top=1.0, z=(30.5, 36), width=3, color=WARM_STONE),
+            Floor("Island", x=0, top=1.0, z=(40, 51), width=10, color=MEADOW),
+            Floor("Upper Deck", x=0, top=3.5, z=(52, 60), width=10, color=SAND),
+            Floor("Spike Bridge", x=0, top=3.0, z=(62.5, 73), width=2.4, color=STONE),
+            Floor("Goal", x=0, top=2.5, z=(75.5, 86), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Yard", x=-2.5, z=12),
+            Press("Terrace", x=2, z=24),
+            Press("Island", x=-2, z=46),
+            Press("Upper Deck", x=0, z=56),
+            Press("Goal", x=0, z=81),
+        ],
+        mechanisms=[jump_pad("Pad A", "Yard", 0, 15.5), jump_pad("Pad B", "Side Stone", 4.5, 34),
+                    jump_pad("Pad C", "Island", 1.5, 48.5),
+                    spikes("Spikes A", "Spike Walk", 0, 35, raised_first=True),
+                    spikes("Spikes B", "Spike Bridge", 0, 66, raised_first=True, timer=2),
+                    spikes("Spikes C", "Spike Bridge", 0, 70, raised_first=False, timer=2)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 83.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4, 1.0, 49.5), 0.9),
+                          tree("Tree D", (4, 3.5, 59), 1.1), tree("Tree E", (-4, 2.5, 84.5))])],
+        route=level6_route(DOWN_THE_SPIKE_WALK),
+        fast_route=level6_route(OVER_THE_SIDE_PAD),
+    )
+
+
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
@@ -167,6 +244,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level5(), LEVEL12):
+for level in (level5(), level6(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")

@@ -137,6 +137,17 @@ class WaitFor:
 
 
 @dataclass
+class Bounce:
+    """Run onto the jump pad (or trampoline) at (x, z), keep steering through the throw
+    to (to_x, to_z) on floor `onto`, and stand there."""
+    x: float
+    z: float
+    to_x: float
+    to_z: float
+    onto: str
+
+
+@dataclass
 class Land:
     """Jump onto button `n` (counted from 1) from where the route is, and stand on it."""
     n: int
@@ -282,6 +293,12 @@ def route_waypoints(level, steps):
             # Spikes sunk sit 0.75 m under the trap; half way down counts as sunk.
             w.update(waitFor=f"Mechanisms/{trap.name}/Spikes", below=round(level.floor(trap.on).top - 0.4, 3))
             out.append(w)
+        elif isinstance(step, Bounce):
+            if not level.floor(step.onto).contains(step.to_x, step.to_z):
+                raise ValueError(f"Level{level.number}: the landing ({step.to_x}, {step.to_z}) is not on {step.onto}")
+            landing = (step.to_x, level.floor(step.onto).top, step.to_z)
+            out += [wp((step.x, level.top_at(step.x, step.z), step.z), tolerance=0.5), wp(landing, settle=True, tolerance=0.8)]
+            here = landing
         elif isinstance(step, Land):
             top = level.button_top(step.n)
             out += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
