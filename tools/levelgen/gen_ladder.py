@@ -138,7 +138,7 @@ OVER_THE_SIDE_PAD = [
 
 def level6():
     return Level(
-        6, hour=17, par=40, hint="ui_hint_level_6",
+        6, hour=15, par=40, hint="ui_hint_level_6",
         comment="Level 6: jump pads, with gaps and a spike trap. Written by tools/levelgen/gen_ladder.py.",
         floors=[
             Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
