@@ -5,7 +5,11 @@ PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: deps configure build play test test-asan bench install package clean
+SECONDS ?= 60
+FRAMES ?= 300000
+SEED ?= 1
+
+.PHONY: deps configure build play test test-asan bench fuzz soak install package clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +33,18 @@ test: build
 
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# Builds the fuzz targets with clang (preset "fuzz") and runs each for SECONDS (fuzz/README.md).
+fuzz: deps
+	@cmake --preset fuzz > /dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	@fuzz/run $(SECONDS)
+
+# Plays Level1 and Level2 with random input for FRAMES frames under ASan + UBSan (docs/soak.md).
+soak: deps
+	@cmake --preset asan > /dev/null
+	@cmake --build --preset asan --target button-rush-soak -j $(JOBS)
+	@build/asan/button-rush-soak --frames $(FRAMES) --seed $(SEED) $(ARGS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -36,5 +36,7 @@ Json parseJsonText(std::string_view text, const std::string& file) {
         size_t end = std::min<size_t>(e.byte, text.size());
         size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + end, '\n'));
         throw JsonTextError(file, "bad JSON at line " + std::to_string(line) + ": " + e.what());
+    } catch (const Json::exception& e) {
+        throw JsonTextError(file, std::string("bad JSON: ") + e.what());  // a number too large for a double
     }
 }

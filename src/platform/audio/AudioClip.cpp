@@ -1,9 +1,9 @@
 #include "platform/audio/AudioClip.h"
 
 #include "platform/assets/AssetDatabase.h"
+#include "platform/audio/OggVorbisDecoder.h"
 
 #include <SDL.h>
-#include <stb_vorbis.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -73,22 +73,15 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<
     if (SDL_ConvertAudio(&cvt) < 0) throw AudioClipError(name + ": the WAV samples couldn't be converted");
     size_t outBytes = static_cast<size_t>(cvt.len_cvt);
     std::vector<int16_t> samples(outBytes / sizeof(int16_t));
-    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+    if (!samples.empty()) std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));  // less than a sample: none
     return std::make_shared<AudioClip>(name, std::move(samples), format.channels, format.freq);
 }
 
 std::shared_ptr<AudioClip> decodeOgg(const std::string& name, const std::vector<uint8_t>& bytes) {
-    int channels = 0, rate = 0;
-    short* out = nullptr;
-    int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &out);
-    if (frames < 0 || !out) throw AudioClipError(name + ": not a readable OGG Vorbis file");
-    if (channels < 1 || channels > 2) {
-        std::free(out);
-        throw AudioClipError(name + ": only mono and stereo clips are supported");
-    }
-    std::vector<int16_t> samples(out, out + static_cast<size_t>(frames) * static_cast<size_t>(channels));
-    std::free(out);
-    return std::make_shared<AudioClip>(name, std::move(samples), channels, rate);
+    std::optional<DecodedOgg> decoded = decodeOggVorbis(bytes);
+    if (!decoded) throw AudioClipError(name + ": not a readable OGG Vorbis file");
+    if (decoded->channels < 1 || decoded->channels > 2) throw AudioClipError(name + ": only mono and stereo clips are supported");
+    return std::make_shared<AudioClip>(name, std::move(decoded->samples), decoded->channels, decoded->sampleRate);
 }
 
 }  // namespace

@@ -146,6 +146,12 @@ TEST_F(SceneFileTest, AFaultySceneIsRefusedWithItsFileAndPath) {
     EXPECT_EQ(journal().count("A.Wake"), 0u);
 }
 
+// A number no double holds is a fault of the file like any other bad JSON.
+TEST_F(SceneFileTest, ANumberTooLargeIsBadJsonNamingTheFile) {
+    EXPECT_FALSE(engine.scenes().loadSceneNow("Overflow"));
+    EXPECT_TRUE(engine.log().contains("scenes/Overflow.scene.json: bad JSON", LogLevel::Error));
+}
+
 struct FaultCase {
     const char* file;
     const char* path;
@@ -161,6 +167,7 @@ TEST_F(SceneFileTest, CheckingFilesNamesEachFault) {
         {"unknown_template", "/objects/0/children/0/template", "no template 'NoSuchTemplate'"},
         {"short_vector", "/objects/0/position", "a list of 3 numbers"},
         {"bad_json", "/", "bad JSON"},
+        {"number_overflow", "/", "bad JSON"},  // 1E400: no double holds it
         {"bad_override_path", "/objects/0/overrides/Sparkle", "no child 'Sparkle'"},
         {"unknown_operation", "/objects/0/components/0/onPing/0/operation", "'A' has no operation Pong"},
         {"wrong_argument", "/objects/0/components/0/onPing/0/argument", "Add on 'A' takes an int argument, found a bool"},
