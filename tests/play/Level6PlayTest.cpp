@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -60,8 +61,13 @@ TEST(Level6Play, AJumpAloneDoesNotClimbTheTerrace) {
     p->transform().setPosition(Vec3(-3, 0.05f, 14));
     play.seconds(0.3f);
     RouteFollower follower(play, [&] { return p; });
-    follower.follow({{{-3, 0, 16.5f}, true, 0.3f}, {{-3, 2.5f, 21}, false, 0.5f}}, 3);
+    float highest = 0;
+    follower.follow({{{-3, 0, 16.5f}, true, 0.3f}, {{-3, 2.5f, 21}, false, 0.5f}}, 3, [&] {
+        highest = std::max(highest, p->transform().position().y);
+        return false;
+    });
     play.seconds(1.0f);
+    EXPECT_GT(highest, 1.0f) << "the character jumped";
     EXPECT_LT(p->transform().position().y, 1.0f) << "the terrace stands higher than a jump";
 }
 
