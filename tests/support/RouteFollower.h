@@ -1,10 +1,13 @@
 // Plays a level the way a person would with a gamepad: steers the character towards
 // each waypoint of a route with the left stick (the camera looks along +Z), presses A
 // at the waypoints marked as jumps, and after a "settle" waypoint lets go until the
-// character stands again. Routes live beside their scenes as JSON:
-//   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false, "wait": 0}, ...]}
-// "wait" holds still for that many seconds once the waypoint is reached (a bridge lowering,
-// a door opening).
+// character stands again. A waypoint with "waitFor" (an object's path) and "below" (a
+// world height) holds the character there until that object has just gone under the
+// height (a spike trap's spikes sinking), so a route through a timed mechanism never
+// depends on luck; one with "wait" holds still for that many seconds (a bridge lowering, a
+// door opening). Routes live beside their scenes as JSON:
+//   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
+//                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
 #pragma once
 
 #include "platform/assets/Json.h"
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 struct Waypoint {
@@ -22,7 +26,9 @@ struct Waypoint {
     bool jump = false;
     float tolerance = 0.4f;
     bool settle = false;
-    float wait = 0.0f;
+    std::string waitFor{};  // empty: no waiting
+    float below = 0;
+    float wait = 0.0f;  // seconds
 };
 
 inline std::vector<Waypoint> loadRoute(const std::string& path) {
@@ -37,6 +43,8 @@ inline std::vector<Waypoint> loadRoute(const std::string& path) {
         p.jump = w.value("jump", false);
         p.tolerance = w.value("tolerance", 0.4f);
         p.settle = w.value("settle", false);
+        p.waitFor = w.value("waitFor", std::string());
+        p.below = w.value("below", 0.0f);
         p.wait = w.value("wait", 0.0f);
         route.push_back(p);
     }
@@ -55,6 +63,8 @@ public:
         size_t next = 0;
         int jumpFrames = 0;
         int settleFrames = 0;
+        const Waypoint* waiting = nullptr;
+        bool wasAbove = false;
         int waitFrames = 0;
         int frames = static_cast<int>(seconds * 60);
         for (int f = 0; f < frames && next < route.size(); ++f) {
@@ -66,7 +76,15 @@ public:
             Vec3 at = p->transform().position();
             Vec3 d = route[next].at - at;
             d.y = 0;
-            if (waitFrames > 0) {
+            if (waiting) {
+                // Stand until the object has been above the height and then goes under it.
+                GameObject* o = play_.find(waiting->waitFor);
+                if (!o) throw std::runtime_error("the route waits for " + waiting->waitFor + ", which the scene lacks");
+                bool above = o->transform().position().y >= waiting->below;
+                if (wasAbove && !above) waiting = nullptr;
+                wasAbove = above;
+                d = Vec3(0);
+            } else if (waitFrames > 0) {
                 --waitFrames;
                 d = Vec3(0);
             } else if (settleFrames > 0) {
@@ -79,10 +97,14 @@ public:
                 // Held a little: a character just stepping off a pad jumps as it lands.
                 if (route[next].jump) jumpFrames = 12;
                 if (route[next].settle) settleFrames = 60;
+                if (!route[next].waitFor.empty()) {
+                    waiting = &route[next];
+                    wasAbove = false;
+                }
                 waitFrames = static_cast<int>(route[next].wait * 60);
                 ++next;
                 if (next == route.size()) break;
-                d = settleFrames > 0 || waitFrames > 0 ? Vec3(0) : route[next].at - at;
+                d = settleFrames > 0 || waiting || waitFrames > 0 ? Vec3(0) : route[next].at - at;
                 d.y = 0;
             }
             steer(d);

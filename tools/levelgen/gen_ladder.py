@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the levels of the ladder that are described in leveldesc's terms (today
-Level3, Level4 and Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json, LevelN.par.json.
+"""Writes the levels of the ladder that are described in leveldesc's terms (Level3,
+Level4, Level5, Level6, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
+LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
-from leveldesc import (Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitOpen, Wanderer,  # noqa: E402
-                       write_level)
+from leveldesc import (Bounce, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
+                       WaitOpen, Wanderer, write_level)
 
 GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
 # Stepping stones warmer than the afternoon haze, so they stand out against it.
@@ -67,8 +68,8 @@ def level3():
             Press("Step", x=-1, z=47.5, opens="Far Bridge"),
             Press("Goal", x=2.5, z=62),
         ],
-        mechanisms=[Mechanism("Bridge", "Bridge", "Ledge", x=-3.5, z=18),
-                    Mechanism("Bridge", "Far Bridge", "Step", x=-3, z=51)],
+        mechanisms=[Mechanism("Bridge", "Ledge", -3.5, 18, "Bridge"),
+                    Mechanism("Bridge", "Step", -3, 51, "Far Bridge")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", -2, 64),
@@ -142,8 +143,8 @@ def level4():
             Press("Court", x=3.5, z=38.3, opens="Door 2"),
             Press("Goal", x=2, z=58.5),
         ],
-        mechanisms=[Mechanism("Door", "Door 1", "Yard", x=3, z=23),
-                    Mechanism("Door", "Door 2", "Passage", x=-3, z=45)],
+        mechanisms=[Mechanism("Door", "Yard", 3, 23, "Door 1"),
+                    Mechanism("Door", "Passage", -3, 45, "Door 2")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", -2.5, 61),
@@ -152,6 +153,157 @@ def level4():
                           tree("Tree D", (4, 1.0, 62), 1.1)])],
         route=route(safe),
         fast_route=route(fast),
+    )
+
+
+def spikes(name, on, x, z, raised_first, timer=2.5):
+    return Mechanism("SpikeTrap", on, x, z, name, {"": {"Plataforma": {"timer": timer, "posAction": 1 if raised_first else 0}}})
+
+
+# Level 5: spike traps on a beat. A narrow lane with two traps that rise in turn leads
+# from the steps to the plaza: the safe way waits at each trap for its spikes to sink
+# and runs across; the faster, riskier way leaves the lane and jumps along two high
+# stones beside it (a fall costs the level's first seconds only). Then up to the tower,
+# along the high ridge with two quicker traps and down into the goal.
+def level5_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Steps"),
+        Land(2),
+        *cross,
+        Land(3),
+        Leap(-1, 37, 0, 44.5, "Tower"),
+        Land(4),
+        Leap(0, 46, 0, 51.5, "Ridge"),
+        WaitFor(0, 52, "Spikes C"),
+        WaitFor(0, 56, "Spikes D"),
+        Leap(0, 56, 0, 64, "Goal"),
+        Land(5),
+    ]
+
+
+CROSS_THE_LANE = [
+    WaitFor(0, 16.5, "Spikes A"),
+    WaitFor(0, 21.9, "Spikes B"),
+    Leap(0, 21.9, 0, 31.5, "Plaza"),
+]
+CROSS_THE_STONES = [
+    Leap(2, 12, 4.5, 18, "Stone 1"),
+    Leap(4.5, 18, 4.5, 24, "Stone 2"),
+    Leap(4.5, 24, 3.5, 30.5, "Plaza"),
+]
+
+
+def level5():
+    return Level(
+        5, hour=16, par=40, hint="ui_hint_level_5",
+        comment="Level 5: spike traps on a timer over gaps and heights. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Steps", x=0, top=0.5, z=(8.5, 15), width=8, color=SAND),
+            Floor("Spike Lane", x=0, top=0.5, z=(15, 28), width=2.4, color=STONE),
+            Floor("Stone 1", x=4.5, top=1.0, z=(17, 20.5), width=2.5, color=WARM_STONE),
+            Floor("Stone 2", x=4.5, top=1.0, z=(23, 26.5), width=2.5, color=WARM_STONE),
+            Floor("Plaza", x=0, top=1.0, z=(29.5, 40), width=10, color=MEADOW),
+            Floor("Tower", x=0, top=2.0, z=(42.5, 48), width=6, color=SAND),
+            Floor("Ridge", x=0, top=1.5, z=(50.5, 61), width=2.4, color=STONE),
+            Floor("Goal", x=0, top=1.0, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Steps", x=2, z=12),
+            Press("Plaza", x=-2, z=35),
+            Press("Tower", x=1, z=46),
+            Press("Goal", x=0, z=69),
+        ],
+        mechanisms=[spikes("Spikes A", "Spike Lane", 0, 19, raised_first=False),
+                    spikes("Spikes B", "Spike Lane", 0, 24, raised_first=True),
+                    spikes("Spikes C", "Ridge", 0, 54, raised_first=False, timer=2),
+                    spikes("Spikes D", "Ridge", 0, 58, raised_first=True, timer=2)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 71.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 38), 0.9),
+                          tree("Tree D", (-4, 1.0, 72), 1.1)])],
+        route=level5_route(CROSS_THE_LANE),
+        fast_route=level5_route(CROSS_THE_STONES),
+    )
+
+
+def jump_pad(name, on, x, z):
+    return Mechanism("JumpPad", on, x, z, name)
+
+
+# Level 6: jump pads throw the player up walls no jump climbs. A pad in the yard lifts
+# onto the terrace; from there the safe way drops onto a walk with a spike trap (wait
+# for it) and leaps onto the island; the faster, riskier way leaps onto a side stone
+# whose pad throws the player far over the gap to the island. A last pad lifts onto the
+# upper deck, and a high spike bridge with two quicker traps leads down to the goal.
+def level6_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Yard"),
+        Land(2),
+        Bounce(0, 15.5, 0, 20.5, "Terrace"),
+        Land(3),
+        *cross,
+        Land(4),
+        Bounce(1.5, 48.5, 1.5, 54, "Upper Deck"),
+        Land(5),
+        Leap(0, 57, 0, 64, "Spike Bridge"),
+        WaitFor(0, 64, "Spikes B"),
+        WaitFor(0, 68, "Spikes C"),
+        Leap(0, 68, 0, 76.5, "Goal"),
+        Land(6),
+    ]
+
+
+DOWN_THE_SPIKE_WALK = [
+    Leap(0, 25, 0, 32, "Spike Walk"),
+    WaitFor(0, 32.5, "Spikes A"),
+    Leap(0, 32.5, 0, 41.5, "Island"),
+]
+OVER_THE_SIDE_PAD = [
+    Leap(3, 25, 4.5, 31.5, "Side Stone"),
+    Bounce(4.5, 34, 4, 42.5, "Island"),
+]
+
+
+def level6():
+    return Level(
+        6, hour=15, par=40, hint="ui_hint_level_6",
+        comment="Level 6: jump pads, with gaps and a spike trap. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Yard", x=0, top=0, z=(8.5, 18), width=10, color=YARD),
+            Floor("Terrace", x=0, top=2.5, z=(18.5, 28), width=8, color=SAND),
+            Floor("Spike Walk", x=0, top=1.0, z=(31, 38), width=2.4, color=STONE),
+            Floor("Side Stone", x=4.5, top=1.0, z=(30.5, 36), width=3, color=WARM_STONE),
+            Floor("Island", x=0, top=1.0, z=(40, 51), width=10, color=MEADOW),
+            Floor("Upper Deck", x=0, top=3.5, z=(52, 60), width=10, color=SAND),
+            Floor("Spike Bridge", x=0, top=3.0, z=(62.5, 73), width=2.4, color=STONE),
+            Floor("Goal", x=0, top=2.5, z=(75.5, 86), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Yard", x=-2.5, z=12),
+            Press("Terrace", x=2, z=24),
+            Press("Island", x=-2, z=46),
+            Press("Upper Deck", x=0, z=56),
+            Press("Goal", x=0, z=81),
+        ],
+        mechanisms=[jump_pad("Pad A", "Yard", 0, 15.5), jump_pad("Pad B", "Side Stone", 4.5, 34),
+                    jump_pad("Pad C", "Island", 1.5, 48.5),
+                    spikes("Spikes A", "Spike Walk", 0, 35, raised_first=True),
+                    spikes("Spikes B", "Spike Bridge", 0, 66, raised_first=True, timer=2),
+                    spikes("Spikes C", "Spike Bridge", 0, 70, raised_first=False, timer=2)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 83.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4, 1.0, 49.5), 0.9),
+                          tree("Tree D", (4, 3.5, 59), 1.1), tree("Tree E", (-4, 2.5, 84.5))])],
+        route=level6_route(DOWN_THE_SPIKE_WALK),
+        fast_route=level6_route(OVER_THE_SIDE_PAD),
     )
 
 
@@ -225,6 +377,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), level4(), LEVEL12):
+for level in (level3(), level4(), level5(), level6(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")

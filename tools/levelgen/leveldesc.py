@@ -60,21 +60,6 @@ class Press:
     opens: str = None  # the name of a Mechanism whose DoAction(0) the press calls (a bridge lowers, a door opens)
 
 
-@dataclass
-class Mechanism:
-    """A mechanism template (docs/mechanisms.md) with its root on floor `on` at (x, z),
-    turned `yaw` degrees about the vertical. A `Bridge`'s deck, once lowered, is walked
-    on: it spans 6 m along +Z from the root (so put the root at the near edge of a 6 m
-    gap, yaw 0)."""
-    template: str
-    name: str
-    on: str
-    x: float
-    z: float
-    yaw: float = 0
-    overrides: dict = None
-
-
 # How long each template takes to open after its button is pressed (its animation), for
 # the route to wait.
 OPENING_SECONDS = {"Bridge": 1.2, "Door": 0.8}
@@ -97,6 +82,26 @@ class Wanderer:
     x: float
     z: float
     name: str = "Wanderer"
+
+
+@dataclass
+class Mechanism:
+    """A mechanism template (docs/mechanisms.md) standing on floor `on` at (x, z), put
+    under the level's "Mechanisms" group as `name`; `overrides` as in a scene instance,
+    e.g. {"": {"Plataforma": {"timer": 2.5, "posAction": 1}}}. A spike trap's 0.1 m base
+    and a jump pad's 0.2 m one are stood on: the route's heights include them, and so
+    does a `Bridge`'s deck, once lowered (6 m along +Z from the root, yaw 0: put the root
+    at the near edge of a 6 m gap). A `Press` opens a bridge or door by its name."""
+    template: str
+    on: str
+    x: float
+    z: float
+    name: str
+    overrides: dict = None
+    yaw: float = 0
+
+
+STANDING_HEIGHT = {"SpikeTrap": (1.0, 0.1), "JumpPad": (0.9, 0.2)}  # half size, top of the base
 
 
 @dataclass
@@ -132,6 +137,26 @@ RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the 
 
 
 @dataclass
+class WaitFor:
+    """Run to (x, z) and stand there until spike trap `trap` (a Mechanism's name) has just
+    sunk its spikes: the way over it is then clear for a whole `timer`."""
+    x: float
+    z: float
+    trap: str
+
+
+@dataclass
+class Bounce:
+    """Run onto the jump pad (or trampoline) at (x, z), keep steering through the throw
+    to (to_x, to_z) on floor `onto`, and stand there."""
+    x: float
+    z: float
+    to_x: float
+    to_z: float
+    onto: str
+
+
+@dataclass
 class Land:
     """Jump onto button `n` (counted from 1) from where the route is, and stand on it."""
     n: int
@@ -162,8 +187,8 @@ class Level:
     comment: str = ""
     enemies: list = field(default_factory=list)
     scenery: list = field(default_factory=list)
-    music: str = "audio/music_level.wav"
     mechanisms: list = field(default_factory=list)
+    music: str = "audio/music_level.wav"
 
     def mechanism(self, name):
         for m in self.mechanisms:
@@ -185,6 +210,10 @@ class Level:
                  if m.template == "Bridge" and abs(x - m.x) <= w / 2 and m.z <= z <= m.z + length]
         tops += [self.floor(b.on).top + FEET_ON_PAD for b in self.buttons
                  if abs(b.x - x) <= PAD_SIZE / 2 and abs(b.z - z) <= PAD_SIZE / 2]
+        for m in self.mechanisms:
+            half, base = STANDING_HEIGHT.get(m.template, (0, 0))
+            if abs(m.x - x) <= half and abs(m.z - z) <= half:
+                tops.append(self.floor(m.on).top + base)
         if not tops:
             raise ValueError(f"Level{self.number}: the route point ({x}, {z}) is over no floor")
         return max(tops)
@@ -244,9 +273,10 @@ def _scene(level):
     s.add(start_and_finish((sx, level.top_at(sx, sz) + 0.05, sz), finish))
     s.add(celebration(finish))
     if level.mechanisms:
-        s.add(group("Mechanisms", [instance(m.template, name=m.name, id=_mechanism_id(m.name),
+        opened = {b.opens for b in level.buttons if b.opens}  # their buttons name them by id
+        s.add(group("Mechanisms", [instance(m.template, name=m.name, id=_mechanism_id(m.name) if m.name in opened else None,
                                             position=(m.x, level.floor(m.on).top, m.z),
-                                            rotation=(0, m.yaw, 0) if m.yaw else None, overrides=m.overrides)
+                                            rotation=(0, m.yaw, 0), overrides=m.overrides)
                                    for m in level.mechanisms]))
     if level.enemies:
         s.add(group("Enemies", [instance("EnemyWanderer", name=e.name,
@@ -292,6 +322,21 @@ def route_waypoints(level, steps):
             landing = (step.to_x, level.floor(step.onto).top, step.to_z)
             out += [wp((step.x, top, step.z), tolerance=0.5), wp(take_off, jump=True, tolerance=0.3),
                     wp(landing, settle=True, tolerance=0.8)]
+            here = landing
+        elif isinstance(step, WaitFor):
+            here = (step.x, level.top_at(step.x, step.z), step.z)
+            trap = next((m for m in level.mechanisms if m.name == step.trap), None)
+            if trap is None or trap.template != "SpikeTrap":
+                raise ValueError(f"Level{level.number}: the route waits for {step.trap!r}, which is no spike trap")
+            w = wp(here, tolerance=0.5)
+            # Spikes sunk sit 0.75 m under the trap; half way down counts as sunk.
+            w.update(waitFor=f"Mechanisms/{trap.name}/Spikes", below=round(level.floor(trap.on).top - 0.4, 3))
+            out.append(w)
+        elif isinstance(step, Bounce):
+            if not level.floor(step.onto).contains(step.to_x, step.to_z):
+                raise ValueError(f"Level{level.number}: the landing ({step.to_x}, {step.to_z}) is not on {step.onto}")
+            landing = (step.to_x, level.floor(step.onto).top, step.to_z)
+            out += [wp((step.x, level.top_at(step.x, step.z), step.z), tolerance=0.5), wp(landing, settle=True, tolerance=0.8)]
             here = landing
         elif isinstance(step, Land):
             top = level.button_top(step.n)

@@ -1,0 +1,108 @@
+// Level5 as a player meets it: spike traps that rise and sink in turn. The route's
+// waits at each trap are what keep the player alive: a run straight along the lane
+// the moment the first trap's spikes rise ends on the game-over panel. Pictures of
+// its start and of the ridge go to the test's data folder, and to BR_LEVEL_SHOTS
+// when that names a folder.
+#include "game/level/LevelController.h"
+#include "game/player/SimpleCharacterControl.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string route(const char* name) { return std::string(BR_ASSET_DIR) + "/scenes/" + name; }
+
+void picture(ScenePlay& play, const std::string& file) {
+    std::string path = (play.dataDir() / file).string();
+    play.engine().services().get<RenderService>().captureScreenshot(path);
+    play.frames(1);
+    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
+}
+
+ScenePlay* level5(std::unique_ptr<ScenePlay>& holder) {
+    holder = std::make_unique<ScenePlay>("Level5", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
+        o.ads = "nofill";
+        o.adsLatency = 0.0f;
+        o.seed = 12;
+    });
+    return holder.get();
+}
+
+TEST(Level5Play, TheRouteWaitsAtEachTrapAndStaysAlive) {
+    std::unique_ptr<ScenePlay> holder;
+    ScenePlay& play = *level5(holder);
+    ASSERT_TRUE(play.loaded());
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    play.seconds(0.5f);
+    EXPECT_EQ(level->TotalButtons, 5);
+    RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
+    bool alive = true;
+    follower.follow(loadRoute(route("Level5.route.json")), 120, [&] {
+        GameObject* p = play.engine().findWithTag("Player");
+        if (!level->isFinish) alive = alive && p->getComponent<SimpleCharacterControl>()->enabled();  // the finish stops it too
+        return level->isFinish;
+    });
+    play.seconds(0.5f);
+    ASSERT_TRUE(level->isFinish) << "reached " << follower.reached() << " waypoints, " << level->ButtonsTouch << " buttons";
+    EXPECT_TRUE(alive) << "a spike stopped the character";
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(over->activeInHierarchy());
+}
+
+TEST(Level5Play, RunningIntoRisingSpikesEndsTheRun) {
+    std::unique_ptr<ScenePlay> holder;
+    ScenePlay& play = *level5(holder);
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(0, 0.55f, 17.0f));
+    play.seconds(0.3f);
+    // Waits for the first trap's spikes to come up, then runs straight along the lane.
+    GameObject* spikes = play.find("Mechanisms/Spikes A/Spikes");
+    ASSERT_NE(spikes, nullptr);
+    for (int f = 0; f < 400 && spikes->transform().position().y < 0.3f; ++f) play.frames(1);
+    ASSERT_GE(spikes->transform().position().y, 0.3f) << "the spikes rise";
+    RouteFollower follower(play, [&] { return p; });
+    follower.follow({{{0, 0.5f, 27.0f}, false, 0.5f}}, 4);
+    EXPECT_FALSE(p->getComponent<SimpleCharacterControl>()->enabled()) << "the spikes stop the character";
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over->activeInHierarchy()) << "the game-over panel";
+}
+
+// The start, and the ridge seen from the tower: the level's hardest spot, high and
+// narrow, with its two quicker traps and the goal beyond.
+TEST(Level5Play, PicturesOfTheStartAndOfTheRidge) {
+    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
+    ScenePlay play("Level5", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+                   [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    picture(play, "level5_start.png");
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(0, 2.05f, 44.0f));
+    RouteFollower follower(play, [&] { return p; });
+    EXPECT_TRUE(follower.follow({{{0, 2, 47.0f}, false, 0.3f}}, 3));
+    play.frames(10);
+    picture(play, "level5_ridge.png");
+    if (shots)  // for a level designer's look along the way
+        for (auto [file, at] :
+             {std::pair{"level5_lane.png", Vec3(0, 0.55f, 14)}, std::pair{"level5_stones.png", Vec3(4.5f, 1.05f, 17.5f)}}) {
+            p->transform().setPosition(at);
+            play.seconds(1.0f);
+            picture(play, file);
+        }
+    // A first run has no save file yet, which the level's save component reports.
+    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+}
+
+}  // namespace

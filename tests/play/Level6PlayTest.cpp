@@ -1,0 +1,101 @@
+// Level6 as a player meets it: jump pads lift the player up walls no jump climbs,
+// and the side stone's pad throws it far over a gap. The route stays clear of the
+// spikes and lands on the terrace only by the pad. Pictures of its start and of the
+// side pad go to the test's data folder, and to BR_LEVEL_SHOTS when that names a
+// folder.
+#include "game/level/LevelController.h"
+#include "game/player/SimpleCharacterControl.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+std::string route(const char* name) { return std::string(BR_ASSET_DIR) + "/scenes/" + name; }
+
+void picture(ScenePlay& play, const std::string& file) {
+    std::string path = (play.dataDir() / file).string();
+    play.engine().services().get<RenderService>().captureScreenshot(path);
+    play.frames(1);
+    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(Level6Play, ThePadsLiftThePlayerOntoTheTerraceAndTheDeckAndTheLevelIsFinished) {
+    ScenePlay play("Level6", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
+        o.ads = "nofill";
+        o.adsLatency = 0.0f;
+        o.seed = 12;
+    });
+    ASSERT_TRUE(play.loaded());
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    play.seconds(0.5f);
+    EXPECT_EQ(level->TotalButtons, 6);
+    RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
+    bool alive = true;
+    float highest = 0;
+    follower.follow(loadRoute(route("Level6.route.json")), 120, [&] {
+        GameObject* p = play.engine().findWithTag("Player");
+        highest = std::max(highest, p->transform().position().y);
+        if (!level->isFinish) alive = alive && p->getComponent<SimpleCharacterControl>()->enabled();  // the finish stops it too
+        return level->isFinish;
+    });
+    play.seconds(0.5f);
+    ASSERT_TRUE(level->isFinish) << "reached " << follower.reached() << " waypoints, " << level->ButtonsTouch << " buttons";
+    EXPECT_TRUE(alive) << "a spike stopped the character";
+    EXPECT_GT(highest, 3.5f + 1.0f) << "a pad throws higher than the upper deck";
+}
+
+// A plain jump from the yard does not reach the terrace: the pad is needed.
+TEST(Level6Play, AJumpAloneDoesNotClimbTheTerrace) {
+    ScenePlay play("Level6", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(-3, 0.05f, 14));
+    play.seconds(0.3f);
+    RouteFollower follower(play, [&] { return p; });
+    float highest = 0;
+    follower.follow({{{-3, 0, 16.5f}, true, 0.3f}, {{-3, 2.5f, 21}, false, 0.5f}}, 3, [&] {
+        highest = std::max(highest, p->transform().position().y);
+        return false;
+    });
+    play.seconds(1.0f);
+    EXPECT_GT(highest, 1.0f) << "the character jumped";
+    EXPECT_LT(p->transform().position().y, 1.0f) << "the terrace stands higher than a jump";
+}
+
+// The start, and the side stone's pad seen from the terrace: the level's hardest spot,
+// the long throw over the gap beside the spike walk.
+TEST(Level6Play, PicturesOfTheStartAndOfTheSidePad) {
+    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
+    ScenePlay play("Level6", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+                   [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    picture(play, "level6_start.png");
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(2.5f, 2.55f, 22.0f));
+    RouteFollower follower(play, [&] { return p; });
+    EXPECT_TRUE(follower.follow({{{2.8f, 2.5f, 25.5f}, false, 0.3f}}, 3));
+    play.frames(10);
+    picture(play, "level6_side_pad.png");
+    if (shots)  // for a level designer's look along the way
+        for (auto [file, at] :
+             {std::pair{"level6_yard_pad.png", Vec3(0, 0.05f, 11)}, std::pair{"level6_spike_bridge.png", Vec3(0, 3.55f, 58.5f)}}) {
+            p->transform().setPosition(at);
+            play.seconds(1.0f);
+            picture(play, file);
+        }
+    // A first run has no save file yet, which the level's save component reports.
+    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+}
+
+}  // namespace
