@@ -65,7 +65,7 @@ TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     play.frames(6);
     picture(play, "level4_leap.png");
     if (shots)  // the second door from the court's button
-        for (auto [file, at] : {std::pair{"level4_second_door.png", Vec3(3.5f, 1.05f, 33)}}) {
+        for (auto [file, at] : {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             picture(play, file);
