@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (Level3,
-Level4, Level5, Level6, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
+Level4, Level5, Level6, Level7, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
 LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
@@ -307,6 +307,77 @@ def level6():
     )
 
 
+def spinner(name, on, x, z, speed=30):
+    return Mechanism("SpinningPlatform", on, x, z, name, {"": {"PlataformRotator": {"rotationSpeed": speed}}})
+
+
+def post(name, x, z, top):
+    """The pillar a spinning disc turns on, its top under the disc's root."""
+    return Floor(name, x=x, top=top, z=(z - 0.5, z + 0.5), width=1, color=STONE, depth=8)
+
+
+# Level 7: spinning discs carry the player over the gaps. After the start's cheap first
+# gap, the safe way from the ledge hops over two discs to the island; the faster,
+# riskier way runs to the ledge's right and takes two long leaps over a side stone. From
+# the island a higher disc turns between it and the goal.
+def level7_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Ledge"),
+        Land(2),
+        *cross,
+        Land(3),
+        Leap(0, 34, 0, 41, "Post C"),
+        Leap(0, 41, 0, 46.5, "Goal", run_up=1.2),
+        Land(4),
+    ]
+
+
+OVER_THE_DISCS = [
+    Leap(0, 12, 0, 19.5, "Post A"),
+    Leap(0, 19.5, 0, 24, "Post B", run_up=1.2),
+    Leap(0, 24.5, 0, 30, "Island", run_up=1.2),
+]
+OVER_THE_SIDE_STONE = [
+    Run(4, 11),
+    Leap(4, 11, 4, 21, "Side Stone"),
+    Leap(4, 21, 3, 30, "Island"),
+]
+
+
+def level7():
+    return Level(
+        7, hour=19, par=25, hint="ui_hint_level_7",
+        comment="Level 7: spinning platforms that carry the player, over the gaps and heights of level 2. "
+                "Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Ledge", x=0, top=0.5, z=(8.5, 16), width=10, color=SAND),
+            post("Post A", 0, 19.5, 0.5),
+            post("Post B", 0, 24.5, 0.5),
+            Floor("Side Stone", x=4, top=0.5, z=(20, 24.5), width=2.5, color=WARM_STONE),
+            Floor("Island", x=0, top=1.0, z=(28, 37.5), width=10, color=MEADOW),
+            post("Post C", 0, 41, 1.5),
+            Floor("Goal", x=0, top=2.0, z=(44.5, 55), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Ledge", x=2, z=12),
+            Press("Island", x=-2, z=33.5),
+            Press("Goal", x=1.5, z=51),
+        ],
+        mechanisms=[spinner("Disc A", "Post A", 0, 19.5), spinner("Disc B", "Post B", 0, 24.5, speed=-40),
+                    spinner("Disc C", "Post C", 0, 41, speed=45)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2.5, 52.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 36), 0.9),
+                          tree("Tree D", (-4, 2.0, 53.5), 1.1)])],
+        route=level7_route(OVER_THE_DISCS),
+        fast_route=level7_route(OVER_THE_SIDE_STONE),
+    )
+
+
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
@@ -377,6 +448,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), level4(), level5(), level6(), LEVEL12):
+for level in (level3(), level4(), level5(), level6(), level7(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")

@@ -101,7 +101,8 @@ class Mechanism:
     yaw: float = 0
 
 
-STANDING_HEIGHT = {"SpikeTrap": (1.0, 0.1), "JumpPad": (0.9, 0.2)}  # half size, top of the base
+STANDING_HEIGHT = {"SpikeTrap": (1.0, 0.1), "JumpPad": (0.9, 0.2),  # half size, top of the base
+                   "SpinningPlatform": (1.4, 0.5)}  # the square inside the disc
 
 
 @dataclass
