@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (Level3,
-Level4, Level5, Level6, Level7, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
+Level4, Level5, Level6, Level7, Level8, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
 LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
@@ -378,6 +378,68 @@ def level7():
     )
 
 
+def piston(name, on, x, z, out_first, timer=3):
+    return Mechanism("Piston", on, x, z, name, {"": {"Plataforma": {"timer": timer, "posAction": 1 if out_first else 0}}})
+
+
+# Level 8: pistons beside a narrow lane push whoever stands in front of them off its
+# right edge. The safe way waits at each piston for its head to draw back in and runs
+# past; the faster, riskier way leaves the lane for two high stones beside it. Over the
+# plaza a spinning disc (level 7) turns between it and the goal.
+def level8_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Steps"),
+        Land(2),
+        *cross,
+        Land(3),
+        Leap(0, 36, 0, 43.5, "Post"),
+        Leap(0, 43.5, 0, 49, "Goal", run_up=1.2),
+        Land(4),
+    ]
+
+
+PAST_THE_PISTONS = [
+    WaitFor(0, 16.5, "Piston A"),
+    WaitFor(0, 21.9, "Piston B"),
+    Leap(0, 21.9, 0, 31.5, "Plaza"),
+]
+
+
+def level8():
+    return Level(
+        8, hour=19, par=30, hint="ui_hint_level_8",
+        comment="Level 8: pistons and their push zones, with a spinning platform, over gaps and heights. "
+                "Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Steps", x=0, top=0.5, z=(8.5, 15), width=8, color=SAND),
+            Floor("Piston Lane", x=-0.9, top=0.5, z=(15, 28), width=4.2, color=STONE),  # the housings cover its left side
+            Floor("Stone 1", x=4.5, top=1.0, z=(17, 20.5), width=2.5, color=WARM_STONE),
+            Floor("Stone 2", x=4.5, top=1.0, z=(23, 26.5), width=2.5, color=WARM_STONE),
+            Floor("Plaza", x=0, top=1.0, z=(29.5, 40), width=10, color=MEADOW),
+            post("Post", 0, 43.5, 1.5),
+            Floor("Goal", x=0, top=2.0, z=(47, 57), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Steps", x=2, z=12),
+            Press("Plaza", x=-2, z=35),
+            Press("Goal", x=1.5, z=53),
+        ],
+        mechanisms=[piston("Piston A", "Piston Lane", -1.2, 19, out_first=False),
+                    piston("Piston B", "Piston Lane", -1.2, 24.5, out_first=True),
+                    spinner("Disc", "Post", 0, 43.5, speed=40)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2.5, 54.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 38.5), 0.9),
+                          tree("Tree D", (-4, 2.0, 55.5), 1.1)])],
+        route=level8_route(PAST_THE_PISTONS),
+        fast_route=level8_route(CROSS_THE_STONES),
+    )
+
+
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
@@ -448,6 +510,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), level4(), level5(), level6(), level7(), LEVEL12):
+for level in (level3(), level4(), level5(), level6(), level7(), level8(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")

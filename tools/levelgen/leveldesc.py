@@ -140,7 +140,8 @@ RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the 
 @dataclass
 class WaitFor:
     """Run to (x, z) and stand there until spike trap `trap` (a Mechanism's name) has just
-    sunk its spikes: the way over it is then clear for a whole `timer`."""
+    sunk its spikes, or piston `trap` (yaw 0) has just drawn its head in: the way over or
+    past it is then clear for a whole `timer`."""
     x: float
     z: float
     trap: str
@@ -327,11 +328,13 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitFor):
             here = (step.x, level.top_at(step.x, step.z), step.z)
             trap = next((m for m in level.mechanisms if m.name == step.trap), None)
-            if trap is None or trap.template != "SpikeTrap":
-                raise ValueError(f"Level{level.number}: the route waits for {step.trap!r}, which is no spike trap")
+            if trap is None or trap.template not in ("SpikeTrap", "Piston") or (trap.template == "Piston" and trap.yaw):
+                raise ValueError(f"Level{level.number}: the route waits for {step.trap!r}, which is no spike trap or piston")
             w = wp(here, tolerance=0.5)
-            # Spikes sunk sit 0.75 m under the trap; half way down counts as sunk.
-            w.update(waitFor=f"Mechanisms/{trap.name}/Spikes", below=round(level.floor(trap.on).top - 0.4, 3))
+            if trap.template == "Piston":  # the head slides along +X from 0.114 to 2: half way in counts as in
+                w.update(waitFor=f"Mechanisms/{trap.name}/Head", below=round(trap.x + 1.0, 3), axis=0)
+            else:  # spikes sunk sit 0.75 m under the trap; half way down counts as sunk
+                w.update(waitFor=f"Mechanisms/{trap.name}/Spikes", below=round(level.floor(trap.on).top - 0.4, 3))
             out.append(w)
         elif isinstance(step, Bounce):
             if not level.floor(step.onto).contains(step.to_x, step.to_z):
