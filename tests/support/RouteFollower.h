@@ -29,7 +29,7 @@ struct Waypoint {
     bool settle = false;
     std::string waitFor{};  // empty: no waiting
     float below = 0;
-    int axis = 1;  // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
+    int axis = 1;       // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
     float wait = 0.0f;  // seconds
 };
 
