@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (Level3,
-Level4, Level5, Level6, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
+Level4, Level5, Level6, Level9, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
 LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
@@ -307,6 +307,82 @@ def level6():
     )
 
 
+def trampoline(name, on, x, z):
+    return Mechanism("Trampoline", on, x, z, name)
+
+
+def trampoline_pit(name, x, z, floor_top):
+    """The hidden floor a trampoline stands on, 0.4 m under the floor round it, so its
+    0.5 m frame rises only 0.1 m and the player runs onto it."""
+    return Floor(name, x=x, top=floor_top - 0.4, z=(z - 1.2, z + 1.2), width=2.4, color=STONE)
+
+
+# Level 9: trampolines throw the player 6 m up, over walls no jump pad climbs. A
+# trampoline in the yard lifts onto the terrace, 3.5 m up. From the terrace a chasm too
+# wide to jump: the safe way hops over a side stone, the faster, riskier way runs onto
+# the trampoline at the terrace's edge and flies straight over (a short throw falls).
+# A jump pad on the island lifts onto the tower, and a leap down lands in the goal.
+def level9_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Yard"),
+        Land(2),
+        Bounce(0, 17, 0, 27, "Terrace"),
+        Land(3),
+        *cross,
+        Land(4),
+        Bounce(1.5, 49.5, 1.5, 54.5, "Tower"),
+        Land(5),
+        Leap(0, 57, 0, 66, "Goal"),
+        Land(6),
+    ]
+
+
+OVER_THE_SIDE_STONE = [
+    Run(-4, 29),
+    Leap(-4, 29, -4, 35, "Stone"),
+    Leap(-4, 35, -4, 41, "Island", run_up=1.0),
+]
+OVER_THE_TRAMPOLINE = [
+    Bounce(2.5, 30.2, 2.5, 41, "Island"),
+]
+
+
+def level9():
+    return Level(
+        9, hour=9, par=30, hint="ui_hint_level_9",
+        comment="Level 9: trampolines, with a jump pad and gaps. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Yard", x=0, top=0, z=(8.5, 20), width=10, color=YARD),
+            trampoline_pit("Yard Pit", 0, 17, 0),
+            Floor("Terrace", x=0, top=3.5, z=(20, 32), width=10, color=SAND),
+            trampoline_pit("Terrace Pit", 2.5, 30.2, 3.5),
+            Floor("Stone", x=-4, top=3.0, z=(34.2, 35.8), width=3, color=WARM_STONE),
+            Floor("Island", x=0, top=3.5, z=(38, 52), width=10, color=MEADOW),
+            Floor("Tower", x=0, top=6.0, z=(52, 60), width=8, color=SAND),
+            Floor("Goal", x=0, top=5.0, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Yard", x=-2.5, z=10.5),
+            Press("Terrace", x=2, z=22.5),
+            Press("Island", x=-2, z=45.5),
+            Press("Tower", x=-1, z=57),
+            Press("Goal", x=0, z=70),
+        ],
+        mechanisms=[trampoline("Trampoline A", "Yard Pit", 0, 17), trampoline("Trampoline B", "Terrace Pit", 2.5, 30.2),
+                    jump_pad("Pad A", "Island", 1.5, 49.5)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 71.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4, 3.5, 50), 0.9),
+                          tree("Tree D", (4, 5.0, 72.5), 1.1)])],
+        route=level9_route(OVER_THE_SIDE_STONE),
+        fast_route=level9_route(OVER_THE_TRAMPOLINE),
+    )
+
+
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
@@ -377,6 +453,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), level4(), level5(), level6(), LEVEL12):
+for level in (level3(), level4(), level5(), level6(), level9(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")
