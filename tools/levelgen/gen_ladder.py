@@ -392,7 +392,7 @@ def lava_pool(at, size):
         "Fall Volume": {"scale": [sx, 1, sz]}})
 
 
-# Level 10: lava. Islands over a lava lake at night; a fall ends in the lava, 1 m under
+# Level 10: lava. Islands over a lava lake at night; a fall ends in the lava, 2 m under
 # the lowest floor. The spike lane of level 5 crosses the lake (safe: wait for each trap;
 # faster and riskier: two high stones beside it), a jump pad lifts onto the tower, and a
 # high spike ridge with two quicker traps leads down to the walled goal.
@@ -443,7 +443,7 @@ def level10():
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", -2, 71.5),
-        scenery=[Scenery([lava_pool((0, -0.5, 34), (24, 90))]),
+        scenery=[Scenery([lava_pool((0, -1.5, 34), (24, 90))]),
                  Scenery([tree("Tree A", (-4, 0.5, -5)), tree("Tree B", (4, 0.5, -4.5), 1.2), tree("Tree D", (-4, 2.5, 72), 1.1)])],
         route=level10_route([WaitFor(0, 16.5, "Spikes A"), WaitFor(0, 21.9, "Spikes B"), Leap(0, 21.9, 0, 31.5, "Plaza")]),
         fast_route=level10_route(CROSS_THE_STONES),
