@@ -10,6 +10,7 @@
 #include "game/level/FounderInteraction.h"
 #include "game/level/LevelController.h"
 #include "game/localization/LanguageManager.h"
+#include "game/mechanisms/LavaController.h"
 #include "platform/assets/FileSceneBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
@@ -117,8 +118,13 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
         EXPECT_TRUE(onRoute) << b->gameObject().name() << " at " << at.x << ", " << at.y << ", " << at.z << " is not stood on by the route";
     }
 
-    // The fall volume: under every floor, and at least 5 m below the top of each.
+    // The fall volume: under every floor, and at least 5 m below the top of each. A lava
+    // pool's own fall volume, just under its surface, is the lava's and not the level's.
     auto falls = s.findObjectsOfType<FallDetecter>(true);
+    std::erase_if(falls, [](FallDetecter* f) {
+        Transform* parent = f->gameObject().transform().parent();
+        return parent && parent->gameObject().getComponent<Brambel::Core::Plataforms::LavaController>();
+    });
     ASSERT_EQ(falls.size(), 1u) << "one fall volume";
     auto* fallBox = falls.front()->gameObject().getComponent<BoxCollider>();
     ASSERT_NE(fallBox, nullptr);

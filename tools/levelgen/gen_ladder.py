@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (Level3,
-Level4, Level5, Level6, Level7, Level8, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
+Level4, Level5, Level6, Level7, Level8, Level9, Level10, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
 LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group  # noqa: E402
+from levelkit import block, group, instance  # noqa: E402
 from leveldesc import (Bounce, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, write_level)
 
@@ -440,6 +440,149 @@ def level8():
     )
 
 
+def trampoline(name, on, x, z):
+    return Mechanism("Trampoline", on, x, z, name)
+
+
+def trampoline_pit(name, x, z, floor_top):
+    """The hidden floor a trampoline stands on, 0.4 m under the floor round it, so its
+    0.5 m frame rises only 0.1 m and the player runs onto it."""
+    return Floor(name, x=x, top=floor_top - 0.4, z=(z - 1.2, z + 1.2), width=2.4, color=STONE)
+
+
+# Level 9: trampolines throw the player 6 m up, over walls no jump pad climbs. A
+# trampoline in the yard lifts onto the terrace, 3.5 m up. From the terrace a chasm too
+# wide to jump: the safe way hops over a side stone, the faster, riskier way runs onto
+# the trampoline at the terrace's edge and flies straight over (a short throw falls).
+# A jump pad on the island lifts onto the tower, and a leap down lands in the goal.
+def level9_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Yard"),
+        Land(2),
+        Bounce(0, 17, 0, 27, "Terrace"),
+        Land(3),
+        *cross,
+        Land(4),
+        Bounce(1.5, 49.5, 1.5, 54.5, "Tower"),
+        Land(5),
+        Leap(0, 57, 0, 66, "Goal"),
+        Land(6),
+    ]
+
+
+OVER_THE_CHASM_BY_THE_STONE = [
+    Run(-4, 29),
+    Leap(-4, 29, -4, 35, "Stone"),
+    Leap(-4, 35, -4, 41, "Island", run_up=1.0),
+]
+OVER_THE_TRAMPOLINE = [
+    Bounce(2.5, 30.2, 2.5, 41, "Island"),
+]
+
+
+def level9():
+    return Level(
+        9, hour=9, par=30, hint="ui_hint_level_9",
+        comment="Level 9: trampolines, with a jump pad and gaps. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Yard", x=0, top=0, z=(8.5, 20), width=10, color=YARD),
+            trampoline_pit("Yard Pit", 0, 17, 0),
+            Floor("Terrace", x=0, top=3.5, z=(20, 32), width=10, color=SAND),
+            trampoline_pit("Terrace Pit", 2.5, 30.2, 3.5),
+            Floor("Stone", x=-4, top=3.0, z=(34.2, 35.8), width=3, color=WARM_STONE),
+            Floor("Island", x=0, top=3.5, z=(38, 52), width=10, color=MEADOW),
+            Floor("Tower", x=0, top=6.0, z=(52, 60), width=8, color=SAND),
+            Floor("Goal", x=0, top=5.0, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Yard", x=-2.5, z=10.5),
+            Press("Terrace", x=2, z=22.5),
+            Press("Island", x=-2, z=45.5),
+            Press("Tower", x=-1, z=57),
+            Press("Goal", x=0, z=70),
+        ],
+        mechanisms=[trampoline("Trampoline A", "Yard Pit", 0, 17), trampoline("Trampoline B", "Terrace Pit", 2.5, 30.2),
+                    jump_pad("Pad A", "Island", 1.5, 49.5)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 71.5),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4, 3.5, 50), 0.9),
+                          tree("Tree D", (4, 5.0, 72.5), 1.1)])],
+        route=level9_route(OVER_THE_CHASM_BY_THE_STONE),
+        fast_route=level9_route(OVER_THE_TRAMPOLINE),
+    )
+
+
+def lava_pool(at, size):
+    """One `LavaPool` stretched to `size` (x, z metres) under the whole level: its surface,
+    lava volume and fall volume scaled together, so one lava light follows the player."""
+    sx, sz = size[0] / 20, size[1] / 20
+    return instance("LavaPool", name="Lava", position=at, overrides={
+        "Surface": {"scale": [2 * sx, 1, 2 * sz]}, "Lava Volume": {"scale": [sx, 1, sz]},
+        "Fall Volume": {"scale": [sx, 1, sz]}})
+
+
+# Level 10: lava. Islands over a lava lake at night; a fall ends in the lava, 2 m under
+# the lowest floor. The spike lane of level 5 crosses the lake (safe: wait for each trap;
+# faster and riskier: two high stones beside it), a jump pad lifts onto the tower, and a
+# high spike ridge with two quicker traps leads down to the walled goal.
+def level10_route(cross):
+    return [
+        Land(1),
+        Leap(0, 3, 0, 10.5, "Steps"),
+        Land(2),
+        *cross,
+        Land(3),
+        Bounce(0.5, 37.5, 0.5, 42.5, "Tower"),
+        Land(4),
+        Leap(0, 46.5, 0, 51.5, "Ridge"),
+        WaitFor(0, 52, "Spikes C"),
+        WaitFor(0, 56, "Spikes D"),
+        Leap(0, 56, 0, 64, "Goal"),
+        Land(5),
+    ]
+
+
+def level10():
+    return Level(
+        10, hour=22, par=40, hint="ui_hint_level_10",
+        comment="Level 10: lava under every gap, with spike traps and a jump pad. Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0.5, z=(-6, 6), width=10, color=STONE),
+            Floor("Steps", x=0, top=1.0, z=(8.5, 15), width=8, color=SAND),
+            Floor("Spike Lane", x=0, top=1.0, z=(15, 28), width=2.4, color=STONE),
+            Floor("Stone 1", x=4.5, top=1.5, z=(17, 20.5), width=2.5, color=WARM_STONE),
+            Floor("Stone 2", x=4.5, top=1.5, z=(23, 26.5), width=2.5, color=WARM_STONE),
+            Floor("Plaza", x=0, top=1.5, z=(29.5, 40), width=10, color=YARD),
+            Floor("Tower", x=0, top=3.8, z=(40, 48.5), width=6, color=SAND),
+            Floor("Ridge", x=0, top=3.0, z=(50.5, 61), width=2.4, color=STONE),
+            Floor("Goal", x=0, top=2.5, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Steps", x=2, z=12),
+            Press("Plaza", x=-2, z=35),
+            Press("Tower", x=-1, z=46.5),
+            Press("Goal", x=0, z=69),
+        ],
+        mechanisms=[spikes("Spikes A", "Spike Lane", 0, 19, raised_first=False),
+                    spikes("Spikes B", "Spike Lane", 0, 24, raised_first=True),
+                    jump_pad("Pad A", "Plaza", 0.5, 37.5),
+                    spikes("Spikes C", "Ridge", 0, 54, raised_first=False, timer=2),
+                    spikes("Spikes D", "Ridge", 0, 58, raised_first=True, timer=2)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2, 71.5),
+        scenery=[Scenery([lava_pool((0, -1.5, 34), (24, 90))]),
+                 Scenery([tree("Tree A", (-4, 0.5, -5)), tree("Tree B", (4, 0.5, -4.5), 1.2), tree("Tree D", (-4, 2.5, 72), 1.1)])],
+        route=level10_route([WaitFor(0, 16.5, "Spikes A"), WaitFor(0, 21.9, "Spikes B"), Leap(0, 21.9, 0, 31.5, "Plaza")]),
+        fast_route=level10_route(CROSS_THE_STONES),
+    )
+
+
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
@@ -510,6 +653,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), level4(), level5(), level6(), level7(), level8(), LEVEL12):
+for level in (level3(), level4(), level5(), level6(), level7(), level8(), level9(), level10(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")

@@ -103,6 +103,8 @@ class Mechanism:
 
 STANDING_HEIGHT = {"SpikeTrap": (1.0, 0.1), "JumpPad": (0.9, 0.2),  # half size, top of the base
                    "SpinningPlatform": (1.4, 0.5)}  # the square inside the disc
+# A trampoline's frame stands 0.5 m: set it in a pit floor 0.4 m deep so it is run onto.
+STANDING_HEIGHT["Trampoline"] = (1.2, 0.5)
 
 
 @dataclass

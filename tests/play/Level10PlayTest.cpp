@@ -1,0 +1,70 @@
+// Level10: lava. The safe and fast ways are played by the level rules test; this
+// one shows a player's view of the start and of the ridge over the lava (the hardest
+// spot), into the test's data folder, and to BR_LEVEL_SHOTS when
+// that names a folder.
+#include "game/level/LevelController.h"
+#include "platform/render/RenderService.h"
+#include "support/RouteFollower.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+void picture(ScenePlay& play, const std::string& file) {
+    std::string path = (play.dataDir() / file).string();
+    play.engine().services().get<RenderService>().captureScreenshot(path);
+    play.frames(1);
+    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
+}
+
+// A step off the start's side ends in the lava: its fall volume ends the run on the
+// game-over panel long before the level's own, and the lava light stays under the player.
+TEST(Level10Play, AStepOffTheStartEndsInTheLavaUnderItsLight) {
+    ScenePlay play("Level10", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    RouteFollower follower(play, [&] { return p; });
+    follower.follow({{{7.5f, -1.0f, 0}, false, 0.5f}}, 3);
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    ASSERT_NE(over, nullptr);
+    for (int f = 0; f < 300 && !over->activeInHierarchy(); ++f) play.frames(1);
+    EXPECT_TRUE(over->activeInHierarchy()) << "the game-over panel";
+    EXPECT_GT(p->transform().position().y, -4.0f) << "ended in the lava, not 10 m down at the level's fall volume";
+    GameObject* light = play.find("Scenery/Lava/Lava Light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_NEAR(light->transform().position().x, p->transform().position().x, 0.5f) << "the lava light follows the player";
+    EXPECT_NEAR(light->transform().position().z, p->transform().position().z, 0.5f) << "the lava light follows the player";
+    EXPECT_NEAR(light->transform().position().y, -1.5f, 0.01f) << "at the lava's height";
+}
+
+TEST(Level10Play, PicturesOfTheStartAndOfTheRidgeOverTheLava) {
+    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
+    ScenePlay play("Level10", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+                   [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    picture(play, "level10_start.png");
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(0, 3.85f, 45.0f));
+    RouteFollower follower(play, [&] { return p; });
+    EXPECT_TRUE(follower.follow({{{0, 3.8f, 47.5f}, false, 0.3f}}, 3));
+    play.frames(10);
+    picture(play, "level10_ridge.png");
+    if (shots)  // the spike lane over the lava, for a level designer's look
+        for (auto [file, at] : {std::pair{"level10_lane.png", Vec3(0, 1.05f, 14)}}) {
+            p->transform().setPosition(at);
+            play.seconds(1.0f);
+            picture(play, file);
+        }
+    // A first run has no save file yet, which the level's save component reports.
+    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+}
+
+}  // namespace
