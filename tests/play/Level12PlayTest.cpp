@@ -4,6 +4,7 @@
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@
 #include <filesystem>
 
 namespace {
-
-std::string route(const char* name) { return std::string(BR_ASSET_DIR) + "/scenes/" + name; }
-
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
 
 TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
     ScenePlay play("Level12", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
@@ -39,7 +30,7 @@ TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     float closest = 1e9f;
     bool alive = true;
-    follower.follow(loadRoute(route("Level12.route.json")), 120, [&] {
+    follower.follow(loadRoute(levelRoute("Level12.route.json")), 120, [&] {
         GameObject* p = play.engine().findWithTag("Player");
         for (GameObject* w : wanderers) closest = std::min(closest, glm::length(w->transform().position() - p->transform().position()));
         alive = alive && p->getComponent<SimpleCharacterControl>()->Life;
@@ -61,20 +52,20 @@ TEST(Level12Play, PicturesOfTheStartAndOfTheLeapIntoTheYard) {
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level12_start.png");
+    levelPicture(play, "level12_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     p->transform().setPosition(Vec3(-1.5f, 1.05f, 27.5f));
     RouteFollower follower(play, [&] { return p; });
     EXPECT_TRUE(follower.follow({{{-1.5f, 1, 32.2f}, false, 0.3f}}, 3));
     play.frames(10);
-    picture(play, "level12_leap.png");
+    levelPicture(play, "level12_leap.png");
     if (shots)  // for a level designer's look along the way
         for (auto [file, at] : {std::pair{"level12_pen.png", Vec3(0, 0.55f, 10)}, std::pair{"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
                                 std::pair{"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
-            picture(play, file);
+            levelPicture(play, file);
         }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

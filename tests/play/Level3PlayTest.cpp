@@ -4,6 +4,7 @@
 // BR_LEVEL_SHOTS when that names a folder.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 #include <filesystem>
 
 namespace {
-
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
 
 // The deck's pitch: about -72 raised, 0 lowered.
 float deckPitch(ScenePlay& play, const char* bridge) {
@@ -55,17 +48,17 @@ TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level3_start.png");
+    levelPicture(play, "level3_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     p->transform().setPosition(Vec3(3.5f, 0.55f, 13.6f));
     play.seconds(1.0f);
-    picture(play, "level3_leap.png");
+    levelPicture(play, "level3_leap.png");
     if (shots)  // the far bridge, still up, from its button's step
         for (auto [file, at] : {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
-            picture(play, file);
+            levelPicture(play, file);
         }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

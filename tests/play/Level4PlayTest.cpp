@@ -5,6 +5,7 @@
 // names a folder.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 #include <filesystem>
 
 namespace {
-
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
 
 // A player skipping the terrace's button runs at the shut door, then jumps at the wall
 // beside it from the terrace's edge: neither way leads past the wall.
@@ -53,7 +46,7 @@ TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level4_start.png");
+    levelPicture(play, "level4_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     // Dropped onto the terrace's button, which opens the first door, then through it to
@@ -63,12 +56,12 @@ TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     RouteFollower run(play, [&] { return p; });
     EXPECT_TRUE(run.follow({{{3, 0, 21.5f}, false, 0.5f}, {{3, 0, 28.6f}, false, 0.3f}}, 6));
     play.frames(6);
-    picture(play, "level4_leap.png");
+    levelPicture(play, "level4_leap.png");
     if (shots)  // the second door from the court's button
         for (auto [file, at] : {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
-            picture(play, file);
+            levelPicture(play, file);
         }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

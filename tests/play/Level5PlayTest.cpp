@@ -6,6 +6,7 @@
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,6 @@
 #include <filesystem>
 
 namespace {
-
-std::string route(const char* name) { return std::string(BR_ASSET_DIR) + "/scenes/" + name; }
-
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
 
 ScenePlay* level5(std::unique_ptr<ScenePlay>& holder) {
     holder = std::make_unique<ScenePlay>("Level5", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
@@ -43,7 +34,7 @@ TEST(Level5Play, TheRouteWaitsAtEachTrapAndStaysAlive) {
     EXPECT_EQ(level->TotalButtons, 5);
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     bool alive = true;
-    follower.follow(loadRoute(route("Level5.route.json")), 120, [&] {
+    follower.follow(loadRoute(levelRoute("Level5.route.json")), 120, [&] {
         GameObject* p = play.engine().findWithTag("Player");
         if (!level->isFinish) alive = alive && p->getComponent<SimpleCharacterControl>()->enabled();  // the finish stops it too
         return level->isFinish;
@@ -86,20 +77,20 @@ TEST(Level5Play, PicturesOfTheStartAndOfTheRidge) {
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level5_start.png");
+    levelPicture(play, "level5_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     p->transform().setPosition(Vec3(0, 2.05f, 44.0f));
     RouteFollower follower(play, [&] { return p; });
     EXPECT_TRUE(follower.follow({{{0, 2, 47.0f}, false, 0.3f}}, 3));
     play.frames(10);
-    picture(play, "level5_ridge.png");
+    levelPicture(play, "level5_ridge.png");
     if (shots)  // for a level designer's look along the way
         for (auto [file, at] :
              {std::pair{"level5_lane.png", Vec3(0, 0.55f, 14)}, std::pair{"level5_stones.png", Vec3(4.5f, 1.05f, 17.5f)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
-            picture(play, file);
+            levelPicture(play, file);
         }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

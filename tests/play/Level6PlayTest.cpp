@@ -6,6 +6,7 @@
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,6 @@
 #include <filesystem>
 
 namespace {
-
-std::string route(const char* name) { return std::string(BR_ASSET_DIR) + "/scenes/" + name; }
-
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
 
 TEST(Level6Play, ThePadsLiftThePlayerOntoTheTerraceAndTheDeckAndTheLevelIsFinished) {
     ScenePlay play("Level6", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
@@ -39,7 +30,7 @@ TEST(Level6Play, ThePadsLiftThePlayerOntoTheTerraceAndTheDeckAndTheLevelIsFinish
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     bool alive = true;
     float highest = 0;
-    follower.follow(loadRoute(route("Level6.route.json")), 120, [&] {
+    follower.follow(loadRoute(levelRoute("Level6.route.json")), 120, [&] {
         GameObject* p = play.engine().findWithTag("Player");
         highest = std::max(highest, p->transform().position().y);
         if (!level->isFinish) alive = alive && p->getComponent<SimpleCharacterControl>()->enabled();  // the finish stops it too
@@ -79,20 +70,20 @@ TEST(Level6Play, PicturesOfTheStartAndOfTheSidePad) {
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level6_start.png");
+    levelPicture(play, "level6_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     p->transform().setPosition(Vec3(2.5f, 2.55f, 22.0f));
     RouteFollower follower(play, [&] { return p; });
     EXPECT_TRUE(follower.follow({{{2.8f, 2.5f, 25.5f}, false, 0.3f}}, 3));
     play.frames(10);
-    picture(play, "level6_side_pad.png");
+    levelPicture(play, "level6_side_pad.png");
     if (shots)  // for a level designer's look along the way
         for (auto [file, at] :
              {std::pair{"level6_yard_pad.png", Vec3(0, 0.05f, 11)}, std::pair{"level6_spike_bridge.png", Vec3(0, 3.55f, 58.5f)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
-            picture(play, file);
+            levelPicture(play, file);
         }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

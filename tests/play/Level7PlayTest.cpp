@@ -4,6 +4,7 @@
 // folder, and to BR_LEVEL_SHOTS when that names a folder.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 #include <filesystem>
 
 namespace {
-
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
 
 float horizontal(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
@@ -51,18 +44,18 @@ TEST(Level7Play, PicturesOfTheStartAndOfTheHighDisc) {
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level7_start.png");
+    levelPicture(play, "level7_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     p->transform().setPosition(Vec3(0.5f, 1.05f, 32.0f));
     RouteFollower follower(play, [&] { return p; });
     EXPECT_TRUE(follower.follow({{{0.0f, 1.0f, 36.0f}, false, 0.3f}}, 3));
     play.frames(10);
-    picture(play, "level7_high_disc.png");
+    levelPicture(play, "level7_high_disc.png");
     if (shots) {  // for a level designer's look at the first discs
         p->transform().setPosition(Vec3(0, 0.55f, 13.5f));
         play.seconds(1.0f);
-        picture(play, "level7_discs.png");
+        levelPicture(play, "level7_discs.png");
     }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

@@ -3,6 +3,7 @@
 // Pictures of its start and of the piston lane go to the test's data folder, and to
 // BR_LEVEL_SHOTS when that names a folder.
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,6 @@
 #include <filesystem>
 
 namespace {
-
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
 
 // Standing in front of the first piston when its head comes out (after its first 3 s)
 // ends off the lane's right edge, below the lane; standing there as long with the
@@ -57,14 +50,14 @@ TEST(Level8Play, PicturesOfTheStartAndOfThePistonLane) {
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level8_start.png");
+    levelPicture(play, "level8_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     p->transform().setPosition(Vec3(0, 0.55f, 10.5f));
     RouteFollower follower(play, [&] { return p; });
     EXPECT_TRUE(follower.follow({{{0.0f, 0.5f, 15.5f}, false, 0.3f}}, 3));
     play.seconds(0.8f);
-    picture(play, "level8_piston_lane.png");
+    levelPicture(play, "level8_piston_lane.png");
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 

@@ -4,6 +4,7 @@
 // that names a folder.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -13,33 +14,25 @@
 
 namespace {
 
-void picture(ScenePlay& play, const std::string& file) {
-    std::string path = (play.dataDir() / file).string();
-    play.engine().services().get<RenderService>().captureScreenshot(path);
-    play.frames(1);
-    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
-        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
-}
-
 TEST(Level9Play, PicturesOfTheStartAndOfTheTerraceTrampoline) {
     bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
     ScenePlay play("Level9", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
-    picture(play, "level9_start.png");
+    levelPicture(play, "level9_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
     p->transform().setPosition(Vec3(2.5f, 3.55f, 24.0f));
     RouteFollower follower(play, [&] { return p; });
     EXPECT_TRUE(follower.follow({{{2.5f, 3.5f, 27.5f}, false, 0.3f}}, 3));
     play.frames(10);
-    picture(play, "level9_trampoline.png");
+    levelPicture(play, "level9_trampoline.png");
     if (shots)  // the yard's trampoline under the terrace wall, for a level designer's look
         for (auto [file, at] : {std::pair{"level9_yard.png", Vec3(0, 0.05f, 11)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
-            picture(play, file);
+            levelPicture(play, file);
         }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

@@ -1,0 +1,21 @@
+// What the level play tests share: the path of a level's route file, and a picture of
+// the frame kept in the test's data folder (and in BR_LEVEL_SHOTS when that names a
+// folder, for looking at a level from the player's seat).
+#pragma once
+
+#include "platform/render/RenderService.h"
+#include "support/ScenePlay.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+inline std::string levelRoute(const std::string& file) { return std::string(BR_ASSET_DIR) + "/scenes/" + file; }
+
+inline void levelPicture(ScenePlay& play, const std::string& file) {
+    std::string path = (play.dataDir() / file).string();
+    play.engine().services().get<RenderService>().captureScreenshot(path);
+    play.frames(1);
+    if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
+        std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
+}
