@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the levels of the ladder that are described in leveldesc's terms (Level3,
-Level4, Level5, Level6, Level7, Level8, Level9, Level10, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
+Level4, Level5, Level6, Level7, Level8, Level9, Level10, Level11, Level12) into assets/scenes: LevelN.scene.json, LevelN.route.json,
 LevelN.par.json.
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
@@ -583,6 +583,56 @@ def level10():
     )
 
 
+def watcher(name, on, x, z):
+    return Mechanism("Tracker", on, x, z, name)
+
+
+def water(z_from, z_to, y=-0.8):
+    """`WaterSurface` tiles (20 x 20 m each) over the gaps from `z_from` to `z_to`, above
+    the level's fall volume: a fall reads as a splash into the lake."""
+    return [instance("WaterSurface", name=f"Water {i + 1}", position=(0, y, z))
+            for i, z in enumerate(range(z_from + 10, z_to, 20))]
+
+
+# Level 11: water under the gaps at noon, watchers on the left of the way turning their
+# heads after the player, and level 7's spinning discs. The safe way hops over two discs
+# to the island; the faster, riskier way runs right and takes two long leaps over a side
+# stone. From the island a quicker high disc turns between it and the goal.
+def level11():
+    return Level(
+        11, hour=12, par=30, hint="ui_hint_level_11",
+        comment="Level 11: water and watchers that turn to the player, with spinning platforms. "
+                "Written by tools/levelgen/gen_ladder.py.",
+        floors=[
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
+            Floor("Ledge", x=0, top=0.5, z=(8.5, 16), width=10, color=SAND),
+            post("Post A", 0, 19.5, 0.5),
+            post("Post B", 0, 24.5, 0.5),
+            Floor("Side Stone", x=4, top=0.5, z=(20, 24.5), width=2.5, color=WARM_STONE),
+            Floor("Island", x=0, top=1.0, z=(28, 37.5), width=10, color=MEADOW),
+            post("Post C", 0, 41, 1.5),
+            Floor("Goal", x=0, top=2.0, z=(44.5, 55), width=10, color=GRASS, rim=True, rim_color=WOOD),
+        ],
+        buttons=[
+            Press("Start", x=-2.5, z=3),
+            Press("Ledge", x=2, z=12),
+            Press("Island", x=-1.5, z=34),
+            Press("Goal", x=1.5, z=51),
+        ],
+        mechanisms=[watcher("Watcher A", "Ledge", -4, 14), spinner("Disc A", "Post A", 0, 19.5),
+                    spinner("Disc B", "Post B", 0, 24.5, speed=-40), watcher("Watcher B", "Island", -4, 30.5),
+                    spinner("Disc C", "Post C", 0, 41, speed=50), watcher("Watcher C", "Goal", -4, 47)],
+        founder=Sign(at=(-3.5, -1), reach=4.0),
+        start=(0, -3),
+        finish=("Goal", -2.5, 52.5),
+        scenery=[Scenery(water(-10, 70)),
+                 Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 36), 0.9),
+                          tree("Tree D", (-4, 2.0, 53.5), 1.1)])],
+        route=level7_route(OVER_THE_DISCS),
+        fast_route=level7_route(OVER_THE_SIDE_STONE),
+    )
+
+
 # Level 12: wandering critters in walled pens get in the way of the buttons; they never
 # hurt. The first gap comes right after the start (a fall there costs seconds); from the
 # lookout two ways lead down into the yard: two short jumps over a side stone (safe), or
@@ -653,6 +703,6 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), level4(), level5(), level6(), level7(), level8(), level9(), level10(), LEVEL12):
+for level in (level3(), level4(), level5(), level6(), level7(), level8(), level9(), level10(), level11(), LEVEL12):
     write_level(level)
     print(f"wrote Level{level.number}")
