@@ -598,8 +598,8 @@ def water(z_from, z_to, y=-0.8):
 # heads after the player, and level 7's spinning discs. The safe way hops over two discs
 # to the island; the faster, riskier way runs right and takes two long leaps over a side
 # stone. From the island a quicker high disc turns up to the pier, and two more discs
-# (the second turning fastest) carry on over the water to the walled goal, again beside
-# a side stone for the faster way.
+# (the second turning fastest) carry on over the water to the jetty, again beside a side
+# stone for the faster way; a last high disc turns between the jetty and the walled goal.
 def level11_route(cross, cross_again):
     return [
         Land(1),
@@ -612,12 +612,15 @@ def level11_route(cross, cross_again):
         Land(4),
         *cross_again,
         Land(5),
+        Leap(0, 73, 0, 80, "Post F"),
+        Leap(0, 80, 0, 85.5, "Goal", run_up=1.2),
+        Land(6),
     ]
 
 
 def level11():
     return Level(
-        11, hour=12, par=32, hint="ui_hint_level_11",
+        11, hour=12, par=38, hint="ui_hint_level_11",
         comment="Level 11: water and watchers that turn to the player, with spinning platforms. "
                 "Written by tools/levelgen/gen_ladder.py.",
         floors=[
@@ -632,30 +635,34 @@ def level11():
             post("Post D", 0, 58.5, 2.0),
             post("Post E", 0, 63.5, 2.0),
             Floor("Side Stone 2", x=4, top=2.0, z=(59, 63.5), width=2.5, color=WARM_STONE),
-            Floor("Goal", x=0, top=2.5, z=(67, 78), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Jetty", x=0, top=2.5, z=(67, 76.5), width=10, color=MEADOW),
+            post("Post F", 0, 80, 3.0),
+            Floor("Goal", x=0, top=3.5, z=(83.5, 94), width=10, color=GRASS, rim=True, rim_color=WOOD),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
             Press("Ledge", x=2, z=12),
             Press("Island", x=-1.5, z=34),
             Press("Pier", x=2, z=51),
-            Press("Goal", x=1.5, z=73.5),
+            Press("Jetty", x=-1.5, z=73),
+            Press("Goal", x=1.5, z=90),
         ],
         mechanisms=[watcher("Watcher A", "Ledge", -4, 14), spinner("Disc A", "Post A", 0, 19.5),
                     spinner("Disc B", "Post B", 0, 24.5, speed=-40), watcher("Watcher B", "Island", -4, 30.5),
                     spinner("Disc C", "Post C", 0, 41, speed=50), watcher("Watcher C", "Pier", -4, 49),
                     spinner("Disc D", "Post D", 0, 58.5, speed=-35), spinner("Disc E", "Post E", 0, 63.5, speed=55),
-                    watcher("Watcher D", "Goal", -4, 70)],
+                    watcher("Watcher D", "Jetty", -4, 70), spinner("Disc F", "Post F", 0, 80, speed=45),
+                    watcher("Watcher E", "Goal", -4, 87)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 75.5),
-        scenery=[Scenery(water(-10, 90)),
+        finish=("Goal", -2.5, 91.5),
+        scenery=[Scenery(water(-10, 110)),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 36), 0.9),
-                          tree("Tree D", (4, 2.0, 53.5), 1.1), tree("Tree E", (-4, 2.5, 76.5))])],
+                          tree("Tree D", (4, 2.0, 53.5), 1.1), tree("Tree E", (4, 2.5, 75.5), 0.9), tree("Tree F", (-4, 3.5, 92.5))])],
         route=level11_route(OVER_THE_DISCS, [Leap(0, 51, 0, 58.5, "Post D"), Leap(0, 58.5, 0, 63, "Post E", run_up=1.2),
-                                             Leap(0, 63.5, 0, 69, "Goal", run_up=1.2)]),
+                                             Leap(0, 63.5, 0, 69, "Jetty", run_up=1.2)]),
         fast_route=level11_route(OVER_THE_SIDE_STONE, [Run(4, 50), Leap(4, 50, 4, 60, "Side Stone 2"),
-                                                       Leap(4, 60, 3, 69, "Goal")]),
+                                                       Leap(4, 60, 3, 69, "Jetty")]),
     )
 
 
