@@ -47,8 +47,8 @@ TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
 // level's hardest spot, with the side stone of the safe way and the yard's
 // wanderers in view.
 TEST(Level12Play, PicturesOfTheStartAndOfTheLeapIntoTheYard) {
-    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
-    ScenePlay play("Level12", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+    bool shots = levelShotsKept();
+    ScenePlay play("Level12", BR_ASSET_DIR, levelPictureDisplay(),
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);

@@ -41,8 +41,8 @@ TEST(Level4Play, TheFirstWallHoldsUntilItsButtonIsPressed) {
 }
 
 TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
-    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
-    ScenePlay play("Level4", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+    bool shots = levelShotsKept();
+    ScenePlay play("Level4", BR_ASSET_DIR, levelPictureDisplay(),
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);

@@ -72,8 +72,8 @@ TEST(Level5Play, RunningIntoRisingSpikesEndsTheRun) {
 // The start, and the ridge seen from the tower: the level's hardest spot, high and
 // narrow, with its two quicker traps and the goal beyond.
 TEST(Level5Play, PicturesOfTheStartAndOfTheRidge) {
-    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
-    ScenePlay play("Level5", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+    bool shots = levelShotsKept();
+    ScenePlay play("Level5", BR_ASSET_DIR, levelPictureDisplay(),
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);

@@ -65,8 +65,8 @@ TEST(Level6Play, AJumpAloneDoesNotClimbTheTerrace) {
 // The start, and the side stone's pad seen from the terrace: the level's hardest spot,
 // the long throw over the gap beside the spike walk.
 TEST(Level6Play, PicturesOfTheStartAndOfTheSidePad) {
-    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
-    ScenePlay play("Level6", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+    bool shots = levelShotsKept();
+    ScenePlay play("Level6", BR_ASSET_DIR, levelPictureDisplay(),
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);

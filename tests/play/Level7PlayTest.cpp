@@ -39,8 +39,8 @@ TEST(Level7Play, TheFirstDiscCarriesAPlayerStandingOnIt) {
 // The start, and the high disc seen from the island's edge: the level's hardest spot,
 // a jump up onto a spinning disc and off it over the goal's rim.
 TEST(Level7Play, PicturesOfTheStartAndOfTheHighDisc) {
-    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
-    ScenePlay play("Level7", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+    bool shots = levelShotsKept();
+    ScenePlay play("Level7", BR_ASSET_DIR, levelPictureDisplay(),
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);

@@ -45,8 +45,7 @@ TEST(Level8Play, ThePistonShovesAPlayerInFrontOfItOffTheLane) {
 
 // The start, and the piston lane from the steps: the level's hardest spot.
 TEST(Level8Play, PicturesOfTheStartAndOfThePistonLane) {
-    bool shots = std::getenv("BR_LEVEL_SHOTS") != nullptr;
-    ScenePlay play("Level8", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, shots ? 1280 : 640, shots ? 720 : 360},
+    ScenePlay play("Level8", BR_ASSET_DIR, levelPictureDisplay(),
                    [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);

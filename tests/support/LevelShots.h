@@ -12,6 +12,13 @@
 
 inline std::string levelRoute(const std::string& file) { return std::string(BR_ASSET_DIR) + "/scenes/" + file; }
 
+// Pictures are taken at 1280x720 when they are kept for looking at, smaller otherwise.
+inline bool levelShotsKept() { return std::getenv("BR_LEVEL_SHOTS") != nullptr; }
+inline DisplaySetup levelPictureDisplay() {
+    bool kept = levelShotsKept();
+    return DisplaySetup{DisplaySetup::Kind::Offscreen, kept ? 1280 : 640, kept ? 720 : 360};
+}
+
 inline void levelPicture(ScenePlay& play, const std::string& file) {
     std::string path = (play.dataDir() / file).string();
     play.engine().services().get<RenderService>().captureScreenshot(path);
