@@ -10,19 +10,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group, instance  # noqa: E402
 from leveldesc import (Bounce, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, write_level)
-
-GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
-# Stepping stones warmer than the afternoon haze, so they stand out against it.
-WARM_STONE = "#BC9A78"
-
-
-def tree(name, at, size=1.0):
-    return group(name, [
-        block("Trunk", (0, 0.9 * size, 0), (0.35 * size, 1.8 * size, 0.35 * size), "#7A5230", collider=False),
-        {"name": "Crown", "position": [0, 2.3 * size, 0], "scale": [1.8 * size] * 3,
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#5E8F3A"}]},
-    ], at)
+from ladderparts import (GRASS, MEADOW, SAND, STONE, WALL_HEIGHT, WARM_STONE, WOOD, YARD, jump_pad, lava_pool, piston, post,  # noqa: E402
+                         spikes, spinner, trampoline, trampoline_pit, tree, wall_with_door, watcher, water)
 
 
 def level3():
@@ -78,24 +67,6 @@ def level3():
         route=route(safe),
         fast_route=route(fast),
     )
-
-
-# Under the sight line from a button on a floor 1 m up, over what a jump from there
-# reaches with the character's 0.3 m step: keep walls 4.6 m from the edge of such a floor
-# and 5 m from a button's pad.
-# The camera follows 5.2 m behind at 2.1 m, under the wall's top: leave 5.5 m between a
-# wall and the take-off of a jump behind it, so the camera is through the door by then.
-WALL_HEIGHT = 2.6
-
-
-def wall_with_door(name, floor_top, x_range, z, door_x, color=STONE):
-    """A wall across the path at z, from x_range[0] to x_range[1], with the doorway of
-    a `Door` template (jambs to ±1.95 m) at door_x left open."""
-    parts = []
-    for side, (a, b) in (("Left", (x_range[0], door_x - 1.95)), ("Right", (door_x + 1.95, x_range[1]))):
-        if b - a > 0.01:
-            parts.append(block(f"{name} {side}", ((a + b) / 2, floor_top + WALL_HEIGHT / 2, z), (b - a, WALL_HEIGHT, 0.8), color))
-    return parts
 
 
 def level4():
@@ -154,10 +125,6 @@ def level4():
         route=route(safe),
         fast_route=route(fast),
     )
-
-
-def spikes(name, on, x, z, raised_first, timer=2.5):
-    return Mechanism("SpikeTrap", on, x, z, name, {"": {"Plataforma": {"timer": timer, "posAction": 1 if raised_first else 0}}})
 
 
 # Level 5: spike traps on a beat. A narrow lane with two traps that rise in turn leads
@@ -228,10 +195,6 @@ def level5():
         route=level5_route(CROSS_THE_LANE),
         fast_route=level5_route(CROSS_THE_STONES),
     )
-
-
-def jump_pad(name, on, x, z):
-    return Mechanism("JumpPad", on, x, z, name)
 
 
 # Level 6: jump pads throw the player up walls no jump climbs. A pad in the yard lifts
@@ -307,15 +270,6 @@ def level6():
     )
 
 
-def spinner(name, on, x, z, speed=30):
-    return Mechanism("SpinningPlatform", on, x, z, name, {"": {"PlataformRotator": {"rotationSpeed": speed}}})
-
-
-def post(name, x, z, top):
-    """The pillar a spinning disc turns on, its top under the disc's root."""
-    return Floor(name, x=x, top=top, z=(z - 0.5, z + 0.5), width=1, color=STONE, depth=8)
-
-
 # Level 7: spinning discs carry the player over the gaps. After the start's cheap first
 # gap, the safe way from the ledge hops over two discs to the island; the faster,
 # riskier way runs to the ledge's right and takes two long leaps over a side stone. From
@@ -378,10 +332,6 @@ def level7():
     )
 
 
-def piston(name, on, x, z, out_first, timer=3):
-    return Mechanism("Piston", on, x, z, name, {"": {"Plataforma": {"timer": timer, "posAction": 1 if out_first else 0}}})
-
-
 # Level 8: pistons beside a narrow lane push whoever stands in front of them off its
 # right edge. The safe way waits at each piston for its head to draw back in and runs
 # past; the faster, riskier way leaves the lane for two high stones beside it. Over the
@@ -438,16 +388,6 @@ def level8():
         route=level8_route(PAST_THE_PISTONS),
         fast_route=level8_route(CROSS_THE_STONES),
     )
-
-
-def trampoline(name, on, x, z):
-    return Mechanism("Trampoline", on, x, z, name)
-
-
-def trampoline_pit(name, x, z, floor_top):
-    """The hidden floor a trampoline stands on, 0.4 m under the floor round it, so its
-    0.5 m frame rises only 0.1 m and the player runs onto it."""
-    return Floor(name, x=x, top=floor_top - 0.4, z=(z - 1.2, z + 1.2), width=2.4, color=STONE)
 
 
 # Level 9: trampolines throw the player 6 m up, over walls no jump pad climbs. A
@@ -516,15 +456,6 @@ def level9():
     )
 
 
-def lava_pool(at, size):
-    """One `LavaPool` stretched to `size` (x, z metres) under the whole level: its surface,
-    lava volume and fall volume scaled together, so one lava light follows the player."""
-    sx, sz = size[0] / 20, size[1] / 20
-    return instance("LavaPool", name="Lava", position=at, overrides={
-        "Surface": {"scale": [2 * sx, 1, 2 * sz]}, "Lava Volume": {"scale": [sx, 1, sz]},
-        "Fall Volume": {"scale": [sx, 1, sz]}})
-
-
 # Level 10: lava. Islands over a lava lake at night; a fall ends in the lava, 2 m under
 # the lowest floor. The spike lane of level 5 crosses the lake (safe: wait for each trap;
 # faster and riskier: two high stones beside it), a jump pad lifts onto the tower, and a
@@ -581,17 +512,6 @@ def level10():
         route=level10_route([WaitFor(0, 16.5, "Spikes A"), WaitFor(0, 21.9, "Spikes B"), Leap(0, 21.9, 0, 31.5, "Plaza")]),
         fast_route=level10_route(CROSS_THE_STONES),
     )
-
-
-def watcher(name, on, x, z):
-    return Mechanism("Tracker", on, x, z, name)
-
-
-def water(z_from, z_to, y=-0.8):
-    """`WaterSurface` tiles (20 x 20 m each) over the gaps from `z_from` to `z_to`, above
-    the level's fall volume: a fall reads as a splash into the lake."""
-    return [instance("WaterSurface", name=f"Water {i + 1}", position=(0, y, z))
-            for i, z in enumerate(range(z_from + 10, z_to, 20))]
 
 
 # Level 11: water under the gaps at noon, watchers on the left of the way turning their
@@ -736,6 +656,7 @@ LEVEL12 = Level(
     fast_route=level12_route(ENTER_YARD_FAST),
 )
 
-for level in (level3(), level4(), level5(), level6(), level7(), level8(), level9(), level10(), level11(), LEVEL12):
-    write_level(level)
-    print(f"wrote Level{level.number}")
+if __name__ == "__main__":
+    for level in (level3(), level4(), level5(), level6(), level7(), level8(), level9(), level10(), level11(), LEVEL12):
+        write_level(level)
+        print(f"wrote Level{level.number}")

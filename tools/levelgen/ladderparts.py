@@ -1,0 +1,87 @@
+"""The pieces the ladder's levels share: the palette, trees, walls with doorways, and
+one builder per mechanism template with the overrides a level sets (a trap's timer,
+a disc's speed...), in leveldesc's terms."""
+from levelkit import block, group, instance
+from leveldesc import Floor, Mechanism
+
+GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
+# Stepping stones warmer than the afternoon haze, so they stand out against it.
+WARM_STONE = "#BC9A78"
+
+
+def tree(name, at, size=1.0):
+    return group(name, [
+        block("Trunk", (0, 0.9 * size, 0), (0.35 * size, 1.8 * size, 0.35 * size), "#7A5230", collider=False),
+        {"name": "Crown", "position": [0, 2.3 * size, 0], "scale": [1.8 * size] * 3,
+         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#5E8F3A"}]},
+    ], at)
+
+
+# Under the sight line from a button on a floor 1 m up, over what a jump from there
+# reaches with the character's 0.3 m step: keep walls 4.6 m from the edge of such a floor
+# and 5 m from a button's pad.
+# The camera follows 5.2 m behind at 2.1 m, under the wall's top: leave 5.5 m between a
+# wall and the take-off of a jump behind it, so the camera is through the door by then.
+WALL_HEIGHT = 2.6
+
+
+def wall_with_door(name, floor_top, x_range, z, door_x, color=STONE):
+    """A wall across the path at z, from x_range[0] to x_range[1], with the doorway of
+    a `Door` template (jambs to ±1.95 m) at door_x left open."""
+    parts = []
+    for side, (a, b) in (("Left", (x_range[0], door_x - 1.95)), ("Right", (door_x + 1.95, x_range[1]))):
+        if b - a > 0.01:
+            parts.append(block(f"{name} {side}", ((a + b) / 2, floor_top + WALL_HEIGHT / 2, z), (b - a, WALL_HEIGHT, 0.8), color))
+    return parts
+
+
+def spikes(name, on, x, z, raised_first, timer=2.5):
+    return Mechanism("SpikeTrap", on, x, z, name, {"": {"Plataforma": {"timer": timer, "posAction": 1 if raised_first else 0}}})
+
+
+def jump_pad(name, on, x, z):
+    return Mechanism("JumpPad", on, x, z, name)
+
+
+def spinner(name, on, x, z, speed=30):
+    return Mechanism("SpinningPlatform", on, x, z, name, {"": {"PlataformRotator": {"rotationSpeed": speed}}})
+
+
+def post(name, x, z, top):
+    """The pillar a spinning disc turns on, its top under the disc's root."""
+    return Floor(name, x=x, top=top, z=(z - 0.5, z + 0.5), width=1, color=STONE, depth=8)
+
+
+def piston(name, on, x, z, out_first, timer=3):
+    return Mechanism("Piston", on, x, z, name, {"": {"Plataforma": {"timer": timer, "posAction": 1 if out_first else 0}}})
+
+
+def trampoline(name, on, x, z):
+    return Mechanism("Trampoline", on, x, z, name)
+
+
+def trampoline_pit(name, x, z, floor_top):
+    """The hidden floor a trampoline stands on, 0.4 m under the floor round it, so its
+    0.5 m frame rises only 0.1 m and the player runs onto it."""
+    return Floor(name, x=x, top=floor_top - 0.4, z=(z - 1.2, z + 1.2), width=2.4, color=STONE)
+
+
+def lava_pool(at, size):
+    """One `LavaPool` stretched to `size` (x, z metres) under the whole level: its surface,
+    lava volume and fall volume scaled together, so one lava light follows the player."""
+    sx, sz = size[0] / 20, size[1] / 20
+    return instance("LavaPool", name="Lava", position=at, overrides={
+        "Surface": {"scale": [2 * sx, 1, 2 * sz]}, "Lava Volume": {"scale": [sx, 1, sz]},
+        "Fall Volume": {"scale": [sx, 1, sz]}})
+
+
+def watcher(name, on, x, z):
+    return Mechanism("Tracker", on, x, z, name)
+
+
+def water(z_from, z_to, y=-0.8):
+    """`WaterSurface` tiles (20 x 20 m each) over the gaps from `z_from` to `z_to`, above
+    the level's fall volume: a fall reads as a splash into the lake."""
+    return [instance("WaterSurface", name=f"Water {i + 1}", position=(0, y, z))
+            for i, z in enumerate(range(z_from + 10, z_to, 20))]
