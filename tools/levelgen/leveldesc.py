@@ -84,6 +84,34 @@ class Wanderer:
     name: str = "Wanderer"
 
 
+# Where each enemy template's origin stands above the ground (docs/enemies.md), and the
+# component and field that take the player and its patrol.
+ENEMY_KINDS = {
+    "EnemyWanderer": (0.88, "SimpleEnemyAIBehavior", None),
+    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", None),
+    "EnemyFlyer": (2.5, "SimpleEnemyAIBehavior", None),
+    "EnemyHoverer": (1.2, "SimpleEnemyAIBehavior", "waypoints"),
+    "EnemyGuard": (0.0, "EnemyControllerV2", "patrolPoints"),
+    "EnemyShover": (0.0, "EnemyController", None),
+}
+
+
+@dataclass
+class Enemy:
+    """Any enemy template on floor `on` at (x, z), turned by `yaw`. `patrol` lists the
+    points of a guard's or hoverer's round as (floor, x, z): they are put beside the
+    enemy at its own height, with ids the enemy's patrol field names. `fields` go to
+    the enemy's component (a slower hunter: {"walkSpeed": 3})."""
+    template: str
+    on: str
+    x: float
+    z: float
+    name: str
+    patrol: list = field(default_factory=list)
+    fields: dict = field(default_factory=dict)
+    yaw: float = 0
+
+
 @dataclass
 class Mechanism:
     """A mechanism template (docs/mechanisms.md) standing on floor `on` at (x, z), put
@@ -247,6 +275,28 @@ def _mechanism_id(name):
     return name.lower().replace(" ", "-")
 
 
+def _enemy_objects(level, e):
+    """The enemy's instance, then the points of its patrol."""
+    if isinstance(e, Wanderer):
+        return [instance("EnemyWanderer", name=e.name, position=(e.x, level.floor(e.on).top + 0.88, e.z))]
+    if e.template not in ENEMY_KINDS:
+        raise KeyError(f"Level{level.number}: {e.name!r} is no enemy template ({e.template!r})")
+    height, component, patrol_field = ENEMY_KINDS[e.template]
+    fields = dict(e.fields)
+    points = []
+    if e.patrol:
+        if patrol_field is None:
+            raise ValueError(f"Level{level.number}: {e.template} {e.name!r} has no patrol to set")
+        base = _mechanism_id(e.name)
+        for k, (fl, px, pz) in enumerate(e.patrol):
+            points.append({"name": f"{e.name} Post {k + 1}", "id": f"{base}-post-{k + 1}",
+                           "position": [float(px), level.floor(fl).top + height, float(pz)]})
+        fields[patrol_field] = [f"#{p['id']}" for p in points]
+    enemy = instance(e.template, name=e.name, position=(e.x, level.floor(e.on).top + height, e.z), rotation=(0, e.yaw, 0),
+                     overrides={"": {component: fields}} if fields else None)
+    return [enemy] + points
+
+
 def _scene(level):
     s = level_scene(level.number, level.hour, level.comment or f"Level {level.number}. Written by tools/levelgen.")
     if level.music != "audio/music_level.wav":
@@ -283,8 +333,7 @@ def _scene(level):
                                             rotation=(0, m.yaw, 0), overrides=m.overrides)
                                    for m in level.mechanisms]))
     if level.enemies:
-        s.add(group("Enemies", [instance("EnemyWanderer", name=e.name,
-                                         position=(e.x, level.floor(e.on).top + 0.88, e.z)) for e in level.enemies]))
+        s.add(group("Enemies", [o for e in level.enemies for o in _enemy_objects(level, e)]))
     for extra in level.scenery:
         s.add(group("Scenery", extra.objects))
     s.add(fall_volume(min(f.top for f in level.floors) - 10))
