@@ -1,0 +1,299 @@
+// The whole game as a player goes through it with a gamepad, from a new save: the boot
+// scene, the menu's title, Start and the skin page's Choose, the hub's intro skipped,
+// portal 1 walked into and its Play pressed, then every level of scenes/build.json
+// played along its route to the completion panel, each next level through that panel,
+// back to the hub after the last, and a walk past every open portal whose panel shows
+// the level's time. It grows as levels land in the build.
+#include "game/data/RecordFiles.h"
+#include "game/hub/HubController.h"
+#include "game/level/LevelController.h"
+#include "game/player/SimpleCharacterControl.h"
+#include "platform/assets/Json.h"
+#include "platform/input/InputSystem.h"
+#include "platform/sdk/GamesPlatform.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "support/LevelShots.h"
+#include "support/RouteFollower.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The levels the game must have by now: raised as levels land, 22 once they all have.
+constexpr int kLevelsDemanded = 12;
+
+const std::string kInfo = "Hub UI/Canvas/Level Info";
+const std::string kBox = kInfo + "/Box";
+
+// The level numbers of scenes/build.json, in its order.
+std::vector<int> builtLevels() {
+    std::ifstream in(fs::path(BR_ASSET_DIR) / "scenes" / "build.json");
+    std::vector<int> levels;
+    std::regex name("Level([0-9]+)");
+    Json build = Json::parse(in);
+    for (auto& scene : build.at("scenes")) {
+        std::smatch m;
+        std::string s = scene.get<std::string>();
+        if (std::regex_match(s, m, name)) levels.push_back(std::stoi(m[1]));
+    }
+    return levels;
+}
+
+std::string portalPath(int level) { return fmt::format("LevelSelector/Portal {:02d}", level); }
+
+class Player {
+public:
+    Player()
+        : play("Boot", BR_ASSET_DIR, DisplaySetup{},
+               [](CommandLine& o) {
+                   o.ads = "fill";  // the advertisements show, and the player closes them
+                   o.adsLatency = 0.0f;
+                   o.seed = 12;
+               }),
+          route(play, [this] { return play.engine().findWithTag("Player"); }) {
+        play.engine().services().get<InputSystem>().handlePadConnect(0);
+    }
+
+    std::string scene() { return play.engine().scenes().activeSceneName(); }
+    bool shown(const std::string& path) {
+        GameObject* g = play.find(path);
+        return g && g->activeInHierarchy();
+    }
+    std::string text(const std::string& path) {
+        GameObject* g = play.find(path);
+        auto* t = g ? g->getComponentInChildren<TextGraphic>(true) : nullptr;
+        return t ? t->text : "<no label at " + path + ">";
+    }
+    // "Main Panel/Start" for the selected control, "" when nothing is selected.
+    std::string selected() {
+        EventSystem* events = EventSystem::current();
+        GameObject* g = events ? events->currentSelectedGameObject() : nullptr;
+        if (!g) return "";
+        GameObject* parent = g->transform().parentObject();
+        return (parent ? parent->name() + "/" : std::string()) + g->name();
+    }
+    // Frames until `done` holds, at most `seconds`; whether it came to hold.
+    bool waitFor(const std::function<bool()>& done, float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            if (done()) return true;
+            play.frames(1);
+        }
+        return done();
+    }
+    bool waitForScene(const std::string& name, float seconds = 10) {
+        return waitFor([&] { return scene() == name; }, seconds);
+    }
+    bool waitForSelection(const std::string& control, float seconds = 5) {
+        return waitFor([&] { return selected() == control; }, seconds);
+    }
+    // One press and release of a pad button.
+    void pad(const char* button) {
+        play.script(fmt::format("0.0 pad button 0 {0} down\n0.1 pad button 0 {0} up\n", button));
+        play.frames(10);
+    }
+
+    GameObject* character() { return play.engine().findWithTag("Player"); }
+    HubController& hub() { return *play.find("HubController")->getComponent<HubController>(); }
+    LevelController& level() { return *play.find("Game/LevelController")->getComponent<LevelController>(); }
+    bool dead() {
+        GameObject* c = character();
+        auto* control = c ? c->getComponent<SimpleCharacterControl>() : nullptr;
+        return shown("Game UI/Canvas/Panel GameOver") || (control && !control->Life);
+    }
+    float distanceTo(Vec3 at) {
+        Vec3 d = character()->transform().position() - at;
+        d.y = 0;
+        return glm::length(d);
+    }
+
+    // The way along the hub's path from where the character stands to the portal of
+    // `level`: along its row to the turn, up or down the turn to the next row, and so on,
+    // then into the portal from the path in front of it.
+    std::vector<Waypoint> hubWay(int level) {
+        std::vector<float> rows;
+        for (int r = 1; GameObject* row = play.find(fmt::format("Path/Path Row {}", r)); ++r) rows.push_back(row->transform().position().z);
+        auto rowOf = [&](float z) {
+            size_t best = 0;
+            for (size_t r = 1; r < rows.size(); ++r)
+                if (std::abs(rows[r] - z) < std::abs(rows[best] - z)) best = r;
+            return best;
+        };
+        Vec3 from = character()->transform().position();
+        Vec3 places = play.find(portalPath(level) + "/Places")->transform().position();
+        Vec3 portal = play.find(portalPath(level))->transform().position();
+        std::vector<Waypoint> way;
+        auto walk = [&](float x, float z) { way.push_back({{x, 0, z}, false, 0.5f}); };
+        size_t r = rowOf(from.z), to = rowOf(places.z);
+        if (r != to) walk(from.x, rows[r]);
+        while (r != to) {
+            size_t next = to > r ? r + 1 : r - 1;
+            // Turn k joins rows k - 1 and k (counted from 1).
+            float x = play.find(fmt::format("Path/Path Turn {}", std::max(r, next)))->transform().position().x;
+            walk(x, rows[r]);
+            walk(x, rows[next]);
+            r = next;
+        }
+        walk(places.x, places.z);
+        way.push_back({{portal.x, 0, portal.z - 0.6f}, false, 0.3f});
+        return way;
+    }
+    // Walks to the portal of `level` until its level-information panel shows.
+    bool walkIntoPortal(int level) {
+        route.follow(hubWay(level), 90, [&] { return shown(kInfo); });
+        play.frames(2);
+        return shown(kInfo) && hub().LevelEnter == level;
+    }
+
+    ScenePlay play;
+    RouteFollower route;
+};
+
+std::string twoDigits(float minutes, float seconds) {
+    return fmt::format("{:02d}:{:02d}", static_cast<int>(minutes), static_cast<int>(seconds));
+}
+
+TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
+    auto wallStart = std::chrono::steady_clock::now();
+    std::vector<int> levels = builtLevels();
+    ASSERT_GE(static_cast<int>(levels.size()), kLevelsDemanded) << "scenes/build.json lists fewer levels than the game has";
+    for (size_t i = 0; i < levels.size(); ++i)
+        ASSERT_EQ(levels[i], static_cast<int>(i) + 1) << "the build's levels go 1, 2, 3... so each one is reached from the one before";
+
+    Player p;
+    ASSERT_TRUE(p.play.loaded());
+    const std::string save = (p.play.dataDir() / "save.dat").string();
+    ASSERT_FALSE(fs::exists(save)) << "a first run";
+
+    // Boot: the logo, then the menu loaded behind the bar.
+    ASSERT_TRUE(p.waitForScene("Menu"));
+    p.play.engine().services().get<GamesPlatform>().flush();  // the sign-in's answer, now rather than on the clock
+    p.play.frames(2);
+    EXPECT_EQ(readGameDataFile(save), GameData(1, 1, false)) << "the menu's first run makes a new game";
+    EXPECT_EQ(p.play.engine().services().get<PreferenceStore>().getInt("starter"), 1);
+
+    // The title goes on with A; Start holds the selection, then the skin page's Choose.
+    p.play.seconds(0.5f);
+    p.pad("a");
+    ASSERT_TRUE(p.waitForSelection("Main Panel/Start")) << "selected: " << p.selected();
+    p.pad("a");
+    ASSERT_TRUE(p.waitForSelection("Actions/Choose")) << "selected: " << p.selected();
+    p.pad("a");
+    ASSERT_TRUE(p.waitForScene("Hub"));
+
+    // The intro plays on a first visit; its Skip holds the selection.
+    p.play.frames(2);
+    ASSERT_TRUE(p.shown("Intro"));
+    p.play.seconds(1.0f);
+    p.pad("a");
+    ASSERT_TRUE(p.waitFor([&] { return !p.shown("Intro"); }, 1)) << "skipped";
+    EXPECT_TRUE(readGameDataFile(save).tutorialComplete);
+    // The opening walk still runs to its end; the player waits for it.
+    ASSERT_TRUE(p.waitFor([&] { return !Tweens::of(p.play.engine()).isTweening(*p.character()); }, 5));
+
+    // Portal 1, its panel, Play (which holds the selection).
+    ASSERT_TRUE(p.walkIntoPortal(1)) << "walked into portal 1";
+    EXPECT_EQ(p.text(kBox + "/Level Title"), "Level 1");
+    ASSERT_TRUE(p.waitForSelection("Box/Play")) << "selected: " << p.selected();
+    p.pad("a");
+
+    struct Result {
+        int level;
+        float minutes, seconds;
+    };
+    std::vector<Result> results;
+    double simulated = 0;
+    int adverts = 0;
+    for (int level : levels) {
+        SCOPED_TRACE(fmt::format("Level{}", level));
+        ASSERT_TRUE(p.waitForScene(fmt::format("Level{}", level)));
+        p.play.seconds(0.5f);
+        double began = p.play.engine().time().unscaledTime();
+        auto waypoints = loadRoute(levelRoute(fmt::format("Level{}.route.json", level)));
+        p.route.follow(waypoints, 240, [&] { return p.level().isFinish || p.dead(); });
+        simulated += p.play.engine().time().unscaledTime() - began;
+        ASSERT_FALSE(p.dead()) << "died heading for waypoint " << p.route.reached() << " of " << waypoints.size();
+        ASSERT_TRUE(p.level().isFinish) << "reached " << p.route.reached() << " of " << waypoints.size() << " waypoints, "
+                                        << p.level().ButtonsTouch << " of " << p.level().TotalButtons << " buttons";
+        results.push_back({level, p.level().displayMinutes, p.level().displaySeconds});
+        EXPECT_TRUE(p.shown("Game UI/Canvas/Panel Complete"));
+        // The panel's first button, Next, takes the selection once it has come in; the
+        // last level goes back to the hub with the one beside it.
+        ASSERT_TRUE(p.waitForSelection("Panel Complete/Next")) << "selected: " << p.selected();
+        // The interstitial comes once the panel has come in; A closes it and gives the
+        // selection back.
+        if (p.waitForSelection("Advertisement Overlay/Close", 2.0f)) {
+            p.pad("a");
+            ASSERT_TRUE(p.waitForSelection("Panel Complete/Next")) << "selected: " << p.selected();
+            ++adverts;
+        }
+        if (level != levels.back()) {
+            p.pad("a");
+            continue;
+        }
+        p.pad("dpright");
+        ASSERT_EQ(p.selected(), "Panel Complete/Hub");
+        p.pad("a");
+    }
+    ASSERT_TRUE(p.waitForScene("Hub"));
+    p.play.frames(2);
+
+    // The record: every level with its time, and as many finished.
+    const int count = static_cast<int>(levels.size());
+    GameData record = readGameDataFile(save);
+    EXPECT_EQ(record.levelcomplete, count);
+    EXPECT_EQ(record.CurrentLevel, count);
+    EXPECT_TRUE(record.tutorialComplete);
+    ASSERT_TRUE(record.LevelsData.has_value());
+    ASSERT_EQ(record.LevelsData->size(), results.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+        const LevelData& stored = (*record.LevelsData)[i];
+        EXPECT_EQ(stored.id, results[i].level);
+        EXPECT_EQ(stored.displayMinutes, results[i].minutes) << "Level" << results[i].level;
+        EXPECT_EQ(stored.displaySeconds, results[i].seconds) << "Level" << results[i].level;
+        EXPECT_GT(stored.displayMinutes * 60 + stored.displaySeconds, 0) << "Level" << results[i].level;
+    }
+
+    // The hub: the character in front of the last level's portal, every finished
+    // level's portal open, the golden star exactly when all 22 are finished.
+    EXPECT_LT(p.distanceTo(p.play.find(portalPath(count) + "/Places")->transform().position()), 0.1f);
+    for (int level = 1; level <= HubController::kLevelCount; ++level)
+        EXPECT_EQ(p.shown(portalPath(level)), level <= count) << "portal " << level;
+    EXPECT_EQ(p.shown("Game Complete"), count == HubController::kLevelCount);
+
+    // Every open portal in turn: its panel shows the level's best time; Close (beside
+    // Play) gives the walk back.
+    for (const Result& r : results) {
+        SCOPED_TRACE(fmt::format("portal {}", r.level));
+        ASSERT_TRUE(p.walkIntoPortal(r.level));
+        EXPECT_EQ(p.text(kBox + "/Level Title"), fmt::format("Level {}", r.level));
+        EXPECT_TRUE(p.shown(kBox + "/Best Time"));
+        EXPECT_EQ(p.text(kBox + "/Best Time"), twoDigits(r.minutes, r.seconds));
+        ASSERT_TRUE(p.waitForSelection("Box/Play")) << "selected: " << p.selected();
+        p.pad("dpright");
+        ASSERT_EQ(p.selected(), "Box/Close");
+        p.pad("a");
+        EXPECT_FALSE(p.shown(kInfo));
+    }
+    EXPECT_EQ(p.scene(), "Hub");
+
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    double total = p.play.engine().time().unscaledTime();
+    std::printf("whole game: %d levels, %.1f simulated minutes in all (%.1f in the levels), %.1f s of wall-clock\n", count, total / 60,
+                simulated / 60, wall);
+    EXPECT_EQ(adverts, count) << "an interstitial after every level";
+    for (auto& l : p.play.engine().log().captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+}
+
+}  // namespace
