@@ -1,9 +1,10 @@
 // The whole game as a player goes through it with a gamepad, from a new save: the boot
 // scene, the menu's title, Start and the skin page's Choose, the hub's intro skipped,
-// portal 1 walked into and its Play pressed, then every level of scenes/build.json
-// played along its route to the completion panel, each next level through that panel,
-// back to the hub after the last, and a walk past every open portal whose panel shows
-// the level's time. It grows as levels land in the build.
+// then every level of scenes/build.json in turn: walked to along the hub's path, its
+// portal's Play, the level played along its route to the completion panel, the
+// interstitial closed, and back to the hub with the panel's hub button. At the end the
+// record holds every level's best time, and every open portal's panel shows it. It
+// grows as levels land in the build.
 #include "game/data/RecordFiles.h"
 #include "game/hub/HubController.h"
 #include "game/level/LevelController.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 
 namespace {
@@ -156,8 +158,61 @@ public:
         return shown(kInfo) && hub().LevelEnter == level;
     }
 
+    // The level's result as its clock stood at the finish.
+    struct Result {
+        float minutes = 0, seconds = 0;
+        bool operator<(const Result& o) const { return minutes < o.minutes || (minutes == o.minutes && seconds < o.seconds); }
+    };
+
+    // Walks into the portal of `level` and presses Play; "" or what went wrong.
+    std::string playFromPortal(int level) {
+        if (!walkIntoPortal(level)) return fmt::format("did not get into portal {}", level);
+        if (text(kBox + "/Level Title") != fmt::format("Level {}", level)) return "the panel's title is " + text(kBox + "/Level Title");
+        if (!waitForSelection("Box/Play")) return "Play is not selected but " + selected();
+        pad("a");
+        if (!waitForScene(fmt::format("Level{}", level))) return fmt::format("Level{} did not load from its portal", level);
+        return "";
+    }
+    // Plays the loaded level along its route to the completion panel.
+    std::string finishByRoute(int level, Result& result) {
+        play.seconds(0.5f);
+        double began = play.engine().time().unscaledTime();
+        auto waypoints = loadRoute(levelRoute(fmt::format("Level{}.route.json", level)));
+        route.follow(waypoints, 240, [&] { return this->level().isFinish || dead(); });
+        inLevels += play.engine().time().unscaledTime() - began;
+        ++levelsPlayed;
+        LevelController& l = this->level();
+        if (dead()) return fmt::format("Level{}: died heading for waypoint {} of {}", level, route.reached(), waypoints.size());
+        if (!l.isFinish)
+            return fmt::format("Level{}: reached {} of {} waypoints, {} of {} buttons", level, route.reached(), waypoints.size(),
+                               l.ButtonsTouch, l.TotalButtons);
+        if (!shown("Game UI/Canvas/Panel Complete")) return fmt::format("Level{}: no completion panel", level);
+        result = {l.displayMinutes, l.displaySeconds};
+        return "";
+    }
+    // The completion panel: its first button, Next, takes the selection once the panel
+    // has come in; the interstitial follows, and A closes it and gives the selection
+    // back. Then Next, or the hub button beside it.
+    std::string leaveCompletionPanel(bool next) {
+        if (!waitForSelection("Panel Complete/Next")) return "Next is not selected but " + selected();
+        if (waitForSelection("Advertisement Overlay/Close", 2.0f)) {
+            pad("a");
+            if (!waitForSelection("Panel Complete/Next")) return "after the advertisement " + selected() + " is selected";
+            ++adverts;
+        }
+        if (!next) {
+            pad("dpright");
+            if (selected() != "Panel Complete/Hub") return "the hub button is not selected but " + selected();
+        }
+        pad("a");
+        return "";
+    }
+
     ScenePlay play;
     RouteFollower route;
+    double inLevels = 0;  // simulated seconds spent playing levels
+    int levelsPlayed = 0;
+    int adverts = 0;
 };
 
 std::string twoDigits(float minutes, float seconds) {
@@ -202,52 +257,42 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
     // The opening walk still runs to its end; the player waits for it.
     ASSERT_TRUE(p.waitFor([&] { return !Tweens::of(p.play.engine()).isTweening(*p.character()); }, 5));
 
-    // Portal 1, its panel, Play (which holds the selection).
-    ASSERT_TRUE(p.walkIntoPortal(1)) << "walked into portal 1";
-    EXPECT_EQ(p.text(kBox + "/Level Title"), "Level 1");
-    ASSERT_TRUE(p.waitForSelection("Box/Play")) << "selected: " << p.selected();
-    p.pad("a");
-
-    struct Result {
-        int level;
-        float minutes, seconds;
+    // Every level in turn from its portal, and back to the hub. The hub opens the
+    // portals of the levels finished (and level 1's), so a level not played yet has no
+    // portal open: the player replays the one before from its portal and takes the
+    // completion panel's Next, the game's way into a new level.
+    std::map<int, Player::Result> best;
+    auto keep = [&](int level, Player::Result r) {
+        if (!best.count(level) || r < best[level]) best[level] = r;
     };
-    std::vector<Result> results;
-    double simulated = 0;
-    int adverts = 0;
+    int replays = 0;
     for (int level : levels) {
         SCOPED_TRACE(fmt::format("Level{}", level));
-        ASSERT_TRUE(p.waitForScene(fmt::format("Level{}", level)));
-        p.play.seconds(0.5f);
-        double began = p.play.engine().time().unscaledTime();
-        auto waypoints = loadRoute(levelRoute(fmt::format("Level{}.route.json", level)));
-        p.route.follow(waypoints, 240, [&] { return p.level().isFinish || p.dead(); });
-        simulated += p.play.engine().time().unscaledTime() - began;
-        ASSERT_FALSE(p.dead()) << "died heading for waypoint " << p.route.reached() << " of " << waypoints.size();
-        ASSERT_TRUE(p.level().isFinish) << "reached " << p.route.reached() << " of " << waypoints.size() << " waypoints, "
-                                        << p.level().ButtonsTouch << " of " << p.level().TotalButtons << " buttons";
-        results.push_back({level, p.level().displayMinutes, p.level().displaySeconds});
-        EXPECT_TRUE(p.shown("Game UI/Canvas/Panel Complete"));
-        // The panel's first button, Next, takes the selection once it has come in; the
-        // last level goes back to the hub with the one beside it.
-        ASSERT_TRUE(p.waitForSelection("Panel Complete/Next")) << "selected: " << p.selected();
-        // The interstitial comes once the panel has come in; A closes it and gives the
-        // selection back.
-        if (p.waitForSelection("Advertisement Overlay/Close", 2.0f)) {
-            p.pad("a");
-            ASSERT_TRUE(p.waitForSelection("Panel Complete/Next")) << "selected: " << p.selected();
-            ++adverts;
+        Player::Result result;
+        if (p.shown(portalPath(level))) {
+            ASSERT_EQ(p.playFromPortal(level), "");
+        } else {
+            ASSERT_GT(level, 1);
+            ASSERT_EQ(p.playFromPortal(level - 1), "");
+            ASSERT_EQ(p.finishByRoute(level - 1, result), "");
+            keep(level - 1, result);
+            ASSERT_EQ(p.leaveCompletionPanel(true), "");
+            ASSERT_TRUE(p.waitForScene(fmt::format("Level{}", level)));
+            ++replays;
         }
-        if (level != levels.back()) {
-            p.pad("a");
-            continue;
-        }
-        p.pad("dpright");
-        ASSERT_EQ(p.selected(), "Panel Complete/Hub");
-        p.pad("a");
+        ASSERT_EQ(p.finishByRoute(level, result), "");
+        keep(level, result);
+        ASSERT_EQ(p.leaveCompletionPanel(false), "");
+        ASSERT_TRUE(p.waitForScene("Hub"));
+        p.play.frames(2);
+        // In front of the portal of the level just left, every finished level's portal
+        // open, the golden star once all 22 are finished.
+        EXPECT_LT(p.distanceTo(p.play.find(portalPath(level) + "/Places")->transform().position()), 0.1f);
+        for (int portal = 1; portal <= HubController::kLevelCount; ++portal)
+            EXPECT_EQ(p.shown(portalPath(portal)), portal <= level) << "portal " << portal;
+        EXPECT_EQ(p.shown("Game Complete"), level == HubController::kLevelCount);
+        EXPECT_EQ(readGameDataFile(save).levelcomplete, level);
     }
-    ASSERT_TRUE(p.waitForScene("Hub"));
-    p.play.frames(2);
 
     // The record: every level with its time, and as many finished.
     const int count = static_cast<int>(levels.size());
@@ -256,30 +301,25 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
     EXPECT_EQ(record.CurrentLevel, count);
     EXPECT_TRUE(record.tutorialComplete);
     ASSERT_TRUE(record.LevelsData.has_value());
-    ASSERT_EQ(record.LevelsData->size(), results.size());
-    for (size_t i = 0; i < results.size(); ++i) {
+    ASSERT_EQ(record.LevelsData->size(), levels.size());
+    for (size_t i = 0; i < levels.size(); ++i) {
         const LevelData& stored = (*record.LevelsData)[i];
-        EXPECT_EQ(stored.id, results[i].level);
-        EXPECT_EQ(stored.displayMinutes, results[i].minutes) << "Level" << results[i].level;
-        EXPECT_EQ(stored.displaySeconds, results[i].seconds) << "Level" << results[i].level;
-        EXPECT_GT(stored.displayMinutes * 60 + stored.displaySeconds, 0) << "Level" << results[i].level;
+        int level = levels[i];
+        EXPECT_EQ(stored.id, level);
+        EXPECT_EQ(stored.displayMinutes, best[level].minutes) << "Level" << level << "'s best time";
+        EXPECT_EQ(stored.displaySeconds, best[level].seconds) << "Level" << level << "'s best time";
+        EXPECT_GT(stored.displayMinutes * 60 + stored.displaySeconds, 0) << "Level" << level;
     }
-
-    // The hub: the character in front of the last level's portal, every finished
-    // level's portal open, the golden star exactly when all 22 are finished.
-    EXPECT_LT(p.distanceTo(p.play.find(portalPath(count) + "/Places")->transform().position()), 0.1f);
-    for (int level = 1; level <= HubController::kLevelCount; ++level)
-        EXPECT_EQ(p.shown(portalPath(level)), level <= count) << "portal " << level;
     EXPECT_EQ(p.shown("Game Complete"), count == HubController::kLevelCount);
 
     // Every open portal in turn: its panel shows the level's best time; Close (beside
     // Play) gives the walk back.
-    for (const Result& r : results) {
-        SCOPED_TRACE(fmt::format("portal {}", r.level));
-        ASSERT_TRUE(p.walkIntoPortal(r.level));
-        EXPECT_EQ(p.text(kBox + "/Level Title"), fmt::format("Level {}", r.level));
+    for (int level : levels) {
+        SCOPED_TRACE(fmt::format("portal {}", level));
+        ASSERT_TRUE(p.walkIntoPortal(level));
+        EXPECT_EQ(p.text(kBox + "/Level Title"), fmt::format("Level {}", level));
         EXPECT_TRUE(p.shown(kBox + "/Best Time"));
-        EXPECT_EQ(p.text(kBox + "/Best Time"), twoDigits(r.minutes, r.seconds));
+        EXPECT_EQ(p.text(kBox + "/Best Time"), twoDigits(best[level].minutes, best[level].seconds));
         ASSERT_TRUE(p.waitForSelection("Box/Play")) << "selected: " << p.selected();
         p.pad("dpright");
         ASSERT_EQ(p.selected(), "Box/Close");
@@ -290,9 +330,11 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
 
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     double total = p.play.engine().time().unscaledTime();
-    std::printf("whole game: %d levels, %.1f simulated minutes in all (%.1f in the levels), %.1f s of wall-clock\n", count, total / 60,
-                simulated / 60, wall);
-    EXPECT_EQ(adverts, count) << "an interstitial after every level";
+    std::printf(
+        "whole game: %d levels (%d replayed for their Next), %.1f simulated minutes in all (%.1f in the levels), %.1f s of "
+        "wall-clock\n",
+        count, replays, total / 60, p.inLevels / 60, wall);
+    EXPECT_EQ(p.adverts, p.levelsPlayed) << "an interstitial after every level";
     for (auto& l : p.play.engine().log().captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
 }
 
