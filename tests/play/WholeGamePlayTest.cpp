@@ -57,8 +57,8 @@ std::string portalPath(int level) { return fmt::format("LevelSelector/Portal {:0
 
 class Player {
 public:
-    Player()
-        : play("Boot", BR_ASSET_DIR, DisplaySetup{},
+    explicit Player(const std::string& scene = "Boot")
+        : play(scene, BR_ASSET_DIR, DisplaySetup{},
                [](CommandLine& o) {
                    o.ads = "fill";  // the advertisements show, and the player closes them
                    o.adsLatency = 0.0f;
@@ -336,6 +336,29 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
         count, replays, total / 60, p.inLevels / 60, wall);
     EXPECT_EQ(p.adverts, p.levelsPlayed) << "an interstitial after every level";
     for (auto& l : p.play.engine().log().captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
+}
+
+// The hub's path leads past every portal, across the turns between its rows, so the
+// whole-game run reaches each level as the build grows to 22.
+TEST(WholeGamePlay, TheHubsPathLeadsToEveryPortalInTurn) {
+    Player p("");
+    writeGameDataWithBackup((p.play.dataDir() / "save.dat").string(), GameData(22, 22, true));
+    p.play.engine().services().get<PreferenceStore>().setInt("starter", 1);
+    ASSERT_TRUE(p.play.engine().scenes().loadSceneNow("Hub"));
+    p.play.seconds(0.5f);
+    EXPECT_TRUE(p.shown("Game Complete"));
+    for (int level = 1; level <= HubController::kLevelCount; ++level) {
+        SCOPED_TRACE(fmt::format("portal {}", level));
+        ASSERT_TRUE(p.walkIntoPortal(level));
+        // A level not built yet has no Play to press: Close holds the selection.
+        if (p.hub().SceneExists(HubController::LevelScene(level))) {
+            ASSERT_TRUE(p.waitForSelection("Box/Play")) << "selected: " << p.selected();
+            p.pad("dpright");
+        }
+        ASSERT_TRUE(p.waitForSelection("Box/Close")) << "selected: " << p.selected();
+        p.pad("a");
+        ASSERT_FALSE(p.shown(kInfo)) << "closed with the pad";
+    }
 }
 
 }  // namespace
