@@ -1,7 +1,7 @@
 // A level played by a route and told as the play-level tool tells it: a finish with
 // its time and buttons, deaths by falling (and the restart after one), a run stuck at a
 // closed door, and a route file that cannot be read.
-#include "game/autoplay/LevelRun.h"
+#include "LevelRun.h"
 #include "game/data/RecordFiles.h"
 #include "support/LevelShots.h"
 #include "support/ScenePlay.h"
@@ -21,8 +21,7 @@ LevelRunReport run(LevelRunOptions options) {
         o.seed = 12;
     });
     writeGameDataWithBackup((play.dataDir() / "save.dat").string(), GameData(1, 1, false));
-    return runLevelByRoute(
-        play.engine(), [&] { play.frames(1); }, options);
+    return runLevelByRoute(play, options);
 }
 
 TEST(LevelRunPlay, Level1ByItsRouteIsFinishedWithItsTimeAndEveryButton) {
@@ -74,7 +73,8 @@ TEST(LevelRunPlay, ARunAtAClosedDoorIsStuckThereAndSaysWhere) {
 
 TEST(LevelRunPlay, AnUnreadableRouteIsSaidAndNothingIsPlayed) {
     LevelRunReport r = run({.scene = "Level1", .routeFile = fixture("../scenes/build.json")});
-    EXPECT_NE(r.fault.find("no \"waypoints\" list"), std::string::npos) << r.fault;
+    EXPECT_NE(r.fault.find("build.json: "), std::string::npos) << "names the file: " << r.fault;
+    EXPECT_NE(r.fault.find("waypoints"), std::string::npos) << "and what it lacks: " << r.fault;
     EXPECT_EQ(r.frames, 0u);
     EXPECT_NE(describeLevelRun(r).find("could not be played"), std::string::npos);
 }

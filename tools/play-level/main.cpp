@@ -1,22 +1,18 @@
 // button-rush-play-level: plays one level by its route with the gamepad, headless, and
 // prints a short report for level builders: the time to the completion panel (and the
 // par time), deaths, frames, buttons pressed, and where the run got stuck. It plays in a
-// data folder of its own with a new game's record, never the player's. Exit status 0
-// when the level was finished, 1 when not, 2 when it could not be played. The
-// play-level script beside it builds and runs it (docs/levels.md).
-#include "game/GameComponents.h"
-#include "game/autoplay/LevelRun.h"
-#include "game/data/RecordFiles.h"
-#include "platform/app/CommandLine.h"
-#include "platform/app/EngineSetup.h"
-#include "platform/assets/Json.h"
-#include "platform/core/Engine.h"
-#include "platform/input/Keyboard.h"
+// data folder of its own with a new game's record, never the player's, stepped by the
+// play tests' ScenePlay and RouteFollower (tests/support), as the level benchmarks are.
+// Exit status 0 when the level was finished, 1 when not, 2 when it could not be played.
+// The play-level script beside it builds and runs it (docs/levels.md).
+#include "LevelRun.h"
 
-#include <fmt/format.h>
+#include "game/data/RecordFiles.h"
+#include "platform/assets/Json.h"
+#include "support/ScenePlay.h"
+
 #include <CLI/CLI.hpp>
 
-#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,8 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // "7" and "Level7" both name Level7.
 std::string sceneName(const std::string& level) {
@@ -62,7 +56,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "Seed of the run's random numbers (the play tests use 12)");
     app.add_option("--tries", run.tries, "Tries: after a death the level restarts, up to this many")->check(CLI::PositiveNumber);
     app.add_option("--seconds", run.seconds, "Play time allowed for a try")->check(CLI::PositiveNumber);
-    app.add_option("--stuck-after", run.stuckSeconds, "Seconds heading for one waypoint (not waiting) that count as stuck")
+    app.add_option("--stuck-after", run.stuckSeconds, "Seconds with no waypoint reached and the character within 0.5 m that count as stuck")
         ->check(CLI::PositiveNumber);
     app.add_option("--assets", assetDir, "Asset folder");
     CLI11_PARSE(app, argc, argv);
@@ -72,33 +66,19 @@ int main(int argc, char** argv) {
     run.routeFile = routeFile(scenes, run.scene, route).string();
     run.par = parTime(scenes / (run.scene + ".par.json"));
 
-    fs::path dataDir = fs::temp_directory_path() / fmt::format("br-play-level-{}", ::getpid());
-    fs::create_directories(dataDir);
-    // A new game's record, as the menu makes it: the level reads it and writes the time.
-    writeGameDataWithBackup((dataDir / "save.dat").string(), GameData(1, 1, false));
-    writeGameSaveFile((dataDir / "gamesave.dat").string(), GameSave{});
     LevelRunReport report;
     {
-        Engine engine(Engine::Options{.headless = true, .seed = seed, .echoLog = false});
-        CommandLine options;
-        options.headless = true;
-        options.assetDir = assetDir;
-        options.dataDir = dataDir.string();
-        options.seed = seed;
-        options.ads = "fill";
-        options.adsLatency = 0.0f;
-        setUpEngine(engine, options, buttonRushGame());
-        Keyboard& keyboard = engine.services().get<Keyboard>();
-        report = runLevelByRoute(
-            engine,
-            [&] {
-                keyboard.newFrame();
-                engine.runFrame(kFrame);
-            },
-            run);
+        // A data folder of its own (removed afterwards), headless, as the play tests run.
+        ScenePlay play("", assetDir, DisplaySetup{}, [&](CommandLine& o) {
+            o.seed = seed;
+            o.ads = "fill";
+            o.adsLatency = 0.0f;
+        });
+        // A new game's record, as the menu makes it: the level reads it and writes the time.
+        writeGameDataWithBackup((play.dataDir() / "save.dat").string(), GameData(1, 1, false));
+        writeGameSaveFile((play.dataDir() / "gamesave.dat").string(), GameSave{});
+        report = runLevelByRoute(play, run);
     }
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
 
     std::fputs(describeLevelRun(report).c_str(), stdout);
     if (!report.fault.empty()) return 2;

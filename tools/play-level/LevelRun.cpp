@@ -1,12 +1,12 @@
-#include "game/autoplay/LevelRun.h"
+#include "LevelRun.h"
 
-#include "game/autoplay/RoutePlayer.h"
 #include "game/level/FallDetecter.h"
 #include "game/level/LevelController.h"
 #include "game/mechanisms/LavaController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "support/RouteFollower.h"
 
 #include <fmt/format.h>
 
@@ -59,16 +59,15 @@ std::string place(const RoutePlace& p, size_t waypoints) {
 
 }  // namespace
 
-LevelRunReport runLevelByRoute(Engine& engine, const std::function<void()>& step, const LevelRunOptions& options) {
+LevelRunReport runLevelByRoute(ScenePlay& play, const LevelRunOptions& options) {
+    Engine& engine = play.engine();
     LevelRunReport report;
     report.scene = options.scene;
     report.route = std::filesystem::path(options.routeFile).filename().string();
     report.par = options.par;
     size_t logged = engine.log().captured().size();
-    auto counted = [&] {
-        step();
-        ++report.frames;
-    };
+    const uint64_t firstFrame = engine.time().frameCount();
+    auto frame = [&] { play.frames(1); };
     auto takeErrors = [&] {
         auto lines = engine.log().captured();
         for (size_t i = logged; i < lines.size(); ++i)
@@ -79,7 +78,9 @@ LevelRunReport runLevelByRoute(Engine& engine, const std::function<void()>& step
     try {
         route = loadRoute(options.routeFile);
     } catch (const std::exception& e) {
-        report.fault = e.what();
+        // A broken file's JSON error does not name it.
+        std::string what = e.what();
+        report.fault = what.starts_with(options.routeFile) ? what : options.routeFile + ": " + what;
         return report;
     }
     report.waypoints = route.size();
@@ -93,10 +94,11 @@ LevelRunReport runLevelByRoute(Engine& engine, const std::function<void()>& step
         return report;
     }
 
-    RoutePlayer player(engine, counted, [&] { return engine.findWithTag("Player"); });
+    // The follower steps the play frame by frame, as in the play tests.
+    RouteFollower player(play, [&] { return engine.findWithTag("Player"); });
     for (int attempt = 1; attempt <= std::max(1, options.tries); ++attempt) {
         report.tries = attempt;
-        for (int f = 0; f < kFramesASecond / 2; ++f) counted();  // the first frames make the character
+        play.frames(kFramesASecond / 2);  // the first frames make the character
         LevelController* level = levelController(engine);
         if (!level) {
             report.fault = options.scene + " has no Game/LevelController";
@@ -104,51 +106,56 @@ LevelRunReport runLevelByRoute(Engine& engine, const std::function<void()>& step
         }
         auto fell = std::make_shared<std::string>();
         watchFalls(engine, fell);
-        // Heading for the same waypoint a long time without waiting on purpose: stuck.
+        // No waypoint reached for a long time with the character staying within 0.5 m of
+        // where it was (at a wall, at a closed door, waiting for a mechanism that never
+        // comes): stuck. A wait at a trap lasts a few seconds.
         size_t lastReached = 0;
-        int framesOnIt = 0;
+        Vec3 anchor(0);
+        int framesStill = 0;
         int framesInTry = 0;
-        bool stuck = false;
+        bool stuck = false, completed = false;
         std::string death;
         auto here = [&] {
             RoutePlace p;
             if (GameObject* c = engine.findWithTag("Player")) p.at = c->transform().position();
-            size_t next = player.reached();
-            p.waypoint = next < route.size() ? next + 1 : 0;
-            p.heading = route[std::min(next, route.size() - 1)].at;
+            size_t next = std::min(player.reached(), route.size() - 1);
+            p.waypoint = completed ? 0 : next + 1;
+            p.heading = route[completed ? route.size() - 1 : next].at;
             p.secondsIntoTry = static_cast<float>(framesInTry) / kFramesASecond;
             return p;
         };
         RoutePlace last;
-        bool done = false;
         try {
-            player.follow(route, options.seconds, [&] {
+            completed = player.follow(route, options.seconds, [&] {
                 ++framesInTry;
-                if (player.reached() != lastReached || player.holding()) framesOnIt = 0;
-                else ++framesOnIt;
-                lastReached = player.reached();
-                stuck = framesOnIt > options.stuckSeconds * kFramesASecond;
-                death = deathOf(engine, *level, *fell);
                 last = here();
+                if (player.reached() != lastReached || glm::length(last.at - anchor) > 0.5f) {
+                    lastReached = player.reached();
+                    anchor = last.at;
+                    framesStill = 0;
+                } else {
+                    ++framesStill;
+                }
+                stuck = framesStill > options.stuckSeconds * kFramesASecond;
+                death = deathOf(engine, *level, *fell);
                 return level->isFinish || !death.empty() || stuck;
             });
-            done = true;
         } catch (const std::exception& e) {
             report.fault = e.what();
+            break;
         }
-        if (!done) break;
         // After the route's last waypoint the character lands, on the last button or
         // over the edge: the run watches a few seconds more.
-        if (player.reached() >= route.size())
+        if (completed)
             for (int f = 0; f < kWatchAfterRoute * kFramesASecond && !level->isFinish && death.empty(); ++f) {
-                counted();
+                frame();
                 ++framesInTry;
                 death = deathOf(engine, *level, *fell);
                 last = here();
             }
         report.buttonsPressed = level->ButtonsTouch;
         report.buttons = level->TotalButtons;
-        report.waypointsReached = std::max(report.waypointsReached, player.reached());
+        report.waypointsReached = std::max(report.waypointsReached, completed ? route.size() : player.reached());
         if (level->isFinish) {
             report.finished = true;
             report.seconds = level->currentTime;
@@ -163,18 +170,19 @@ LevelRunReport runLevelByRoute(Engine& engine, const std::function<void()>& step
             auto& input = engine.services().get<InputSystem>();
             Scene* before = &engine.activeScene();
             input.handlePadButton(0, PadButton::Back, true);
-            counted();
+            frame();
             input.handlePadButton(0, PadButton::Back, false);
-            for (int f = 0; f < 3 * kFramesASecond && &engine.activeScene() == before; ++f) counted();
-            counted();
+            for (int f = 0; f < 3 * kFramesASecond && &engine.activeScene() == before; ++f) frame();
+            frame();
             continue;
         }
         report.stuck = last;
-        report.stuckWhy = stuck                             ? fmt::format("no waypoint reached for {:.0f} s", options.stuckSeconds)
-                          : player.reached() < route.size() ? fmt::format("out of time ({:.0f} s)", options.seconds)
-                                                            : std::string("the route ended before the last button");
+        report.stuckWhy = stuck        ? fmt::format("no waypoint reached for {:.0f} s", options.stuckSeconds)
+                          : !completed ? fmt::format("out of time ({:.0f} s)", options.seconds)
+                                       : std::string("the route ended before the last button");
         break;
     }
+    report.frames = engine.time().frameCount() - firstFrame;
     takeErrors();
     return report;
 }
