@@ -179,6 +179,8 @@ public:
         double began = play.engine().time().unscaledTime();
         auto waypoints = loadRoute(levelRoute(fmt::format("Level{}.route.json", level)));
         route.follow(waypoints, 240, [&] { return this->level().isFinish || dead(); });
+        // The route's last waypoint is reached in the air, over the last button.
+        waitFor([&] { return this->level().isFinish || dead(); }, 3);
         inLevels += play.engine().time().unscaledTime() - began;
         ++levelsPlayed;
         LevelController& l = this->level();
