@@ -344,6 +344,9 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
         "whole game: %d levels (%d replayed for their Next), %.1f simulated minutes in all (%.1f in the levels), %.1f s of "
         "wall-clock\n",
         count, replays, total / 60, p.inLevels / 60, wall);
+    std::string times;
+    for (int level : levels) times += fmt::format(" Level{} {}", level, twoDigits(best[level].minutes, best[level].seconds));
+    std::printf("best times:%s\n", times.c_str());
     EXPECT_EQ(p.adverts, p.levelsPlayed) << "an interstitial after every level";
     for (auto& l : p.play.engine().log().captured()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
 }
