@@ -1,5 +1,5 @@
 // Plays a level the way a person would with a gamepad: steers the character towards
-// each waypoint of a route with the left stick (the camera looks along +Z), presses A
+// each waypoint of a route with the left stick (as seen from the camera), presses A
 // at the waypoints marked as jumps, and after a "settle" waypoint lets go until the
 // character stands again. A waypoint with "waitFor" (an object's path) and "below" (a
 // world height) holds the character there until that object has just gone under the
@@ -16,6 +16,7 @@
 #include "platform/assets/Json.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "support/ScenePlay.h"
 
 #include <fstream>
@@ -141,13 +142,25 @@ public:
     }
 
 private:
-    // Full stick towards the waypoint; SDL's stick y is positive downwards.
+    // Full stick towards the waypoint, as seen from the main camera (the stick's up is
+    // the camera's forward on the ground); SDL's stick y is positive downwards. A
+    // level's camera looks along +Z, where up is +Z and right +X.
     void steer(Vec3 d) {
         float len = glm::length(d);
         Vec3 n = len > 1e-4f ? d / len : Vec3(0);
+        float right = n.x, up = n.z;
+        if (Camera* cam = Camera::main(play_.engine())) {
+            Vec3 f = cam->transform().forward();
+            f.y = 0;
+            if (glm::length(f) > 1e-3f && (std::fabs(f.x) > 1e-3f || f.z < 0)) {  // turned off +Z
+                f = glm::normalize(f);
+                up = glm::dot(n, f);
+                right = glm::dot(n, Vec3(f.z, 0, -f.x));
+            }
+        }
         auto& input = play_.engine().services().get<InputSystem>();
-        input.handlePadAxis(0, PadAxis::LeftX, n.x);
-        input.handlePadAxis(0, PadAxis::LeftY, -n.z);
+        input.handlePadAxis(0, PadAxis::LeftX, right);
+        input.handlePadAxis(0, PadAxis::LeftY, -up);
     }
     void button(bool down) {
         if (down == jumpHeld_) return;
