@@ -400,9 +400,9 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitOpen):
             m = level.mechanism(step.name)
             out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
-        elif hasattr(step, "waypoints"):  # the steps defined at the end of this file
-            more, here = step.waypoints(level)
-            out += more
+        elif hasattr(step, "waypoints"):  # a step added below writes its own waypoints
+            points, here = step.waypoints(level, here)
+            out += points
         else:
             raise TypeError(f"Level{level.number}: unknown route step {step!r}")
     return out
@@ -451,7 +451,7 @@ class WaitAway:
     below: float
     axis: int = 0
 
-    def waypoints(self, level):
+    def waypoints(self, level, here):
         e = next((e for e in level.enemies if getattr(e, "name", None) == self.enemy and isinstance(e, Enemy)), None)
         if e is None or not e.patrol:
             raise ValueError(f"Level{level.number}: the route waits for {self.enemy!r}, which is no enemy with a round")
