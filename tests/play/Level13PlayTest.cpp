@@ -48,7 +48,7 @@ TEST(Level13Play, BothWaysPassEveryGuardAndNeverDie) {
 }
 
 // A player who stands on a guard's beat, or at the foot of its wall where the second
-// button is, is walked up to and killed; one who waits where the route waits, in the
+// button is, is walked up to and killed, and the run ends on the game-over panel; one who waits where the route waits, in the
 // court out of the guard's sight, lives through two of its rounds.
 TEST(Level13Play, AGuardKillsAPlayerInItsReachAndNotOneWhoWaitsOutOfSight) {
     struct Case {
@@ -75,6 +75,11 @@ TEST(Level13Play, AGuardKillsAPlayerInItsReachAndNotOneWhoWaitsOutOfSight) {
         for (int f = 0; f < 36 * 60 && character->Life; ++f) play.frames(1);
         EXPECT_EQ(!character->Life, c.dies) << c.where;
         EXPECT_EQ(play.logged("NPC ataca al jugador!"), c.dies) << c.where;
+        // A kill ends the run with the game-over panel, as a fall does.
+        GameObject* gameOver = play.find("Game UI/Canvas/Panel GameOver");
+        ASSERT_NE(gameOver, nullptr);
+        EXPECT_EQ(gameOver->activeInHierarchy(), c.dies) << c.where;
+        EXPECT_NE(play.find("Game UI/Canvas/Panel Principal")->activeInHierarchy(), c.dies) << c.where;
         if (c.dies) {
             EXPECT_LE(glm::length(play.find(c.guard)->transform().position() - p->transform().position()), 2.05f) << c.where;
         }
