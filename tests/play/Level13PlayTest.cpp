@@ -86,6 +86,32 @@ TEST(Level13Play, AGuardKillsAPlayerInItsReachAndNotOneWhoWaitsOutOfSight) {
     }
 }
 
+// The crossing the route makes over the first wall, made while the guard walks towards
+// it instead of away: the guard turns on the player on its wall and kills them there.
+TEST(Level13Play, CrossingAWallAsItsGuardComesIsDeath) {
+    ScenePlay play("Level13", BR_ASSET_DIR, DisplaySetup{}, levelOptions);
+    ASSERT_TRUE(play.loaded());
+    play.frames(2);
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(0, 0.55f, 16.5f));
+    GameObject* guard = play.find("Enemies/Guard A");
+    // Out of its sight until it is 5 m short of the crossing, walking east towards it.
+    for (int f = 0; f < 20 * 60 && guard->transform().position().x < -5; ++f) play.frames(1);
+    ASSERT_GE(guard->transform().position().x, -5);
+    auto* character = p->getComponent<SimpleCharacterControl>();
+    RouteFollower follower(play, [&] { return p; });
+    std::vector<Waypoint> over = {{{0, 0.5f, 18}},
+                                  {{0, 0.5f, 23.9f}, true, 0.3f},
+                                  {{0, 1.3f, 25.6f}, false, 0.8f, true},
+                                  {{0, 1.3f, 26.9f}, true, 0.3f},
+                                  {{0, 0.5f, 31}, false, 0.8f, true}};
+    follower.follow(over, 6, [&] { return !character->Life; });
+    play.seconds(1);
+    EXPECT_FALSE(character->Life) << "the player reached " << follower.reached() << " of the crossing's waypoints";
+    EXPECT_TRUE(play.find("Game UI/Canvas/Panel GameOver")->activeInHierarchy());
+}
+
 // The start, and the court before the second wall: its button at the wall's foot with
 // the guard walking the top, the level's hardest spot.
 TEST(Level13Play, PicturesOfTheStartAndOfTheButtonUnderTheWall) {

@@ -32,19 +32,42 @@ def wall(name, x, z, width):
     return Floor(name, x=x, top=WALL_TOP_Y, z=z, width=width, color=WALL)
 
 
-def rampart_dressing(name, x0, x1, z_mid, depth):
+def rampart_dressing(name, x0, x1, z_mid, depth, towers_at):
     """What makes a wall read as a rampart with a guard's beat: a worn path along its
-    top (the beat), a tower at its far west end and lanterns where the beat turns."""
+    top (the beat), a tower with a banner at each end it names and lanterns where the
+    beat turns."""
     top = WALL_TOP_Y
-    parts = [block(f"{name} Beat", ((x0 + x1) / 2, top + 0.01, z_mid), (x1 - x0, 0.02, 1.6), BEAT, collider=False),
-             block(f"{name} Tower", (x0 - 2.5, top + 1.5, z_mid), (3, 7, depth + 1), TOWER),
-             block(f"{name} Banner", (x0 - 2.5, top + 3.2, z_mid - (depth + 1) / 2 - 0.03), (1.2, 2.2, 0.05), BANNER,
-                   collider=False)]
+    parts = [block(f"{name} Beat", ((x0 + x1) / 2, top + 0.01, z_mid), (x1 - x0, 0.02, 1.6), BEAT, collider=False)]
+    for k, tx in enumerate(towers_at):
+        parts += [block(f"{name} Tower {k + 1}", (tx, top + 1.5, z_mid), (3, 7, depth + 1), TOWER),
+                  block(f"{name} Banner {k + 1}", (tx, top + 3.2, z_mid - (depth + 1) / 2 - 0.03), (1.2, 2.2, 0.05), BANNER,
+                        collider=False)]
     for k, lx in enumerate((x0, x1)):
         parts += [block(f"{name} Lantern Post {k + 1}", (lx, top + 0.8, z_mid + depth / 2 - 0.2), (0.2, 1.6, 0.2), "#4A3A30",
                         collider=False),
                   block(f"{name} Lantern {k + 1}", (lx, top + 1.75, z_mid + depth / 2 - 0.2), (0.4, 0.4, 0.4), LANTERN,
                         collider=False, material="builtin/Unlit")]
+    return parts
+
+
+def court_dressing():
+    """Crates and barrels stacked against the courts' sides, a well in the keep yard:
+    out of the way and the sight lines (no colliders)."""
+    parts = []
+    for k, (x, z, size) in enumerate([(-6, 10, 1.0), (-5.9, 11.2, 0.8), (-6, 31, 1.0), (-5, 30.8, 0.8), (6, 40, 1.0),
+                                      (-6, 51, 0.9), (6, 53.5, 0.8)]):
+        parts.append(block(f"Crate {k + 1}", (x, 0.5 + size / 2, z), (size, size, size), "#B07A45", collider=False,
+                           rotation=(0, 12 * k, 0)))
+    for k, (x, z) in enumerate([(-6.2, 32.5), (6.2, 41.5), (6.2, 38.8), (-6.2, 52.5)]):
+        parts.append({"name": f"Barrel {k + 1}", "position": [x, 0.95, z], "scale": [0.7, 0.45, 0.7],
+                      "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                                     {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#8A5A32"}]})
+    parts += [{"name": "Well", "position": [5, 0.9, 62], "scale": [2.0, 0.4, 2.0],
+               "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                              {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#B8BFCC"}]},
+              {"name": "Well Water", "position": [5, 1.31, 62], "scale": [1.6, 0.02, 1.6],
+               "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                              {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#3C7FC0"}]}]
     return parts
 
 
@@ -127,9 +150,9 @@ def level13():
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", -2, 79.5),
-        scenery=[Scenery(rampart_dressing("Wall A", -16.5, 6.5, 26, 3) + rampart_dressing("Wall B", -16.5, 6.5, 47.5, 3)
-                         + rampart_dressing("Wall C", -16.5, 16.5, 68.5, 3)[:1]
-                         + rampart_dressing("Wall C", -16.5, 16.5, 68.5, 3)[3:]),
+        scenery=[Scenery(rampart_dressing("Wall A", -16.5, 6.5, 26, 3, [-19]) + rampart_dressing("Wall B", -16.5, 6.5, 47.5, 3, [-19])
+                         + rampart_dressing("Wall C", -16.5, 16.5, 68.5, 3, [-19.5, 19.5])),
+                 Scenery(court_dressing()),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4.5, 0, -4.5), 1.2), tree("Tree C", (4, 0.5, 80.5), 1.1),
                           tree("Tree D", (-4.5, 0.5, 72), 0.9), tree("Tree E", (5.5, 0.5, 62), 0.8)])],
         route=route(OVER_WALL_A, OVER_WALL_C),
