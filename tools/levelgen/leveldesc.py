@@ -423,9 +423,9 @@ def write_level(level):
     write_par(level.number, level.par)
 
 
-# Enemies the route waits for. The guard's kill range and sight (docs/enemies.md):
-# a route that stands nearer than this to any point of a guard's round is seen and
-# chased while it waits.
+# How far an enemy the route waits for sees (docs/enemies.md), and the component field
+# that sets it: a route that stands nearer than this to any point of a guard's round is
+# seen and chased while it waits.
 ENEMY_SIGHT = {"EnemyGuard": ("detectionRange", 8.0)}
 
 
@@ -458,9 +458,10 @@ class WaitAway:
         if e.template in ENEMY_SIGHT:
             name, sight = ENEMY_SIGHT[e.template]
             sight = e.fields.get(name, sight)
-            posts = [(e.x, e.z)] + [(px, pz) for _, px, pz in e.patrol]
-            nearest = min(_segment_distance(self.x, self.z, posts[i], posts[(i + 1) % len(posts)])
-                          for i in range(len(posts)))
+            # From where it stands to its first post, then round its posts in a loop.
+            posts = [(px, pz) for _, px, pz in e.patrol]
+            legs = [((e.x, e.z), posts[0])] + [(posts[i], posts[(i + 1) % len(posts)]) for i in range(len(posts))]
+            nearest = min(_segment_distance(self.x, self.z, a, b) for a, b in legs)
             if nearest <= sight + 0.5:
                 raise ValueError(f"Level{level.number}: the route waits {nearest:.1f} m from {self.enemy}'s round, "
                                  f"inside its sight ({sight} m)")
