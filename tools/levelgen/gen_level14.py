@@ -22,8 +22,8 @@ from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign
 from ladderparts import piston, tree  # noqa: E402
 
 # Dusk: light, cool ground so it reads under the low red light; the rams' pastures green.
-START, PASTURE, LANE, LANDING = "#C4E28E", "#CDEB96", "#C9CFD9", "#F0E2C4"
-WALL, BEAT, STONE_STEP, LEDGE, TERRACE, GOAL = "#D3D9E4", "#C8412F", "#C9A27E", "#F2E2BC", "#CDEB96", "#C4E28E"
+START, PASTURE, LANE, LANDING = "#C4E28E", "#A6EFA8", "#C9CFD9", "#F0E2C4"
+WALL, BEAT, STONE_STEP, LEDGE, TERRACE, GOAL = "#D3D9E4", "#C8412F", "#C9A27E", "#F2E2BC", "#A6EFA8", "#C4E28E"
 LANTERN, FLOWER = "#FFD66B", "#FFF3B0"
 RAM_RANGE = 6.0  # EnemyShover distancePlayer: nearer than this a ram walks at the player
 
