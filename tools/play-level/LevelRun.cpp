@@ -37,11 +37,11 @@ void watchFalls(Engine& engine, const std::shared_ptr<std::string>& fell) {
 
 // What ended the try, or "" while the character plays on.
 std::string deathOf(Engine& engine, LevelController& level, const std::string& fell) {
-    GameObject* over = level.PanelGameOver.get();
-    if (over && over->activeInHierarchy()) return fell.empty() ? "game over (spikes, or another hazard)" : fell;
     GameObject* p = engine.findWithTag("Player");
     auto* c = p ? p->getComponent<SimpleCharacterControl>() : nullptr;
     if (c && !c->Life) return "caught by an enemy";
+    GameObject* over = level.PanelGameOver.get();
+    if (over && over->activeInHierarchy()) return fell.empty() ? "game over (spikes, or another hazard)" : fell;
     return "";
 }
 
