@@ -4,8 +4,8 @@
 // character stands again. A waypoint with "waitFor" (an object's path) and "below" (a
 // world height) holds the character there until that object has just gone under the
 // height (a spike trap's spikes sinking; with "axis": 0 a world x, a piston's head going
-// back in), so a route through a timed mechanism never
-// depends on luck; one with "wait" holds still for that many seconds (a bridge lowering, a
+// back in; with "rising": true until it has just come up through it instead, a piston's
+// head coming out), so a route through a timed mechanism never depends on luck; one with "wait" holds still for that many seconds (a bridge lowering, a
 // door opening). Routes live beside their scenes as JSON:
 //   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
 //                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
@@ -29,7 +29,8 @@ struct Waypoint {
     bool settle = false;
     std::string waitFor{};  // empty: no waiting
     float below = 0;
-    int axis = 1;       // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
+    int axis = 1;         // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
+    bool rising = false;  // wait for the object to come up through "below" instead
     float wait = 0.0f;  // seconds
 };
 
@@ -48,6 +49,7 @@ inline std::vector<Waypoint> loadRoute(const std::string& path) {
         p.waitFor = w.value("waitFor", std::string());
         p.below = w.value("below", 0.0f);
         p.axis = w.value("axis", 1);
+        p.rising = w.value("rising", false);
         if (p.axis < 0 || p.axis > 2) throw std::runtime_error(path + ": a waypoint's axis is 0, 1 or 2");
         p.wait = w.value("wait", 0.0f);
         route.push_back(p);
@@ -84,7 +86,8 @@ public:
                 // Stand until the object has been above the height and then goes under it.
                 GameObject* o = play_.find(waiting->waitFor);
                 if (!o) throw std::runtime_error("the route waits for " + waiting->waitFor + ", which the scene lacks");
-                bool above = o->transform().position()[waiting->axis] >= waiting->below;
+                // "Above" is the side it leaves: over the height, or under it when rising.
+                bool above = (o->transform().position()[waiting->axis] >= waiting->below) != waiting->rising;
                 if (wasAbove && !above) waiting = nullptr;
                 wasAbove = above;
                 d = Vec3(0);

@@ -332,61 +332,100 @@ def level7():
     )
 
 
-# Level 8: pistons beside a narrow lane push whoever stands in front of them off its
-# right edge. The safe way waits at each piston for its head to draw back in and runs
-# past; the faster, riskier way leaves the lane for two high stones beside it. Over the
-# plaza a spinning disc (level 7) turns between it and the goal.
-def level8_route(cross):
+# Level 8: the works at dusk, where pistons push. Over the yard's edge a chasm no jump
+# crosses: the ram behind the runway pushes along the way, and a player standing in
+# front of it as it comes out rides the push and jumps with it, twice as far ("ride the
+# push"). Then the gallery: a narrow lane between pistons on both sides that shove
+# whoever stands in front of them off it; the safe way waits at each for its head to
+# draw back in, the faster, riskier way rides the first one's push sideways down onto
+# the coal wharf below and runs round the other two. From the foundry two spinning
+# discs (level 7) turn up to the walled goal.
+# Light enough to read under the dusk sky's red light.
+L8_IRON, L8_COPPER, L8_SLATE, L8_MOSS, L8_BRICK = "#C4CCD8", "#E8A868", "#B6C2D4", "#A4D070", "#D0745C"
+
+
+def turned(mechanism, yaw):
+    """The mechanism turned about its vertical (a piston pushes along its own +X)."""
+    mechanism.yaw = yaw
+    return mechanism
+
+
+def level8_route(gallery):
+    from leveldesc import WaitPush
     return [
         Land(1),
-        Leap(0, 3, 0, 10.5, "Steps"),
+        Leap(0, 3, 0, 10.5, "Yard"),
         Land(2),
-        *cross,
+        WaitFor(0.3, 16.9, "Ram"),  # beside the ram's push until its head draws in,
+        WaitPush(2.5, 16.9, "Ram"),  # then in front of it until it comes out: the push carries the player on
+        Leap(2.5, 17.6, 2.5, 31, "Deck", run_up=0.9),
         Land(3),
-        Leap(0, 36, 0, 43.5, "Post"),
-        Leap(0, 43.5, 0, 49, "Goal", run_up=1.2),
+        *gallery,
         Land(4),
+        Leap(0, 67, 0, 72.5, "Post A"),
+        Leap(0, 72.5, 0, 77.5, "Post B", run_up=1.2),
+        Leap(0, 77.5, 0, 83, "Goal", run_up=1.2),
+        Land(5),
     ]
 
 
-PAST_THE_PISTONS = [
-    WaitFor(0, 16.5, "Piston A"),
-    WaitFor(0, 21.9, "Piston B"),
-    Leap(0, 21.9, 0, 31.5, "Plaza"),
-]
-
-
 def level8():
+    from leveldesc import WaitPush  # noqa: F401  (the ride's step, in level8_route)
+    dodge = [
+        Run(0, 40.5),
+        WaitFor(0, 41.5, "Piston A"),
+        WaitFor(0, 46.5, "Piston B"),
+        WaitFor(0, 51.5, "Piston C"),
+        Leap(0, 55.6, 0, 61.5, "Foundry"),
+    ]
+    ride_sideways = [
+        Run(0, 40.5),
+        WaitPush(0, 44, "Piston A"),
+        Run(5.5, 47.5),
+        Leap(5.5, 50, 3.5, 61.5, "Foundry"),
+    ]
     return Level(
-        8, hour=19, par=30, hint="ui_hint_level_8",
-        comment="Level 8: pistons and their push zones, with a spinning platform, over gaps and heights. "
-                "Written by tools/levelgen/gen_ladder.py.",
+        8, hour=19, par=48, hint="ui_hint_level_8",
+        comment="Level 8: pistons and their push zones (ride the push over a chasm, dodge it in the gallery), "
+                "with spinning platforms. Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
-            Floor("Steps", x=0, top=0.5, z=(8.5, 15), width=8, color=SAND),
-            Floor("Piston Lane", x=-0.9, top=0.5, z=(15, 28), width=4.2, color=STONE),  # the housings cover its left side
-            Floor("Stone 1", x=4.5, top=1.0, z=(17, 20.5), width=2.5, color=WARM_STONE),
-            Floor("Stone 2", x=4.5, top=1.0, z=(23, 26.5), width=2.5, color=WARM_STONE),
-            Floor("Plaza", x=0, top=1.0, z=(29.5, 40), width=10, color=MEADOW),
-            post("Post", 0, 43.5, 1.5),
-            Floor("Goal", x=0, top=2.0, z=(47, 57), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=L8_MOSS),
+            Floor("Yard", x=0, top=0.5, z=(8.5, 19), width=10, color=L8_COPPER),
+            Floor("Deck", x=0, top=0, z=(27, 40), width=10, color=L8_SLATE),
+            Floor("Gallery", x=0, top=0, z=(40, 57.5), width=2.4, color=L8_IRON),
+            Floor("Plinth A", x=-2.1, top=0, z=(43, 45), width=1.8, color=L8_BRICK),
+            Floor("Plinth B", x=2.1, top=0, z=(48, 50), width=1.8, color=L8_BRICK),
+            Floor("Plinth C", x=-2.1, top=0, z=(53, 55), width=1.8, color=L8_BRICK),
+            Floor("Wharf", x=6, top=-0.5, z=(43, 57.5), width=4, color=L8_SLATE),
+            Floor("Foundry", x=0, top=0.5, z=(59.5, 69), width=12, color=L8_COPPER),
+            post("Post A", 0, 72.5, 1.0),
+            post("Post B", 0, 77.5, 1.5),
+            Floor("Goal", x=0, top=2.0, z=(81, 92), width=10, color=L8_MOSS, rim=True, rim_color=L8_BRICK),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
-            Press("Steps", x=2, z=12),
-            Press("Plaza", x=-2, z=35),
-            Press("Goal", x=1.5, z=53),
+            Press("Yard", x=-2.5, z=12.5),
+            Press("Deck", x=-1.5, z=35.5),
+            Press("Foundry", x=3, z=64.5),
+            Press("Goal", x=1.5, z=87.5),
         ],
-        mechanisms=[piston("Piston A", "Piston Lane", -1.2, 19, out_first=False),
-                    piston("Piston B", "Piston Lane", -1.2, 24.5, out_first=True),
-                    spinner("Disc", "Post", 0, 43.5, speed=40)],
+        mechanisms=[turned(piston("Ram", "Yard", 2.5, 14, out_first=True), -90),  # pushes along the way (+Z)
+                    piston("Piston A", "Plinth A", -1.2, 44, out_first=False),
+                    turned(piston("Piston B", "Plinth B", 1.2, 49, out_first=False), 180),  # pushes to the left
+                    piston("Piston C", "Plinth C", -1.2, 54, out_first=True),
+                    spinner("Disc A", "Post A", 0, 72.5, speed=35), spinner("Disc B", "Post B", 0, 77.5, speed=-45)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 54.5),
-        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 38.5), 0.9),
-                          tree("Tree D", (-4, 2.0, 55.5), 1.1)])],
-        route=level8_route(PAST_THE_PISTONS),
-        fast_route=level8_route(CROSS_THE_STONES),
+        finish=("Goal", -2.5, 89),
+        scenery=[Scenery([  # the ram's push lane, painted from its face to the yard's edge, and its landing
+                     block(f"Push Stripe {side}", (2.5 + 0.8 * k, 0.51, 17.6), (0.25, 0.02, 2.6), "#F2C230", collider=False)
+                     for k, side in ((-1, "Left"), (1, "Right"))] + [
+                     block(f"Landing Stripe {side}", (2.5 + 0.8 * k, 0.01, 28.5), (0.25, 0.02, 2.6), "#F2C230", collider=False)
+                     for k, side in ((-1, "Left"), (1, "Right"))]),
+                 Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4.5, 0.5, 67), 0.9),
+                          tree("Tree D", (-4, 2.0, 90.5), 1.1)])],
+        route=level8_route(dodge),
+        fast_route=level8_route(ride_sideways),
     )
 
 
