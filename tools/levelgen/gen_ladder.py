@@ -495,62 +495,101 @@ def level9():
     )
 
 
-# Level 10: lava. Islands over a lava lake at night; a fall ends in the lava, 2 m under
-# the lowest floor. The spike lane of level 5 crosses the lake (safe: wait for each trap;
-# faster and riskier: two high stones beside it), a jump pad lifts onto the tower, and a
-# high spike ridge with two quicker traps leads down to the walled goal.
+# Level 10: the caldera at night. Islands of pale ash in a lava lake, lit by lamps and
+# the lava's glow. From the cinder isle a spike causeway crosses to the ash plaza (the
+# safe way waits at each trap); the faster, riskier way leaps right onto a stepping rock
+# whose jump pad throws the player over the lava to the plaza. A pad lifts onto the
+# basalt tower, the ember ridge bends round a knuckle with a quicker trap on each arm,
+# and a last pad lifts into the walled crater goal.
+L10_ASH, L10_PUMICE, L10_BASALT, L10_CAUSEWAY, L10_MOSS = "#D6CFC2", "#E4D6B8", "#B7B0A6", "#E8E2D6", "#9FCB78"
+
+
+def brighter(lava):
+    """The lava's light, which follows the player, warmer and wider: the floors read by it."""
+    lava["overrides"]["Lava Light"] = {"Light": {"intensity": 2.6, "range": 13}}
+    return lava
+
+
 def level10_route(cross):
     return [
         Land(1),
-        Leap(0, 3, 0, 10.5, "Steps"),
+        Leap(0, 3, 0, 10.5, "Cinder Isle"),
         Land(2),
         *cross,
         Land(3),
-        Bounce(0.5, 37.5, 0.5, 42.5, "Tower"),
+        Bounce(2, 38, 2, 43, "Tower"),
         Land(4),
-        Leap(0, 46.5, 0, 51.5, "Ridge"),
-        WaitFor(0, 52, "Spikes C"),
-        WaitFor(0, 56, "Spikes D"),
-        Leap(0, 56, 0, 64, "Goal"),
+        Leap(0, 47.5, 0, 52.5, "Ridge"),
+        WaitFor(0, 52.5, "Spikes C"),
+        Run(0, 60.5),
+        WaitFor(3, 61.5, "Spikes D"),
+        Run(3, 69.8),
+        Bounce(3, 69.8, 3, 75.5, "Goal"),
         Land(5),
     ]
 
 
 def level10():
-    return Level(
-        10, hour=22, par=40, hint="ui_hint_level_10",
-        comment="Level 10: lava under every gap, with spike traps and a jump pad. Written by tools/levelgen/gen_ladder.py.",
+    from ladderparts import lamp
+    causeway = [
+        Run(-2.5, 16.8),
+        WaitFor(-2.5, 17.5, "Spikes A"),
+        WaitFor(-2.5, 22.5, "Spikes B"),
+        Leap(-2.5, 26.5, -2, 32, "Plaza"),
+    ]
+    stepping_rock = [
+        Leap(3.5, 14, 3.5, 21, "Stepping Rock"),
+        Bounce(3.5, 23.5, 3, 31.5, "Plaza"),
+    ]
+    def glowing_edges(floors):  # the lava's light on the floors' side edges: the way reads at night
+        return [block(f"{f.name} Glow {side}", (f.x + k * (f.width / 2 - 0.06), f.top + 0.01, (f.z[0] + f.z[1]) / 2),
+                      (0.12, 0.02, f.z[1] - f.z[0]), "#FF9A3C", collider=False, material="builtin/Unlit")
+                for f in floors if not f.rim for k, side in ((-1, "Left"), (1, "Right"))]
+    lamps = [lamp(n, at, intensity=3.0, reach=11, **kw) for n, at, kw in (
+        ("Lamp Start", (4, 0.5, 2), {}), ("Lamp Start Back", (-4.3, 0.5, -4.5), {}), ("Lamp Cinder", (-4, 1.0, 14), {}),
+        ("Lamp Causeway", (-1.2, 1.0, 22.5), {"height": 1.6}), ("Lamp Rock", (4.8, 1.0, 20), {}),
+        ("Lamp Plaza", (-4.3, 1.5, 39), {}), ("Lamp Tower", (-1.6, 4.0, 43), {}),
+        ("Lamp Knuckle", (-0.8, 3.0, 62.5), {"height": 1.8}), ("Lamp Goal", (-3.5, 5.0, 81), {}))]
+    level = Level(
+        10, hour=22, par=45, hint="ui_hint_level_10",
+        comment="Level 10: lava under every gap at night, with spike traps and jump pads. Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0.5, z=(-6, 6), width=10, color=STONE),
-            Floor("Steps", x=0, top=1.0, z=(8.5, 15), width=8, color=SAND),
-            Floor("Spike Lane", x=0, top=1.0, z=(15, 28), width=2.4, color=STONE),
-            Floor("Stone 1", x=4.5, top=1.5, z=(17, 20.5), width=2.5, color=WARM_STONE),
-            Floor("Stone 2", x=4.5, top=1.5, z=(23, 26.5), width=2.5, color=WARM_STONE),
-            Floor("Plaza", x=0, top=1.5, z=(29.5, 40), width=10, color=YARD),
-            Floor("Tower", x=0, top=3.8, z=(40, 48.5), width=6, color=SAND),
-            Floor("Ridge", x=0, top=3.0, z=(50.5, 61), width=2.4, color=STONE),
-            Floor("Goal", x=0, top=2.5, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Shelf", x=0, top=0.5, z=(-6, 6), width=10, color=L10_ASH),
+            Floor("Cinder Isle", x=0, top=1.0, z=(8.5, 16), width=10, color=L10_PUMICE),
+            Floor("Causeway", x=-2.5, top=1.0, z=(16, 28.5), width=2.4, color=L10_CAUSEWAY),
+            Floor("Stepping Rock", x=3.5, top=1.0, z=(19.5, 25.5), width=3, color=L10_BASALT),
+            Floor("Plaza", x=0, top=1.5, z=(30, 40.5), width=10, color=L10_ASH),
+            Floor("Tower", x=1, top=4.0, z=(40.5, 49.5), width=6, color=L10_BASALT),
+            Floor("Ridge", x=0, top=3.0, z=(51.5, 59), width=2.4, color=L10_CAUSEWAY),
+            Floor("Knuckle", x=1.5, top=3.0, z=(59, 63), width=5.4, color=L10_PUMICE),
+            Floor("Ridge 2", x=3, top=3.0, z=(63, 71), width=2.4, color=L10_CAUSEWAY),
+            Floor("Goal", x=1, top=5.0, z=(72.5, 83), width=10, color=L10_MOSS, rim=True, rim_color=L10_BASALT),
         ],
         buttons=[
-            Press("Start", x=-2.5, z=3),
-            Press("Steps", x=2, z=12),
-            Press("Plaza", x=-2, z=35),
-            Press("Tower", x=-1, z=46.5),
-            Press("Goal", x=0, z=69),
+            Press("Shelf", x=-2.5, z=3),
+            Press("Cinder Isle", x=2.5, z=12),
+            Press("Plaza", x=-2, z=35.5),
+            Press("Tower", x=1.5, z=47.5),
+            Press("Goal", x=1, z=80),
         ],
-        mechanisms=[spikes("Spikes A", "Spike Lane", 0, 19, raised_first=False),
-                    spikes("Spikes B", "Spike Lane", 0, 24, raised_first=True),
-                    jump_pad("Pad A", "Plaza", 0.5, 37.5),
-                    spikes("Spikes C", "Ridge", 0, 54, raised_first=False, timer=2),
-                    spikes("Spikes D", "Ridge", 0, 58, raised_first=True, timer=2)],
+        mechanisms=[spikes("Spikes A", "Causeway", -2.5, 20, raised_first=True),
+                    spikes("Spikes B", "Causeway", -2.5, 25, raised_first=False),
+                    jump_pad("Pad A", "Stepping Rock", 3.5, 23.5),
+                    jump_pad("Pad B", "Plaza", 2, 38),
+                    spikes("Spikes C", "Ridge", 0, 55, raised_first=False, timer=2),
+                    spikes("Spikes D", "Ridge 2", 3, 66.5, raised_first=True, timer=2),
+                    jump_pad("Pad C", "Ridge 2", 3, 69.8)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2, 71.5),
-        scenery=[Scenery([lava_pool((0, -1.5, 34), (24, 90))]),
-                 Scenery([tree("Tree A", (-4, 0.5, -5)), tree("Tree B", (4, 0.5, -4.5), 1.2), tree("Tree D", (-4, 2.5, 72), 1.1)])],
-        route=level10_route([WaitFor(0, 16.5, "Spikes A"), WaitFor(0, 21.9, "Spikes B"), Leap(0, 21.9, 0, 31.5, "Plaza")]),
-        fast_route=level10_route(CROSS_THE_STONES),
+        finish=("Goal", -2, 80),
+        scenery=[Scenery([brighter(lava_pool((0, -1.5, 36), (40, 110)))]), Scenery(lamps),
+                 Scenery([block("Rock A", (-9, -0.5, 30), (3, 4, 4), "#5A524C"), block("Rock B", (9, 0, 50), (4, 5, 3), "#5A524C"),
+                          block("Rock C", (-8, 0.5, 68), (3, 6, 3), "#5A524C")])],
+        route=level10_route(causeway),
+        fast_route=level10_route(stepping_rock),
     )
+    level.scenery.append(Scenery(glowing_edges(level.floors)))
+    return level
 
 
 # Level 11: water under the gaps at noon, watchers on the left of the way turning their
