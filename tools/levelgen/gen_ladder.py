@@ -592,75 +592,104 @@ def level10():
     return level
 
 
-# Level 11: water under the gaps at noon, watchers on the left of the way turning their
-# heads after the player, and level 7's spinning discs. The safe way hops over two discs
-# to the island; the faster, riskier way runs right and takes two long leaps over a side
-# stone. From the island a quicker high disc turns up to the pier, and two more discs
-# (the second turning fastest) carry on over the water to the jetty, again beside a side
-# stone for the faster way; a last high disc turns between the jetty and the walled goal.
-def level11_route(cross, cross_again):
+# Level 11: the lake at noon, watched. From the beach and the boathouse the safe way
+# turns east over two spinning discs to the lighthouse isle, and north over a third up
+# to the pier head; the faster, riskier way leaps straight across the open water over
+# two narrow lily stones. Two buttons on the pier head, then two discs up to the walled
+# fort. Watchers on the left of the way turn their heads after the player all along.
+# Colours deep enough to keep their colour under the noon sky (the paler grass and sand
+# of the other noon levels wash out to near white).
+L11_SAND, L11_GRASS, L11_PLANK, L11_CLAY, L11_SLATE, L11_LILY = "#D09A52", "#4E9A34", "#A8683A", "#C4613E", "#7E8E9E", "#3F8F5A"
+
+
+def level11_route(to_the_pier):
     return [
         Land(1),
-        Leap(0, 3, 0, 10.5, "Ledge"),
+        Leap(0, 3, 0, 10.5, "Boathouse"),
         Land(2),
-        *cross,
-        Land(3),
-        Leap(0, 34, 0, 41, "Post C"),
-        Leap(0, 41, 0, 46.5, "Pier", run_up=1.2),
-        Land(4),
-        *cross_again,
+        *to_the_pier,
+        Land(3), Land(4),
+        Leap(10, 40.5, 10, 46.5, "Post D"),
+        Leap(10, 46.5, 10, 51.5, "Post E", run_up=1.2),
+        Leap(10, 51.5, 10, 56.5, "Watch Isle", run_up=1.2),
         Land(5),
-        Leap(0, 73, 0, 80, "Post F"),
-        Leap(0, 80, 0, 85.5, "Goal", run_up=1.2),
+        Leap(10, 62, 10, 68, "Post F"),
+        Leap(10, 68, 10, 73, "Post G", run_up=1.2),
+        Leap(10, 73, 10, 78, "Post H", run_up=1.2),
+        Leap(10, 78, 10, 83, "Goal", run_up=1.2),
         Land(6),
     ]
 
 
 def level11():
+    round_the_lighthouse = [
+        Run(3, 13),
+        Leap(3, 13, 8, 13, "Post A"),
+        Leap(8, 13, 13, 13, "Post B", run_up=1.2),
+        Leap(13, 13, 18, 13, "Post B2", run_up=1.2),
+        Leap(18, 13, 23, 13, "Lighthouse Isle", run_up=1.2),
+        Run(25, 19),
+        Leap(25, 19, 25, 27.5, "Post C"),
+        Leap(25, 27.5, 23, 33, "Pier Head", run_up=1.2),
+    ]
+    over_the_lilies = [
+        Run(3.5, 14),
+        Leap(3.5, 14, 5.5, 21.5, "Lily 1"),
+        Leap(5.5, 21.5, 6.5, 26.5, "Lily 2", run_up=0.6),
+        Leap(6.5, 26.5, 9, 33, "Pier Head", run_up=0.6),
+    ]
+    water = [instance("WaterSurface", name=f"Water {i + 1}", position=(x, -0.8, z))
+             for i, (x, z) in enumerate((x, z) for z in (0, 20, 40, 60, 80, 100) for x in (0, 20))]
     return Level(
-        11, hour=12, par=38, hint="ui_hint_level_11",
+        11, hour=12, par=42, hint="ui_hint_level_11",
         comment="Level 11: water and watchers that turn to the player, with spinning platforms. "
                 "Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
-            Floor("Ledge", x=0, top=0.5, z=(8.5, 16), width=10, color=SAND),
-            post("Post A", 0, 19.5, 0.5),
-            post("Post B", 0, 24.5, 0.5),
-            Floor("Side Stone", x=4, top=0.5, z=(20, 24.5), width=2.5, color=WARM_STONE),
-            Floor("Island", x=0, top=1.0, z=(28, 37.5), width=10, color=MEADOW),
-            post("Post C", 0, 41, 1.5),
-            Floor("Pier", x=0, top=2.0, z=(44.5, 55), width=10, color=SAND),
-            post("Post D", 0, 58.5, 2.0),
-            post("Post E", 0, 63.5, 2.0),
-            Floor("Side Stone 2", x=4, top=2.0, z=(59, 63.5), width=2.5, color=WARM_STONE),
-            Floor("Jetty", x=0, top=2.5, z=(67, 76.5), width=10, color=MEADOW),
-            post("Post F", 0, 80, 3.0),
-            Floor("Goal", x=0, top=3.5, z=(83.5, 94), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Beach", x=0, top=0, z=(-6, 6), width=10, color=L11_SAND),
+            Floor("Boathouse", x=0, top=0.5, z=(8.5, 17), width=10, color=L11_PLANK),
+            post("Post A", 8, 13, 0.5),
+            post("Post B", 13, 13, 1.0),
+            post("Post B2", 18, 13, 1.0),
+            Floor("Lighthouse Isle", x=25, top=1.5, z=(8, 24), width=8, color=L11_GRASS),
+            post("Post C", 25, 27.5, 2.0),
+            Floor("Lily 1", x=5.5, top=1.0, z=(20.5, 22.5), width=2.5, color=L11_LILY),
+            Floor("Lily 2", x=6.5, top=1.8, z=(25.5, 27.5), width=2.5, color=L11_LILY),
+            Floor("Pier Head", x=16, top=2.5, z=(31, 43), width=18, color=L11_CLAY),
+            post("Post D", 10, 46.5, 3.0),
+            post("Post E", 10, 51.5, 3.5),
+            Floor("Watch Isle", x=10, top=4.0, z=(55, 64), width=9, color=L11_SAND),
+            post("Post F", 10, 68, 4.5),
+            post("Post G", 10, 73, 5.0),
+            post("Post H", 10, 78, 5.0),
+            Floor("Goal", x=10, top=5.5, z=(81.5, 92), width=10, color=L11_GRASS, rim=True, rim_color=L11_SLATE),
         ],
         buttons=[
-            Press("Start", x=-2.5, z=3),
-            Press("Ledge", x=2, z=12),
-            Press("Island", x=-1.5, z=34),
-            Press("Pier", x=2, z=51),
-            Press("Jetty", x=-1.5, z=73),
-            Press("Goal", x=1.5, z=90),
+            Press("Beach", x=-2.5, z=3),
+            Press("Boathouse", x=2, z=12.5),
+            Press("Pier Head", x=15.5, z=36),
+            Press("Pier Head", x=10, z=39.5),
+            Press("Watch Isle", x=12, z=61),
+            Press("Goal", x=11.5, z=87.5),
         ],
-        mechanisms=[watcher("Watcher A", "Ledge", -4, 14), spinner("Disc A", "Post A", 0, 19.5),
-                    spinner("Disc B", "Post B", 0, 24.5, speed=-40), watcher("Watcher B", "Island", -4, 30.5),
-                    spinner("Disc C", "Post C", 0, 41, speed=50), watcher("Watcher C", "Pier", -4, 49),
-                    spinner("Disc D", "Post D", 0, 58.5, speed=-35), spinner("Disc E", "Post E", 0, 63.5, speed=55),
-                    watcher("Watcher D", "Jetty", -4, 70), spinner("Disc F", "Post F", 0, 80, speed=45),
-                    watcher("Watcher E", "Goal", -4, 87)],
+        mechanisms=[watcher("Watcher A", "Boathouse", -4, 15), spinner("Disc A", "Post A", 8, 13, speed=35),
+                    spinner("Disc B", "Post B", 13, 13, speed=-45), spinner("Disc B2", "Post B2", 18, 13, speed=40),
+                    watcher("Watcher B", "Lighthouse Isle", 21.8, 21), spinner("Disc C", "Post C", 25, 27.5, speed=50), watcher("Watcher C", "Pier Head", 8.2, 33),
+                    spinner("Disc D", "Post D", 10, 46.5, speed=-40), spinner("Disc E", "Post E", 10, 51.5, speed=55),
+                    watcher("Watcher D", "Watch Isle", 6.2, 58), spinner("Disc F", "Post F", 10, 68, speed=45),
+                    spinner("Disc G", "Post G", 10, 73, speed=-50), spinner("Disc H", "Post H", 10, 78, speed=35),
+                    watcher("Watcher E", "Goal", 6, 84.5)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 91.5),
-        scenery=[Scenery(water(-10, 110)),
-                 Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 36), 0.9),
-                          tree("Tree D", (4, 2.0, 53.5), 1.1), tree("Tree E", (4, 2.5, 75.5), 0.9), tree("Tree F", (-4, 3.5, 92.5))])],
-        route=level11_route(OVER_THE_DISCS, [Leap(0, 51, 0, 58.5, "Post D"), Leap(0, 58.5, 0, 63, "Post E", run_up=1.2),
-                                             Leap(0, 63.5, 0, 69, "Jetty", run_up=1.2)]),
-        fast_route=level11_route(OVER_THE_SIDE_STONE, [Run(4, 50), Leap(4, 50, 4, 60, "Side Stone 2"),
-                                                       Leap(4, 60, 3, 69, "Jetty")]),
+        finish=("Goal", 7.5, 89),
+        scenery=[Scenery(water),
+                 Scenery([block("Lighthouse", (27.3, 1.5 + 3.5, 11), (2.4, 7, 2.4), "#F2F2F2"),
+                          block("Lighthouse Band", (27.3, 1.5 + 4.5, 11), (2.5, 1, 2.5), "#D23A2E"),
+                          block("Lighthouse Lamp", (27.3, 1.5 + 7.4, 11), (1.6, 0.8, 1.6), "#FFD34A", material="builtin/Unlit"),
+                          tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (28, 1.5, 21), 0.9),
+                          tree("Tree D", (23.5, 2.5, 41.5), 1.1), tree("Tree E", (14, 4.0, 56.5), 0.9),
+                          tree("Tree F", (14, 5.5, 90.5), 1.1)])],
+        route=level11_route(round_the_lighthouse),
+        fast_route=level11_route(over_the_lilies),
     )
 
 
