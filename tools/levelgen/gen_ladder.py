@@ -572,8 +572,8 @@ def level10():
             Press("Tower", x=1.5, z=47.5),
             Press("Goal", x=1, z=80),
         ],
-        mechanisms=[spikes("Spikes A", "Causeway", -2.5, 20, raised_first=True),
-                    spikes("Spikes B", "Causeway", -2.5, 25, raised_first=False),
+        mechanisms=[spikes("Spikes A", "Causeway", -2.5, 20, raised_first=False, timer=3),
+                    spikes("Spikes B", "Causeway", -2.5, 25, raised_first=True, timer=3),
                     jump_pad("Pad A", "Stepping Rock", 3.5, 23.5),
                     jump_pad("Pad B", "Plaza", 2, 38),
                     spikes("Spikes C", "Ridge", 0, 55, raised_first=False, timer=2),
@@ -638,8 +638,11 @@ def level11():
         Leap(5.5, 21.5, 6.5, 26.5, "Lily 2", run_up=0.6),
         Leap(6.5, 26.5, 9, 33, "Pier Head", run_up=0.6),
     ]
-    water = [instance("WaterSurface", name=f"Water {i + 1}", position=(x, -0.8, z))
-             for i, (x, z) in enumerate((x, z) for z in (0, 20, 40, 60, 80, 100) for x in (0, 20))]
+    # Three tiles stretched to 50 x 50 m (scale 5: the template is 20 m at scale 2) cover the
+    # lake (x -15 to 35, z -13 to 137): each
+    # tile seen costs its grid's update, a dozen 20 m ones doubled the frame.
+    water = [instance("WaterSurface", name=f"Water {i + 1}", position=(10, -0.8, z), scale=(5, 1, 5))
+             for i, z in enumerate((12, 62, 112))]
     return Level(
         11, hour=12, par=42, hint="ui_hint_level_11",
         comment="Level 11: water and watchers that turn to the player, with spinning platforms. "
