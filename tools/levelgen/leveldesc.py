@@ -170,8 +170,8 @@ RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the 
 @dataclass
 class WaitFor:
     """Run to (x, z) and stand there until spike trap `trap` (a Mechanism's name) has just
-    sunk its spikes, or piston `trap` (yaw 0) has just drawn its head in: the way over or
-    past it is then clear for a whole `timer`."""
+    sunk its spikes, or piston `trap` (turned by a quarter turn or none) has just drawn its
+    head in: the way over or past it is then clear for a whole `timer`."""
     x: float
     z: float
     trap: str
