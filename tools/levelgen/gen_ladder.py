@@ -341,7 +341,7 @@ def level7():
 # the coal wharf below and runs round the other two. From the foundry two spinning
 # discs (level 7) turn up to the walled goal.
 # Light enough to read under the dusk sky's red light.
-L8_IRON, L8_COPPER, L8_SLATE, L8_MOSS, L8_BRICK = "#C4CCD8", "#E8A868", "#B6C2D4", "#A4D070", "#D0745C"
+L8_IRON, L8_COPPER, L8_SLATE, L8_MOSS, L8_BRICK, L8_SAND = "#C4CCD8", "#E8A868", "#B6C2D4", "#A4D070", "#D0745C", "#EACB94"
 
 
 def turned(mechanism, yaw):
@@ -370,7 +370,8 @@ def level8_route(gallery):
 
 
 def level8():
-    from leveldesc import WaitPush  # noqa: F401  (the ride's step, in level8_route)
+    from ladderparts import lamp
+    from leveldesc import WaitPush
     dodge = [
         Run(0, 40.5),
         WaitFor(0, 41.5, "Piston A"),
@@ -389,7 +390,7 @@ def level8():
         comment="Level 8: pistons and their push zones (ride the push over a chasm, dodge it in the gallery), "
                 "with spinning platforms. Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=L8_MOSS),
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=L8_SAND),
             Floor("Yard", x=0, top=0.5, z=(8.5, 19), width=10, color=L8_COPPER),
             Floor("Deck", x=0, top=0, z=(27, 40), width=10, color=L8_SLATE),
             Floor("Gallery", x=0, top=0, z=(40, 57.5), width=2.4, color=L8_IRON),
@@ -422,6 +423,9 @@ def level8():
                      for k, side in ((-1, "Left"), (1, "Right"))] + [
                      block(f"Landing Stripe {side}", (2.5 + 0.8 * k, 0.01, 28.5), (0.25, 0.02, 2.6), "#F2C230", collider=False)
                      for k, side in ((-1, "Left"), (1, "Right"))]),
+                 Scenery([lamp(n, at, intensity=2.2, reach=9) for n, at in (  # the works' lamps, lit at dusk
+                     ("Lamp Start", (4.2, 0, 1)), ("Lamp Yard", (-4.2, 0.5, 17)), ("Lamp Deck", (4.2, 0, 37)),
+                     ("Lamp Foundry", (-5.2, 0.5, 61)))]),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4.5, 0.5, 67), 0.9),
                           tree("Tree D", (-4, 2.0, 90.5), 1.1)])],
         route=level8_route(dodge),
