@@ -38,8 +38,7 @@ TEST(Level10Play, AStepOffTheStartEndsInTheLavaUnderItsLight) {
 
 TEST(Level10Play, PicturesOfTheStartAndOfTheRidgeOverTheLava) {
     bool shots = levelShotsKept();
-    ScenePlay play("Level10", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+    ScenePlay play("Level10", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level10_start.png");

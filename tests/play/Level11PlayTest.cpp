@@ -49,8 +49,7 @@ TEST(Level11Play, ThePierWatcherTurnsTowardsThePlayer) {
 
 TEST(Level11Play, PicturesOfTheStartAndOfTheHighDiscs) {
     bool shots = levelShotsKept();
-    ScenePlay play("Level11", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+    ScenePlay play("Level11", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level11_start.png");

@@ -5,8 +5,9 @@
 // world height) holds the character there until that object has just gone under the
 // height (a spike trap's spikes sinking; with "axis": 0 a world x, a piston's head going
 // back in; with "rising": true until it has just come up through it instead, a piston's
-// head coming out), so a route through a timed mechanism never depends on luck; one with "wait" holds still for that many seconds (a bridge lowering, a
-// door opening). Routes live beside their scenes as JSON:
+// head coming out), so a route through a timed mechanism never depends on luck; one with
+// "wait" holds still for that many seconds (a bridge lowering, a door opening). Routes
+// live beside their scenes as JSON:
 //   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
 //                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
 #pragma once
@@ -31,7 +32,7 @@ struct Waypoint {
     float below = 0;
     int axis = 1;         // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
     bool rising = false;  // wait for the object to come up through "below" instead
-    float wait = 0.0f;  // seconds
+    float wait = 0.0f;    // seconds
 };
 
 inline std::vector<Waypoint> loadRoute(const std::string& path) {
