@@ -418,3 +418,16 @@ def write_level(level):
     if level.fast_route:
         write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
     write_par(level.number, level.par)
+
+
+def write_level_with(level, adjust):
+    """`write_level`, with `adjust(scene)` changing the scene before it is written: for
+    what a level needs past its description (the ocean level hangs its end camera where
+    its OceanController looks, and wires the level's completion to it)."""
+    s = _scene(level)
+    adjust(s)
+    s.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
+    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
+    if level.fast_route:
+        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
+    write_par(level.number, level.par)
