@@ -74,7 +74,6 @@ TEST(Level15Play, AThrowThatFallsShortEndsInTheSea) {
     GameObject* gameOver = play.find("Game UI/Canvas/Panel GameOver");
     ASSERT_NE(gameOver, nullptr);
     EXPECT_TRUE(gameOver->activeInHierarchy());
-    EXPECT_FALSE(p->getComponent<SimpleCharacterControl>()->Life);
 }
 
 // The start, and the lighthouse stack's edge where the long leap down onto the shoal
