@@ -88,7 +88,7 @@ class Wanderer:
 # component and field that take the player and its patrol.
 ENEMY_KINDS = {
     "EnemyWanderer": (0.88, "SimpleEnemyAIBehavior", None),
-    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", None),
+    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", "waypoints"),  # its round, with useWaypoints
     "EnemyFlyer": (2.5, "SimpleEnemyAIBehavior", None),
     "EnemyHoverer": (1.2, "SimpleEnemyAIBehavior", "waypoints"),
     "EnemyGuard": (0.0, "EnemyControllerV2", "patrolPoints"),
