@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
 from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, write_level  # noqa: E402
 
-PAVING, FLAG, MOSS, TERRACE, WALL, RIM = "#C9C3B3", "#B8B2A2", "#8FAF7A", "#D6C9A6", "#8E8A98", "#9C8E7A"
+PAVING, FLAG, TERRACE, WALL, RIM = "#D2CCBC", "#C4BEAE", "#E0D3AE", "#A9A5B8", "#A89A84"
 LAMP_LIGHT = [1.0, 0.78, 0.45, 1]
 COVER_HEIGHT = 2.6
 
@@ -29,7 +29,7 @@ def pillar(name, x, top, z):
     return block(name, (x, top + 1.6, z), (1.3, 3.2, 1.3), WALL)
 
 
-def point_light(name, at, color=LAMP_LIGHT, intensity=1.6, reach=9):
+def point_light(name, at, color=LAMP_LIGHT, intensity=2.2, reach=12):
     return {"name": name, "position": [float(v) for v in at],
             "components": [{"type": "Light", "lightType": "Point", "color": color, "intensity": intensity, "range": reach}]}
 
@@ -50,7 +50,7 @@ def button_lights(level):
     out = []
     for i, b in enumerate(level.buttons):
         out.append(point_light(f"Button Light {i + 1}", (b.x, level.floor(b.on).top + 2.2, b.z), color=[0.7, 0.85, 1.0, 1],
-                               intensity=1.2, reach=5))
+                               intensity=2.0, reach=6))
     return out
 
 
@@ -130,9 +130,9 @@ def level16():
         Scenery([wall("Wall A", -4.5, 0, 24, (9, 0.8)), pillar("Pillar A", -7, 0, 38), pillar("Pillar B", 2.5, 0, 28.5),
                  wall("Wall B", -0.5, 0, 66, (7, 0.8)), low_wall("Low Wall", 5.8, 0, 66, (5.6, 0.8)),
                  pillar("Pillar C", -6.5, 0, 74), pillar("Pillar D", 7, 0, 80)]),
-        Scenery([lamp("Lamp A", 4, 0.8, -2), lamp("Lamp B", -7.5, 0, 12), lamp("Lamp C", 7.5, 0, 20), lamp("Lamp D", -7.5, 0, 30),
+        Scenery([lamp("Lamp A", 4.2, 0.8, 4.5), lamp("Lamp B", -7.5, 0, 12), lamp("Lamp C", 7.5, 0, 20), lamp("Lamp D", -7.5, 0, 30),
                  lamp("Lamp E", 5, 1.0, 44), lamp("Lamp F", -7.5, 0, 60), lamp("Lamp G", 7.5, 0, 76), lamp("Lamp H", -3.5, 1.0, 86),
-                 lamp("Lamp I", 7, 1.0, 96)]),
+                 lamp("Lamp I", 7, 1.0, 96), lamp("Lamp J", -3, 0, 35.5), lamp("Lamp K", -2, 0, 81.5)]),
         Scenery(button_lights(level)),
         Scenery([moon()]),
     ]
