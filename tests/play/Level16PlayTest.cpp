@@ -77,7 +77,8 @@ HunterRun playRoute(const std::string& route, unsigned seed) {
 
 // The safe way: Hunter A sees the player leave the cover of the long wall, chases
 // them, loses them as they climb onto the terrace, searches and gives up; the level
-// is finished with no fall, whatever the seed.
+// is finished with no fall, whatever the seed (the hunters walk rounds, not random
+// paths, so every run is the same).
 TEST(Level16Play, AHunterChasesThePlayerItSeesAndLosesThemBehindCover) {
     for (unsigned seed : {12u, 3u, 31u}) {
         HunterRun run = playRoute("Level16.route.json", seed);
@@ -87,8 +88,49 @@ TEST(Level16Play, AHunterChasesThePlayerItSeesAndLosesThemBehindCover) {
         const HunterWatch& a = run.hunters["Hunter A"];
         EXPECT_TRUE(a.chased) << "seed " << seed << ": Hunter A saw the player and chased";
         EXPECT_TRUE(a.lost) << "seed " << seed << ": and searched where it lost them";
+        EXPECT_TRUE(a.forgot) << "seed " << seed << ": and gave up";
         std::printf("seed %u: route %.0f s; Hunter A came within %.1f m\n", seed, run.time, a.closest);
     }
+}
+
+// Step by step in the first yard: a player standing in the open by the gap is seen
+// and chased; up on the terrace, whose edge cuts the hunter's line of sight, they are
+// lost: the hunter leaves its round towards where it lost them, gives up after its
+// 5 s and walks its round again.
+TEST(Level16Play, TheHunterSearchesWhereItLostThePlayerAndGivesUp) {
+    ScenePlay play("Level16", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    GameObject* p = play.engine().findWithTag("Player");
+    GameObject* hunter = play.find("Enemies/Hunter A");
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(hunter, nullptr);
+    auto* ai = hunter->getComponent<SimpleEnemyAIBehavior>();
+    auto flat = [](Vec3 a, Vec3 b) { return glm::length(Vec3(a.x - b.x, 0, a.z - b.z)); };
+
+    p->transform().setPosition(Vec3(5.5f, 0.05f, 27.5f));  // out of the gap, in the open
+    play.seconds(0.3f);
+    EXPECT_TRUE(ai->hasSeenTarget()) << "seen in the open";
+    float before = flat(hunter->transform().position(), p->transform().position());
+    play.seconds(1.0f);
+    EXPECT_LT(flat(hunter->transform().position(), p->transform().position()), before - 2.0f) << "and chased";
+
+    Vec3 hide(3, 1.25f, 46);  // on the terrace
+    p->transform().setPosition(hide);
+    play.seconds(0.3f);
+    EXPECT_TRUE(ai->isHunting()) << "lost, searched for";
+    float atLoss = flat(hunter->transform().position(), hide);
+    play.seconds(2.0f);
+    // A hunter on a round steers to its round and to the spot it lost the player both
+    // (docs/enemies.md): it leaves the round and searches part of the way.
+    EXPECT_LT(flat(hunter->transform().position(), hide), atLoss - 1.5f) << "towards where it lost the player";
+    EXPECT_GT(hunter->transform().position().z, 33.5f) << "off its round";
+    play.seconds(3.5f);
+    EXPECT_FALSE(ai->isHunting()) << "the search ends after its 5 s";
+    EXPECT_FALSE(ai->hasSeenTarget()) << "and the player is forgotten";
+    play.seconds(2.0f);
+    EXPECT_LT(std::abs(hunter->transform().position().z - 32), 1.0f) << "back on its round";
+    EXPECT_FALSE(ai->hasSeenTarget()) << "the terrace's edge hides the player";
 }
 
 TEST(Level16Play, PicturesOfTheStartAndOfTheFirstYard) {

@@ -8,6 +8,7 @@ player up there is out of its reach and, from the yard below, out of its sight.
 
 Lamps on posts and a light over every button light the way; the moon hangs over the
 far end."""
+import math
 import os
 import sys
 
@@ -58,7 +59,7 @@ def moon():
     return group("Moon", [
         {"name": "Disc", "scale": [14, 14, 14], "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
                                                               {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#F4F0DA"}]},
-    ], (-60, 70, 230))
+    ], (-40, 38, 200))
 
 
 def low_wall(name, x, top, z, size, height=1.1):
@@ -71,6 +72,28 @@ def low_wall(name, x, top, z, size, height=1.1):
 # onto the terrace, where it loses them. The second yard likewise, through the gap on
 # the left past Hunter B (safe), or over the low wall on the right (faster: it sees the
 # player sooner and nearer).
+def tower(name, x, top, z, height=8.0):
+    """A round tower of the keep's outer wall, with a lit window and battlements."""
+    parts = [{"name": "Body", "position": [0, height / 2, 0], "scale": [3.2, height / 2, 3.2],
+              "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
+                             {"type": "MeshRenderer", "material": "builtin/Lit", "color": WALL}]},
+             block("Window", (0, height * 0.7, -1.58), (0.6, 0.9, 0.1), "#FFD27A", collider=False, material="builtin/Unlit")]
+    for i in range(6):
+        a = i / 6 * 2 * math.pi
+        parts.append(block(f"Merlon {i + 1}", (1.35 * math.sin(a), height + 0.35, 1.35 * math.cos(a)), (0.7, 0.7, 0.5), WALL,
+                           rotation=(0, math.degrees(a), 0), collider=False))
+    return group(name, parts, (x, top, z))
+
+
+def cypress(name, x, top, z, size=1.0):
+    return group(name, [
+        block("Trunk", (0, 0.5 * size, 0), (0.3 * size, 1.0 * size, 0.3 * size), "#4A3A2A", collider=False),
+        {"name": "Crown", "position": [0, 2.4 * size, 0], "scale": [1.3 * size, 3.6 * size, 1.3 * size],
+         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#3F6B45"}]},
+    ], (x, top, z))
+
+
 def level16_route(through_the_first_yard, through_the_second_yard):
     return [
         Land(1),
@@ -103,9 +126,9 @@ def level16():
         floors=[
             Floor("Start", x=0, top=0.8, z=(-6, 6), width=10, color=TERRACE),
             Floor("Yard", x=0, top=0, z=(9, 42), width=18, color=PAVING, rim=True, rim_color=RIM),
-            Floor("Terrace", x=0, top=1.0, z=(42, 54), width=12, color=TERRACE),
+            Floor("Terrace", x=0, top=1.2, z=(42, 54), width=12, color=TERRACE),
             Floor("Court", x=0, top=0, z=(56.5, 84), width=18, color=FLAG, rim=True, rim_color=RIM),
-            Floor("Keep", x=2, top=1.0, z=(84, 98), width=12, color=TERRACE),
+            Floor("Keep", x=2, top=1.2, z=(84, 98), width=12, color=TERRACE),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -127,12 +150,15 @@ def level16():
         fast_route=level16_route(STRAIGHT_THROUGH_THE_GAP, OVER_THE_LOW_WALL),
     )
     level.scenery = [
-        Scenery([wall("Wall A", -4.5, 0, 24, (9, 0.8)), pillar("Pillar A", -7, 0, 38), pillar("Pillar B", 2.5, 0, 28.5),
+        Scenery([wall("Wall A", -4.5, 0, 24, (9, 0.8)), pillar("Pillar A", -7, 0, 38), pillar("Pillar B", 7.8, 0, 37),
                  wall("Wall B", -0.5, 0, 66, (7, 0.8)), low_wall("Low Wall", 5.8, 0, 66, (5.6, 0.8)),
                  pillar("Pillar C", -6.5, 0, 74), pillar("Pillar D", 7, 0, 80)]),
         Scenery([lamp("Lamp A", 4.2, 0.8, 4.5), lamp("Lamp B", -7.5, 0, 12), lamp("Lamp C", 7.5, 0, 20), lamp("Lamp D", -7.5, 0, 30),
-                 lamp("Lamp E", 5, 1.0, 44), lamp("Lamp F", -7.5, 0, 60), lamp("Lamp G", 7.5, 0, 76), lamp("Lamp H", -3.5, 1.0, 86),
-                 lamp("Lamp I", 7, 1.0, 96), lamp("Lamp J", -3, 0, 35.5), lamp("Lamp K", -2, 0, 81.5)]),
+                 lamp("Lamp E", 5, 1.2, 44), lamp("Lamp F", -7.5, 0, 60), lamp("Lamp G", 7.5, 0, 76), lamp("Lamp H", -3.5, 1.2, 86),
+                 lamp("Lamp I", 7, 1.2, 96), lamp("Lamp J", -3, 0, 35.5), lamp("Lamp K", -2, 0, 81.5)]),
+        Scenery([tower("Tower A", -11.5, 0, 42), tower("Tower B", 11.5, 0, 42), tower("Tower C", -5.5, 1.2, 99.5, 10),
+                 tower("Tower D", 9.5, 1.2, 99.5, 10), cypress("Cypress A", -4.2, 0.8, 5), cypress("Cypress B", 4.3, 0.8, 0.5, 1.2),
+                 cypress("Cypress C", -4.5, 1.2, 52), cypress("Cypress D", 7, 1.2, 87, 0.9)]),
         Scenery(button_lights(level)),
         Scenery([moon()]),
     ]

@@ -99,7 +99,7 @@ ENEMY_KINDS = {
 @dataclass
 class Enemy:
     """Any enemy template on floor `on` at (x, z), turned by `yaw`. `patrol` lists the
-    points of a guard's or hoverer's round as (floor, x, z): they are put beside the
+    points of a guard's, hoverer's or hunter's round as (floor, x, z): they are put beside the
     enemy at its own height, with ids the enemy's patrol field names. `fields` go to
     the enemy's component (a slower hunter: {"walkSpeed": 3})."""
     template: str
