@@ -89,7 +89,8 @@ TEST(Level16Play, AHunterChasesThePlayerItSeesAndLosesThemBehindCover) {
         EXPECT_TRUE(a.chased) << "seed " << seed << ": Hunter A saw the player and chased";
         EXPECT_TRUE(a.lost) << "seed " << seed << ": and searched where it lost them";
         EXPECT_TRUE(a.forgot) << "seed " << seed << ": and gave up";
-        std::printf("seed %u: route %.0f s; Hunter A came within %.1f m\n", seed, run.time, a.closest);
+        std::printf("seed %u: route %.0f s; Hunter A came within %.1f m, Hunter B within %.1f m\n", seed, run.time, a.closest,
+                    run.hunters["Hunter B"].closest);
     }
 }
 
@@ -131,6 +132,16 @@ TEST(Level16Play, TheHunterSearchesWhereItLostThePlayerAndGivesUp) {
     play.seconds(2.0f);
     EXPECT_LT(std::abs(hunter->transform().position().z - 32), 1.0f) << "back on its round";
     EXPECT_FALSE(ai->hasSeenTarget()) << "the terrace's edge hides the player";
+}
+
+// The faster way over the low wall meets Hunter B sooner and nearer, and finishes too.
+TEST(Level16Play, TheFastWayOverTheLowWallIsSeenByHunterB) {
+    HunterRun run = playRoute("Level16.fast.route.json", 12);
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(run.alive);
+    EXPECT_TRUE(run.hunters["Hunter B"].chased);
+    std::printf("fast way %.0f s; Hunter A came within %.1f m, Hunter B within %.1f m\n", run.time, run.hunters["Hunter A"].closest,
+                run.hunters["Hunter B"].closest);
 }
 
 TEST(Level16Play, PicturesOfTheStartAndOfTheFirstYard) {

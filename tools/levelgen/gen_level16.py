@@ -69,9 +69,10 @@ def low_wall(name, x, top, z, size, height=1.1):
 
 # The first yard: its button behind the long wall, then out through the gap on the
 # right, where Hunter A sees the player and comes; the button by the gap and a leap up
-# onto the terrace, where it loses them. The second yard likewise, through the gap on
-# the left past Hunter B (safe), or over the low wall on the right (faster: it sees the
-# player sooner and nearer).
+# onto the terrace, where it loses them. In the second yard the button behind the wall,
+# then round by the gap on the left (safe) or over the low wall (faster, a jump over
+# 1.1 m) to the button in the open, where Hunter B sees the player and comes; a leap up
+# onto the keep, out of its reach.
 def tower(name, x, top, z, height=8.0):
     """A round tower of the keep's outer wall, with a lit window and battlements."""
     parts = [{"name": "Body", "position": [0, height / 2, 0], "scale": [3.2, height / 2, 3.2],
@@ -107,15 +108,15 @@ def level16_route(through_the_first_yard, through_the_second_yard):
         Land(5),
         *through_the_second_yard,
         Land(6),
-        Leap(5.5, 76, 5.5, 89, "Keep"),
+        Leap(-3, 77, -3, 89, "Keep"),
         Land(7),
     ]
 
 
 THROUGH_THE_GAP = [Run(0, 19), Run(5.5, 22), Run(5.5, 26)]
 STRAIGHT_THROUGH_THE_GAP = [Run(5.5, 22.5), Run(5.5, 26)]
-ROUND_BY_THE_LEFT_GAP = [Run(-6.5, 64), Run(-6.5, 68), Run(0.5, 70.5)]
-OVER_THE_LOW_WALL = [Run(6.5, 62.5), Leap(6.5, 62.5, 6.5, 68.5, "Court", run_up=1.6)]
+ROUND_BY_THE_GAP = [Run(-7.5, 63), Run(-7.5, 68.5)]
+OVER_THE_LOW_WALL = [Run(2, 62.5), Leap(2, 62.5, 1.5, 68.5, "Court", run_up=1.6)]
 
 
 def level16():
@@ -135,8 +136,8 @@ def level16():
             Press("Yard", x=-4, z=17),
             Press("Yard", x=5.5, z=30.5),
             Press("Terrace", x=-1, z=47),
-            Press("Court", x=3, z=61.5),
-            Press("Court", x=5.5, z=72.5),
+            Press("Court", x=5, z=61.5),
+            Press("Court", x=1.5, z=73.5),
             Press("Keep", x=1, z=93),
         ],
         founder=Sign(at=(-3.5, -1), reach=4.0),
@@ -144,15 +145,15 @@ def level16():
         finish=("Keep", -1.5, 95.5),
         enemies=[Enemy("EnemyHunter", "Yard", -3, 32, "Hunter A", fields={"useWaypoints": True},
                        patrol=[("Yard", -6, 32), ("Yard", 0, 32)]),
-                 Enemy("EnemyHunter", "Court", -2, 78, "Hunter B", fields={"useWaypoints": True},
-                       patrol=[("Court", -5, 78), ("Court", 1, 78)])],
-        route=level16_route(THROUGH_THE_GAP, ROUND_BY_THE_LEFT_GAP),
+                 Enemy("EnemyHunter", "Court", 5.5, 80, "Hunter B", fields={"useWaypoints": True},
+                       patrol=[("Court", 3, 80), ("Court", 8, 80)])],
+        route=level16_route(THROUGH_THE_GAP, ROUND_BY_THE_GAP),
         fast_route=level16_route(STRAIGHT_THROUGH_THE_GAP, OVER_THE_LOW_WALL),
     )
     level.scenery = [
         Scenery([wall("Wall A", -4.5, 0, 24, (9, 0.8)), pillar("Pillar A", -7, 0, 38), pillar("Pillar B", 7.8, 0, 37),
-                 wall("Wall B", -0.5, 0, 66, (7, 0.8)), low_wall("Low Wall", 5.8, 0, 66, (5.6, 0.8)),
-                 pillar("Pillar C", -6.5, 0, 74), pillar("Pillar D", 7, 0, 80)]),
+                 wall("Wall B", -3.5, 0, 66, (5, 0.8)), low_wall("Low Wall", 1.5, 0, 66, (5, 0.8)), wall("Wall C", 6.5, 0, 66, (5, 0.8)),
+                 pillar("Pillar C", -6, 0, 76), pillar("Pillar D", 2.5, 0, 76.5)]),
         Scenery([lamp("Lamp A", 4.2, 0.8, 4.5), lamp("Lamp B", -7.5, 0, 12), lamp("Lamp C", 7.5, 0, 20), lamp("Lamp D", -7.5, 0, 30),
                  lamp("Lamp E", 5, 1.2, 44), lamp("Lamp F", -7.5, 0, 60), lamp("Lamp G", 7.5, 0, 76), lamp("Lamp H", -3.5, 1.2, 86),
                  lamp("Lamp I", 7, 1.2, 96), lamp("Lamp J", -3, 0, 35.5), lamp("Lamp K", -2, 0, 81.5)]),
