@@ -102,4 +102,23 @@ TEST(Level15Play, PicturesOfTheStartAndOfTheLeapOffTheStack) {
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
+// The end of the level as the level-end camera shows it, with the sky's post-processing
+// off there too: for a level designer's look (BR_LEVEL_SHOTS).
+TEST(Level15Play, PictureOfTheFinish) {
+    if (!levelShotsKept()) GTEST_SKIP() << "only for BR_LEVEL_SHOTS";
+    ScenePlay play("Level15", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) {
+        o.ads = "nofill";
+        o.adsLatency = 0.0f;
+        o.seed = 12;
+    });
+    ASSERT_TRUE(play.loaded());
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    play.seconds(0.5f);
+    RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
+    follower.follow(loadRoute(levelRoute("Level15.route.json")), 120, [&] { return level->isFinish; });
+    ASSERT_TRUE(level->isFinish);
+    play.seconds(3.0f);  // the panel's parts have appeared
+    levelPicture(play, "level15_finish.png");
+}
+
 }  // namespace
