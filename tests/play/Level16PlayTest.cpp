@@ -21,14 +21,13 @@ namespace {
 
 struct HunterWatch {
     GameObject* hunter = nullptr;
-    bool chased = false;       // seen and walked at the player
-    bool lost = false;         // searched where it lost the player
-    bool forgot = false;       // gave the search up
+    bool chased = false;  // seen and walked at the player
+    bool lost = false;    // searched where it lost the player
+    bool forgot = false;  // gave the search up
     float closest = 1e9f;
 };
 
-// Follows a route and watches every hunter: whether it saw the player, searched for
-// them and forgot them again, and how near it came.
+// What a run of a route saw: each hunter's watch, the finish and the level's clock.
 struct HunterRun {
     std::map<std::string, HunterWatch> hunters;
     bool finished = false;
@@ -36,6 +35,8 @@ struct HunterRun {
     float time = 0;
 };
 
+// Follows a route and watches every hunter: whether it saw the player, searched for
+// them and forgot them again, and how near it came. BR_TRACE_HUNTERS prints them.
 HunterRun playRoute(const std::string& route, unsigned seed) {
     HunterRun run;
     ScenePlay play("Level16", BR_ASSET_DIR, DisplaySetup{}, [&](CommandLine& o) {
