@@ -159,7 +159,8 @@ TEST(Level16Play, PicturesOfTheStartAndOfTheFirstYard) {
     play.frames(10);
     levelPicture(play, "level16_yard.png");
     if (shots)  // for a level designer's look along the way
-        for (auto [file, at] : {std::pair{"level16_terrace.png", Vec3(0, 1.05f, 44)}}) {
+        for (auto [file, at] :
+             {std::pair{"level16_terrace.png", Vec3(0, 1.25f, 44)}, std::pair{"level16_low_wall.png", Vec3(2, 0.05f, 61)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

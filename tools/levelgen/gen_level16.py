@@ -64,7 +64,7 @@ def moon():
 
 def low_wall(name, x, top, z, size, height=1.1):
     """Cover a player jumps over (a hunter steps up 0.3 m and stays behind it)."""
-    return block(name, (x, top + height / 2, z), (size[0], height, size[1]), RIM)
+    return block(name, (x, top + height / 2, z), (size[0], height, size[1]), TERRACE)
 
 
 # The first yard: its button behind the long wall, then out through the gap on the
@@ -156,7 +156,7 @@ def level16():
                  pillar("Pillar C", -6, 0, 76), pillar("Pillar D", 2.5, 0, 76.5)]),
         Scenery([lamp("Lamp A", 4.2, 0.8, 4.5), lamp("Lamp B", -7.5, 0, 12), lamp("Lamp C", 7.5, 0, 20), lamp("Lamp D", -7.5, 0, 30),
                  lamp("Lamp E", 5, 1.2, 44), lamp("Lamp F", -7.5, 0, 60), lamp("Lamp G", 7.5, 0, 76), lamp("Lamp H", -3.5, 1.2, 86),
-                 lamp("Lamp I", 7, 1.2, 96), lamp("Lamp J", -3, 0, 35.5), lamp("Lamp K", -2, 0, 81.5)]),
+                 lamp("Lamp I", 7, 1.2, 96), lamp("Lamp J", -3, 0, 35.5), lamp("Lamp K", -2, 0, 81.5), lamp("Lamp L", -1.3, 0, 64.9)]),
         Scenery([tower("Tower A", -11.5, 0, 42), tower("Tower B", 11.5, 0, 42), tower("Tower C", -5.5, 1.2, 99.5, 10),
                  tower("Tower D", 9.5, 1.2, 99.5, 10), cypress("Cypress A", -4.2, 0.8, 5), cypress("Cypress B", 4.3, 0.8, 0.5, 1.2),
                  cypress("Cypress C", -4.5, 1.2, 52), cypress("Cypress D", 7, 1.2, 87, 0.9)]),
