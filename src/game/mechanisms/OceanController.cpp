@@ -22,8 +22,7 @@ void OceanController::OnWake() {
 
 void OceanController::OnStart() {
     // The level-end camera hangs under the completion scenery, which stays hidden until
-    // the level ends: it is looked up hidden or not. One the scene names is kept.
-    if (CameraFinal) return;
+    // the level ends: it is looked up hidden or not.
     GameObject* o = engine().activeScene().findIncludingInactive(kFinalCameraPath);
     CameraFinal.reset(o ? o->getComponent<class Camera>() : nullptr);
 }
