@@ -71,6 +71,21 @@ def boat(at):
     ], at)
 
 
+def buoy(name, at, color="#D8403A"):
+    return {"name": name, "position": [float(v) for v in at], "scale": [0.7, 0.9, 0.7],
+            "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                           {"type": "MeshRenderer", "material": "builtin/Lit", "color": color}]}
+
+
+def jetty(at, length=6):
+    """A wooden jetty out from the harbour into the sea, on posts."""
+    parts = [block("Deck", (0, 0, length / 2), (1.6, 0.15, length), "#A8743F", collider=False)]
+    for i in range(int(length // 2) + 1):
+        for side in (-0.7, 0.7):
+            parts.append(block(f"Post {i + 1}{'L' if side < 0 else 'R'}", (side, -1.8, i * 2), (0.18, 3.6, 0.18), "#6B4A2B", collider=False))
+    return group("Jetty", parts, at, rotation=[0, 90, 0])
+
+
 # The way: a 3 m gap from the beach to the reef (the cheap first fall); the reef's pad
 # lifts over the sound onto the cove, 2 m up; from the cove the safe way hops over a
 # skerry, the faster one rides the cove's trampoline over 6 m of sea to the bluff. The
@@ -154,7 +169,9 @@ def level15():
                           lighthouse((-3, 5.5, 52.4)),
                           rock("Rock A", (-3.2, 0.8, 16.5), (1.2, 0.8, 1.0)), rock("Rock B", (-8, SEA + 0.3, 30), (2.2, 1.6, 1.8)),
                           rock("Rock C", (8, SEA + 0.4, 56), (2.6, 2.2, 2.0)), rock("Rock D", (-7.5, SEA + 0.2, 76), (1.8, 1.2, 1.6)),
-                          boat((10, SEA, 86))])],
+                          boat((13, SEA, 86)), jetty((5.5, 1.9, 86), 7),
+                          buoy("Buoy A", (-6.5, SEA, 21.5)), buoy("Buoy B", (7, SEA, 38), "#F2EEE4"),
+                          buoy("Buoy C", (-6, SEA, 64)), buoy("Buoy D", (5.5, SEA, 77.5), "#F2EEE4")])],
         route=route(BY_THE_SKERRY, BY_THE_PAD),
         fast_route=route(OVER_THE_TRAMPOLINE, LEAP_INTO_THE_HARBOUR),
     )
