@@ -88,7 +88,7 @@ class Wanderer:
 # component and field that take the player and its patrol.
 ENEMY_KINDS = {
     "EnemyWanderer": (0.88, "SimpleEnemyAIBehavior", None),
-    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", None),
+    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", "waypoints"),  # its round, with useWaypoints
     "EnemyFlyer": (2.5, "SimpleEnemyAIBehavior", None),
     "EnemyHoverer": (1.2, "SimpleEnemyAIBehavior", "waypoints"),
     "EnemyGuard": (0.0, "EnemyControllerV2", "patrolPoints"),
@@ -99,7 +99,7 @@ ENEMY_KINDS = {
 @dataclass
 class Enemy:
     """Any enemy template on floor `on` at (x, z), turned by `yaw`. `patrol` lists the
-    points of a guard's or hoverer's round as (floor, x, z): they are put beside the
+    points of a guard's, hoverer's or hunter's round as (floor, x, z): they are put beside the
     enemy at its own height, with ids the enemy's patrol field names. `fields` go to
     the enemy's component (a slower hunter: {"walkSpeed": 3})."""
     template: str
@@ -530,3 +530,14 @@ def _piston_wait(level, piston, coming_out):
     if rising:
         w["rising"] = True
     return w
+def write_level_with(level, adjust):
+    """`write_level`, with `adjust(scene)` changing the scene before it is written: for
+    what a level needs past its description (the ocean level hangs its end camera where
+    its OceanController looks, and wires the level's completion to it)."""
+    s = _scene(level)
+    adjust(s)
+    s.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
+    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
+    if level.fast_route:
+        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
+    write_par(level.number, level.par)
