@@ -369,6 +369,9 @@ def moving_platform():
                 part("Stripe", "Cube", WARN, (0, 0.51, 0), (0.9, 0.04, 0.12)),
             ]),
             *lamps,
+            {"name": "Glow", "position": [r, 2.2, 0], "components": [
+                {"type": "Light", "lightType": "Point", "color": [1, 0.75, 0.45, 1], "intensity": 1.4, "range": 6,
+                 "shadows": "None"}]},
         ]})
 
 
