@@ -20,7 +20,7 @@ from ladderparts import spikes, tree, wall_with_door  # noqa: E402
 
 # The fort's own colours: pale limestone and sand under the noon sun, walls of a warmer
 # stone, red and blue banners; grass outside the walls.
-GRASS, LIMESTONE, FLAGSTONE, SAND = "#86B45A", "#E3D6B0", "#C9B58E", "#E9CF8F"
+GRASS, LIMESTONE, FLAGSTONE, SAND = "#7FAA55", "#C2B28A", "#AE9A78", "#BF9A62"
 FORT_STONE, DARK_STONE, RED, BLUE = "#B09A7C", "#8A7A66", "#C8402F", "#2F6AA8"
 MOAT = "#3E7FA8"
 
@@ -88,7 +88,7 @@ OVER_THE_PILLAR = [Leap(3, 48.5, 3, 55.2, "Pillar"), Leap(3, 55.2, 2, 59.5, "Isl
 
 def level17():
     return Level(
-        17, hour=12, par=55, hint="ui_hint_level_17",
+        17, hour=12, par=48, hint="ui_hint_level_17",
         comment="Level 17: the old fort. Doors, spike traps and a drawbridge in sequence, each button opening the "
                 "way on. Written by tools/levelgen/gen_level17.py.",
         floors=[

@@ -79,7 +79,7 @@ OVER_THE_EMBER_ROCK = [Leap(-2, 77.5, -8.25, 77.5, "Ember Rock"), Leap(-8.25, 77
 
 def level18():
     return Level(
-        18, hour=22, par=80, hint="ui_hint_level_18",
+        18, hour=22, par=66, hint="ui_hint_level_18",
         comment="Level 18: the forge over the lava. Moving platforms, pistons and spinning discs over lava. "
                 "Written by tools/levelgen/gen_level18.py.",
         floors=[
