@@ -84,7 +84,7 @@ TEST_P(Level18Seeds, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
         GameObject* p = play.engine().findWithTag("Player");
         for (int i = 0; i < 2; ++i) {
             Vec3 c = ferries[i]->transform().position();
-            if (horizontal(p->transform().position(), c) < 1.4f && std::abs(p->transform().position().y - c.y - 0.25f) < 0.2f)
+            if (horizontal(p->transform().position(), c) < 0.9f && std::abs(p->transform().position().y - c.y - 0.25f) < 0.2f)
                 rode[i] = true;
         }
         alive = alive && p->getComponent<SimpleCharacterControl>()->Life;

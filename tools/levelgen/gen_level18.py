@@ -121,7 +121,7 @@ def level18():
             Scenery([column("Column A", -6.5, 9, 2.5), column("Column B", 6.5, 20, 3.5, 1.8), column("Column C", 7, 33, 2.0),
                      column("Column D", -6, 46, 3.0), column("Column E", 5.5, 66, 4.0, 1.8), column("Column F", -6, 62, 2.5),
                      column("Column G", 6.5, 86, 4.5), column("Column H", -18, 98, 3.0, 2.0)]),
-            Scenery([lantern("Lantern A", 4.3, 3, 0.5), lantern("Lantern B", 4.3, 14, 1.0), lantern("Lantern C", -8.7, 36.5, 1.0),
+            Scenery([lantern("Lantern", -4.3, -4.5, 0.5), lantern("Lantern A", 4.3, 3, 0.5), lantern("Lantern B", 4.3, 14, 1.0), lantern("Lantern C", -8.7, 36.5, 1.0),
                      lantern("Lantern D", 4.3, 36.5, 1.0), lantern("Lantern E", 4.3, 60.5, 1.0), lantern("Lantern F", -4.3, 54, 1.0),
                      lantern("Lantern G", -4.3, 80.8, 2.0), lantern("Lantern H", -16.3, 84, 2.0)]),
         ],

@@ -342,7 +342,8 @@ def trampoline():
         ]})
 
 
-# The moving platform's arm: its platform's centre is this far from the turning root.
+# The moving platform's arm: its platform's centre is this far from the turning root
+# (leveldesc.MOVING_ARM, which the routes that ride it use, is the same).
 MOVING_ARM = 4.5
 MOVING_SIZE = 3.0
 
