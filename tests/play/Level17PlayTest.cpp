@@ -131,7 +131,7 @@ TEST(Level17Play, PicturesOfTheStartAndOfTheSpikeRidge) {
         for (auto [file, at] : {std::pair{"level17_gate.png", Vec3(1, 1.05f, 12)}, std::pair{"level17_walk.png", Vec3(-2, 0.05f, 28)},
                                 std::pair{"level17_moat.png", Vec3(1, 0.55f, 45)}}) {
             p->transform().setPosition(at);
-            play.seconds(1.0f);
+            play.seconds(2.0f);  // the camera catches up after the jump across the level
             levelPicture(play, file);
         }
     }

@@ -14,15 +14,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group  # noqa: E402
+from levelkit import block, group, instance  # noqa: E402
 from leveldesc import Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor, WaitOpen, write_level  # noqa: E402
 from ladderparts import spikes, tree, wall_with_door  # noqa: E402
 
 # The fort's own colours: pale limestone and sand under the noon sun, walls of a warmer
 # stone, red and blue banners; grass outside the walls.
-GRASS, LIMESTONE, FLAGSTONE, SAND = "#7FAA55", "#C2B28A", "#AE9A78", "#BF9A62"
+GRASS, LIMESTONE, FLAGSTONE, SAND = "#7FAA55", "#B3A07C", "#A8937A", "#B8915C"
 FORT_STONE, DARK_STONE, RED, BLUE = "#B09A7C", "#8A7A66", "#C8402F", "#2F6AA8"
-MOAT = "#3E7FA8"
 
 DOOR_1_X, DOOR_2_X = -3.0, -2.5
 
@@ -133,7 +132,7 @@ def level17():
             Scenery([tower("Tower A", -6.6, 22, 0), tower("Tower B", 6.6, 22, 0, banner=BLUE),
                      tower("Tower C", -6.6, 79, 0.5, banner=BLUE), tower("Tower D", 6.6, 79, 0.5),
                      tower("Keep Tower", 4.2, 67.8, 1.5, height=3.5, size=1.6, banner=BLUE)]),
-            Scenery([block("Moat", (0, -1.2, 55), (26, 0.1, 6), MOAT, collider=False)]),
+            Scenery([instance("WaterSurface", name="Moat", position=(0, -0.9, 55))]),
             Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4.5, 0.5, 62), 0.9),
                      tree("Tree D", (4, 0, 108.5), 1.1), tree("Tree E", (-4, 0, 102))]),
         ],
