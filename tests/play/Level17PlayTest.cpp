@@ -1,6 +1,6 @@
 // Level17 as a player meets it: the old fort, where a gate, a spike walk, a drawbridge,
 // an inner gate and a spike ridge come one after another, each button opening the way
-// on. The route reaches the completion panel without a death with any seed, and each
+// on. Both ways reach the completion panel without a death with any seed, and each
 // gate and the bridge opens only once its own button is pressed. Pictures of its start
 // and of the spike ridge behind the inner gate (the hardest spot) go to the test's data
 // folder, and to BR_LEVEL_SHOTS when that names a folder.
@@ -15,7 +15,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -40,10 +42,25 @@ bool isOpen(const Opening& o, GameObject& g) {
     return o.slidesUp ? y > 1.6f : y < 0.5f;
 }
 
-class Level17Seeds : public testing::TestWithParam<int> {};
+// Both ways (the safe one and the faster one over the high stones and the pillar), each
+// with three seeds.
+struct Run {
+    const char* route;
+    int seed;
+};
 
-TEST_P(Level17Seeds, EachWayOpensOnlyAfterItsButtonAndTheRouteFinishesWithoutADeath) {
-    int seed = GetParam();
+void PrintTo(const Run& r, std::ostream* out) { *out << r.route << " with seed " << r.seed; }
+
+// "SafeWithSeed12", "FastWithSeed3"...
+std::string runName(const testing::TestParamInfo<Run>& i) {
+    bool fast = std::string_view(i.param.route).find(".fast.") != std::string_view::npos;
+    return std::string(fast ? "Fast" : "Safe") + "WithSeed" + std::to_string(i.param.seed);
+}
+
+class Level17Runs : public testing::TestWithParam<Run> {};
+
+TEST_P(Level17Runs, EachWayOpensOnlyAfterItsButtonAndTheRouteFinishesWithoutADeath) {
+    int seed = GetParam().seed;
     ScenePlay play("Level17", BR_ASSET_DIR, DisplaySetup{}, [seed](CommandLine& o) {
         o.ads = "nofill";
         o.adsLatency = 0.0f;
@@ -63,22 +80,26 @@ TEST_P(Level17Seeds, EachWayOpensOnlyAfterItsButtonAndTheRouteFinishesWithoutADe
     }
     bool alive = true;
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
-    follower.follow(loadRoute(levelRoute("Level17.route.json")), 120, [&] {
+    follower.follow(loadRoute(levelRoute(GetParam().route)), 120, [&] {
         for (int i = 0; i < 3; ++i)
             if (openedAfter[i] < 0 && isOpen(kOpenings[i], *parts[i])) openedAfter[i] = level->ButtonsTouch;
         alive = alive && play.engine().findWithTag("Player")->getComponent<SimpleCharacterControl>()->Life;
         return level->isFinish;
     });
     play.seconds(0.5f);
-    ASSERT_TRUE(level->isFinish) << "seed " << seed << ": reached " << follower.reached() << " waypoints, " << level->ButtonsTouch
-                                 << " buttons";
+    ASSERT_TRUE(level->isFinish) << GetParam().route << ", seed " << seed << ": reached " << follower.reached() << " waypoints, "
+                                 << level->ButtonsTouch << " buttons";
     EXPECT_TRUE(alive) << "no death on the route";
     GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
     EXPECT_TRUE(over && !over->activeInHierarchy());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(openedAfter[i], kOpenings[i].button) << kOpenings[i].path << " opened after its own button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Level17Seeds, testing::Values(12, 3, 7));
+INSTANTIATE_TEST_SUITE_P(Ways, Level17Runs,
+                         testing::Values(Run{"Level17.route.json", 12}, Run{"Level17.route.json", 3}, Run{"Level17.route.json", 7},
+                                         Run{"Level17.fast.route.json", 12}, Run{"Level17.fast.route.json", 3},
+                                         Run{"Level17.fast.route.json", 7}),
+                         runName);
 
 // Running at the spike walk the moment its first trap's spikes rise ends on the
 // game-over panel: the traps are what the route waits for.

@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -59,13 +62,27 @@ TEST(Level18Play, AFallFromTheLandingEndsInTheLava) {
     EXPECT_GT(p->transform().position().y, -4.0f) << "ended in the lava, not 10 m down at the level's fall volume";
 }
 
-// The route rides both ferries and passes the pistons, waiting for each one's phase:
-// with any seed it reaches the completion panel without a death, having stood on each
-// ferry's platform.
-class Level18Seeds : public testing::TestWithParam<int> {};
+// The safe way rides both ferries and passes the pistons, waiting for each one's phase;
+// the faster one leaves the first ferry early and skips the second. With any seed each
+// reaches the completion panel without a death, having stood on the ferries it rides.
+struct Run {
+    const char* route;
+    int seed;
+    bool ridesSecondFerry;
+};
 
-TEST_P(Level18Seeds, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
-    int seed = GetParam();
+void PrintTo(const Run& r, std::ostream* out) { *out << r.route << " with seed " << r.seed; }
+
+// "SafeWithSeed12", "FastWithSeed3"...
+std::string runName(const testing::TestParamInfo<Run>& i) {
+    bool fast = std::string_view(i.param.route).find(".fast.") != std::string_view::npos;
+    return std::string(fast ? "Fast" : "Safe") + "WithSeed" + std::to_string(i.param.seed);
+}
+
+class Level18Runs : public testing::TestWithParam<Run> {};
+
+TEST_P(Level18Runs, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
+    int seed = GetParam().seed;
     ScenePlay play("Level18", BR_ASSET_DIR, DisplaySetup{}, [seed](CommandLine& o) {
         o.ads = "nofill";
         o.adsLatency = 0.0f;
@@ -80,7 +97,7 @@ TEST_P(Level18Seeds, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
     bool rode[2] = {false, false};
     bool alive = true;
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
-    follower.follow(loadRoute(levelRoute("Level18.route.json")), 150, [&] {
+    follower.follow(loadRoute(levelRoute(GetParam().route)), 150, [&] {
         GameObject* p = play.engine().findWithTag("Player");
         for (int i = 0; i < 2; ++i) {
             Vec3 c = ferries[i]->transform().position();
@@ -91,14 +108,18 @@ TEST_P(Level18Seeds, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
         return level->isFinish;
     });
     play.seconds(0.5f);
-    ASSERT_TRUE(level->isFinish) << "seed " << seed << ": reached " << follower.reached() << " waypoints, " << level->ButtonsTouch
-                                 << " buttons";
+    ASSERT_TRUE(level->isFinish) << GetParam().route << ", seed " << seed << ": reached " << follower.reached() << " waypoints, "
+                                 << level->ButtonsTouch << " buttons";
     EXPECT_TRUE(alive);
     EXPECT_TRUE(rode[0]) << "stood on the first ferry";
-    EXPECT_TRUE(rode[1]) << "stood on the second ferry";
+    EXPECT_EQ(rode[1], GetParam().ridesSecondFerry) << "stood on the second ferry";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Level18Seeds, testing::Values(12, 3, 7));
+INSTANTIATE_TEST_SUITE_P(Ways, Level18Runs,
+                         testing::Values(Run{"Level18.route.json", 12, true}, Run{"Level18.route.json", 3, true},
+                                         Run{"Level18.route.json", 7, true}, Run{"Level18.fast.route.json", 12, false},
+                                         Run{"Level18.fast.route.json", 3, false}, Run{"Level18.fast.route.json", 7, false}),
+                         runName);
 
 // The start, and the landing's dock with the first ferry coming round: the level's
 // hardest spot, a jump onto a moving platform over the lava.
