@@ -6,7 +6,9 @@
 // height (a spike trap's spikes sinking; with "axis": 0 a world x, a piston's head going
 // back in), so a route through a timed mechanism never
 // depends on luck; one with "wait" holds still for that many seconds (a bridge lowering, a
-// door opening). Routes live beside their scenes as JSON:
+// door opening); one with both waits for the object first and then for the seconds (a
+// moving platform crossing a line, then coming round to its dock). Routes live beside
+// their scenes as JSON:
 //   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
 //                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
 #pragma once
