@@ -140,13 +140,17 @@ TEST(Level18Play, PicturesOfTheStartAndOfTheFirstFerry) {
     for (int f = 0; f < 900 && !(platform->transform().position().z < 19.5f && platform->transform().position().x > 1.5f); ++f)
         play.frames(1);
     levelPicture(play, "level18_ferry.png");
-    if (shots)  // the pistons, the discs and the second ferry, for a level designer's look
+    if (shots) {  // riding the first ferry, the pistons, the discs and the second ferry, for a level designer's look
+        p->transform().setPosition(platform->transform().position() + Vec3(0, 0.3f, 0));
+        play.seconds(3.0f);
+        levelPicture(play, "level18_riding.png");
         for (auto [file, at] : {std::pair{"level18_pistons.png", Vec3(0, 1.05f, 36)}, std::pair{"level18_discs.png", Vec3(0, 1.05f, 59)},
                                 std::pair{"level18_ferry2.png", Vec3(0, 2.05f, 77)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);
         }
+    }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
