@@ -425,8 +425,8 @@ def write_level(level):
 
 # A moving platform (template `MovingPlatform`): its platform's centre goes round the root
 # at MOVING_ARM metres (the template's, tools/levelgen/gen_mechanisms.py); its top stands
-# 0.5 m over the root. At heading h (the root's yaw,
-# degrees) the centre is at root + MOVING_ARM * (cos h, -sin h) in (x, z).
+# 0.5 m over the root. At heading h (the root's yaw, degrees) the centre is at
+# root + MOVING_ARM * (cos h, -sin h) in (x, z).
 MOVING_ARM = 4.5
 MOVING_TOP = 0.5
 
