@@ -78,20 +78,21 @@ TEST_P(Level17Runs, EachWayOpensOnlyAfterItsButtonAndTheRouteFinishesWithoutADea
         ASSERT_NE(parts[i], nullptr) << kOpenings[i].path;
         EXPECT_FALSE(isOpen(kOpenings[i], *parts[i])) << kOpenings[i].path << " is shut at the start";
     }
+    // A spike or a fall ends the run on the game-over panel.
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    ASSERT_NE(over, nullptr);
     bool alive = true;
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     follower.follow(loadRoute(levelRoute(GetParam().route)), 120, [&] {
         for (int i = 0; i < 3; ++i)
             if (openedAfter[i] < 0 && isOpen(kOpenings[i], *parts[i])) openedAfter[i] = level->ButtonsTouch;
-        alive = alive && play.engine().findWithTag("Player")->getComponent<SimpleCharacterControl>()->Life;
+        alive = alive && !over->activeInHierarchy();
         return level->isFinish;
     });
     play.seconds(0.5f);
     ASSERT_TRUE(level->isFinish) << GetParam().route << ", seed " << seed << ": reached " << follower.reached() << " waypoints, "
                                  << level->ButtonsTouch << " buttons";
     EXPECT_TRUE(alive) << "no death on the route";
-    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
-    EXPECT_TRUE(over && !over->activeInHierarchy());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(openedAfter[i], kOpenings[i].button) << kOpenings[i].path << " opened after its own button";
 }
 
@@ -125,6 +126,7 @@ TEST(Level17Play, RunningIntoRisingSpikesEndsTheRun) {
     ASSERT_NE(over, nullptr);
     follower.follow({{{-3, 0, 35}, false, 0.3f}}, 3, [&] { return over->activeInHierarchy(); });
     EXPECT_TRUE(over->activeInHierarchy()) << "the game-over panel";
+    EXPECT_FALSE(p->getComponent<SimpleCharacterControl>()->enabled()) << "the spikes stopped the character";
     EXPECT_GT(p->transform().position().y, -0.5f) << "killed on the walk, not by a fall";
     EXPECT_LT(p->transform().position().z, 34.0f) << "stopped at the first trap";
 }

@@ -41,7 +41,8 @@ TEST(Level18Play, AMovingPlatformCarriesAPlayerStandingOnIt) {
     EXPECT_GT(horizontal(at, start), 3.0f) << "the platform carried the player";
     EXPECT_LT(horizontal(at, centre), 0.6f) << "the player stays where it stood on the platform";
     EXPECT_NEAR(at.y, centre.y + 0.25f, 0.15f) << "standing on the platform's top";
-    EXPECT_TRUE(p->getComponent<SimpleCharacterControl>()->Life);
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    EXPECT_TRUE(over && !over->activeInHierarchy());
 }
 
 // A step off the landing's side ends in the lava: its fall volume ends the run on the
@@ -95,6 +96,9 @@ TEST_P(Level18Runs, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
     GameObject* ferries[] = {play.find("Mechanisms/Ferry 1/Platform"), play.find("Mechanisms/Ferry 2/Platform")};
     ASSERT_TRUE(ferries[0] && ferries[1]);
     bool rode[2] = {false, false};
+    // A fall into the lava, or a piston's shove into it, ends the run on the game-over panel.
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    ASSERT_NE(over, nullptr);
     bool alive = true;
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     follower.follow(loadRoute(levelRoute(GetParam().route)), 150, [&] {
@@ -104,7 +108,7 @@ TEST_P(Level18Runs, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
             if (horizontal(p->transform().position(), c) < 0.9f && std::abs(p->transform().position().y - c.y - 0.25f) < 0.2f)
                 rode[i] = true;
         }
-        alive = alive && p->getComponent<SimpleCharacterControl>()->Life;
+        alive = alive && !over->activeInHierarchy();
         return level->isFinish;
     });
     play.seconds(0.5f);
