@@ -4,7 +4,6 @@
 // a fall ends in the lava. Pictures of its start and of the first ferry (the hardest
 // spot) go to the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
 #include "game/level/LevelController.h"
-#include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
 #include "support/RouteFollower.h"
