@@ -400,9 +400,9 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitOpen):
             m = level.mechanism(step.name)
             out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
-        elif isinstance(step, Ride):
-            out += ride_waypoints(level, step)
-            here = (step.to_x, level.floor(step.onto).top, step.to_z)
+        elif hasattr(step, "waypoints"):  # a step added below writes its own waypoints
+            points, here = step.waypoints(level, here)
+            out += points
         else:
             raise TypeError(f"Level{level.number}: unknown route step {step!r}")
     return out
@@ -484,8 +484,11 @@ class Ride:
     onto: str
     lead: float = 1.35
 
+    def waypoints(self, level, here):
+        return _ride_waypoints(level, self), (self.to_x, level.floor(self.onto).top, self.to_z)
 
-def ride_waypoints(level, step):
+
+def _ride_waypoints(level, step):
     m = level.mechanism(step.platform)
     if m.template != "MovingPlatform":
         raise ValueError(f"Level{level.number}: the route rides {step.platform!r}, which is no moving platform")
