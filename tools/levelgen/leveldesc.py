@@ -479,7 +479,7 @@ def _phase_wait(level, m, heading):
     if speed == 0:
         raise ValueError(f"Level{level.number}: {m.name!r} does not turn")
     sign = 1 if speed > 0 else -1
-    for back in range(5, 180):
+    for back in range(5, 360):
         h = math.radians(heading - sign * back)
         # How the centre moves as the heading grows by the turn's sign: d/dh of (cos h, -sin h).
         vx, vz = -math.sin(h) * sign, -math.cos(h) * sign
