@@ -8,8 +8,9 @@
 // head coming out), so a route through a timed mechanism never depends on luck;
 // "waitFor" may list several objects, and the first of them to cross the height ends the
 // wait (either end of a turning plank coming into line). One with "wait" holds still for
-// that many seconds (a bridge lowering, a door opening). Routes live beside their scenes
-// as JSON:
+// that many seconds (a bridge lowering, a door opening); one with both waits for the
+// object first and then for the seconds (a moving platform crossing a line, then coming
+// round to its dock). Routes live beside their scenes as JSON:
 //   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
 //                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
 #pragma once

@@ -530,6 +530,8 @@ def _piston_wait(level, piston, coming_out):
     if rising:
         w["rising"] = True
     return w
+
+
 def write_level_with(level, adjust):
     """`write_level`, with `adjust(scene)` changing the scene before it is written: for
     what a level needs past its description (the ocean level hangs its end camera where
@@ -541,3 +543,87 @@ def write_level_with(level, adjust):
     if level.fast_route:
         write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
     write_par(level.number, level.par)
+
+
+# A moving platform (template `MovingPlatform`): its platform's centre goes round the root
+# at MOVING_ARM metres (the template's, tools/levelgen/gen_mechanisms.py); its top stands
+# 0.5 m over the root. At heading h (the root's yaw, degrees) the centre is at
+# root + MOVING_ARM * (cos h, -sin h) in (x, z).
+MOVING_ARM = 4.5
+MOVING_TOP = 0.5
+
+
+def moving_platform(name, on, x, z, heading=0, speed=25):
+    """A `MovingPlatform` turning on floor `on` (a post under the root), its arm at
+    `heading` at the start, turning `speed` degrees a second (positive: from +X towards -Z)."""
+    return Mechanism("MovingPlatform", on, x, z, name, {"": {"PlataformRotator": {"rotationSpeed": speed}}}, yaw=heading)
+
+
+def _speed(m):
+    return ((m.overrides or {}).get("", {}).get("PlataformRotator", {})).get("rotationSpeed", 25)
+
+
+def platform_centre(level, m, heading):
+    h = math.radians(heading)
+    return (m.x + MOVING_ARM * math.cos(h), level.floor(m.on).top + MOVING_TOP, m.z - MOVING_ARM * math.sin(h))
+
+
+def _phase_wait(level, m, heading):
+    """A waypoint's wait for the arm to come round to `heading`, whatever its phase now:
+    the follower waits for the platform to cross a line it crosses once a turn (one
+    coordinate going down, steeply), a little before that heading, and then for the
+    rest of the way there at the platform's speed."""
+    speed = _speed(m)
+    if speed == 0:
+        raise ValueError(f"Level{level.number}: {m.name!r} does not turn")
+    sign = 1 if speed > 0 else -1
+    for back in range(5, 360):
+        h = math.radians(heading - sign * back)
+        # How the centre moves as the heading grows by the turn's sign: d/dh of (cos h, -sin h).
+        vx, vz = -math.sin(h) * sign, -math.cos(h) * sign
+        axis, rate = min(((0, vx), (2, vz)), key=lambda a: a[1])
+        if rate < -0.7:
+            at = platform_centre(level, m, heading - sign * back)
+            return {"waitFor": f"Mechanisms/{m.name}/Platform", "below": round(at[axis], 3), "axis": axis,
+                    "wait": round(back / abs(speed), 3)}
+    raise ValueError(f"Level{level.number}: no clear phase before heading {heading} of {m.name!r}")
+
+
+@dataclass
+class Ride:
+    """Ride moving platform `platform`: stand at (x, z) until its arm comes round, leap
+    so as to land on its centre as the arm points at heading `board` (the leap takes
+    `lead` seconds from the standing start), stand on it while it carries the player
+    until the arm points at `leave`, and jump off onto floor `onto` at (to_x, to_z).
+    The waits are for the platform's phase, so the ride never depends on luck."""
+    x: float
+    z: float
+    platform: str
+    board: float
+    leave: float
+    to_x: float
+    to_z: float
+    onto: str
+    lead: float = 1.35
+
+    def waypoints(self, level):
+        return (self.to_x, level.floor(self.onto).top, self.to_z), _ride_waypoints(level, self)
+
+
+def _ride_waypoints(level, step):
+    m = level.mechanism(step.platform)
+    if m.template != "MovingPlatform":
+        raise ValueError(f"Level{level.number}: the route rides {step.platform!r}, which is no moving platform")
+    speed = _speed(m)
+    stand = (step.x, level.top_at(step.x, step.z), step.z)
+    centre = platform_centre(level, m, step.board)
+    dx, dz = centre[0] - step.x, centre[2] - step.z
+    length = math.hypot(dx, dz)
+    run_up = _run_up(level, Leap(step.x, step.z, centre[0], centre[2], step.onto), dx / length, dz / length)
+    take_off = (step.x + dx / length * run_up, stand[1], step.z + dz / length * run_up)
+    if not level.floor(step.onto).contains(step.to_x, step.to_z):
+        raise ValueError(f"Level{level.number}: the landing ({step.to_x}, {step.to_z}) is not on {step.onto}")
+    board = dict(wp(stand, tolerance=0.5), **_phase_wait(level, m, step.board - speed * step.lead))
+    ride = dict(wp(centre, tolerance=20), **_phase_wait(level, m, step.leave))
+    return [board, wp(take_off, jump=True, tolerance=0.3), wp(centre, settle=True, tolerance=0.8), ride,
+            wp(centre, jump=True, tolerance=20), wp((step.to_x, level.floor(step.onto).top, step.to_z), settle=True, tolerance=0.8)]
