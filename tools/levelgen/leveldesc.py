@@ -400,6 +400,9 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitOpen):
             m = level.mechanism(step.name)
             out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
+        elif hasattr(step, "waypoints"):  # a step added below writes its own waypoints
+            points, here = step.waypoints(level, here)
+            out += points
         else:
             raise TypeError(f"Level{level.number}: unknown route step {step!r}")
     return out
@@ -418,3 +421,27 @@ def write_level(level):
     if level.fast_route:
         write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
     write_par(level.number, level.par)
+
+
+@dataclass
+class WaitPast:
+    """Run to (x, z) and stand there until enemy `enemy` (an Enemy's name) has just gone
+    under `below` on world axis `axis` (0: x, 2: z) on its round: it is then walking
+    away, and the way it guards is clear for as long as its round takes to bring it
+    back. Stand out of its sight meanwhile."""
+    x: float
+    z: float
+    enemy: str
+    below: float
+    axis: int = 0
+
+    def waypoints(self, level, here):
+        enemy = next((e for e in level.enemies if getattr(e, "name", None) == self.enemy), None)
+        if enemy is None:
+            raise ValueError(f"Level{level.number}: the route waits for {self.enemy!r}, which is no enemy of the level")
+        if self.axis not in (0, 2):
+            raise ValueError(f"Level{level.number}: an enemy is waited for along x (0) or z (2)")
+        here = (self.x, level.top_at(self.x, self.z), self.z)
+        w = wp(here, tolerance=0.5)
+        w.update(waitFor=f"Enemies/{enemy.name}", below=round(self.below, 3), axis=self.axis)
+        return [w], here
