@@ -15,7 +15,8 @@ from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign
 from ladderparts import WOOD, post, spinner, tree  # noqa: E402
 
 # Dusk washes colours out to brown: pale stone and warm roofs read in it.
-FLAGSTONE, SANDSTONE, PALE_SLATE, MOSS, ROOF, BANNER = "#D9C7A7", "#E2C99A", "#C3CCD6", "#9DBB6E", "#C65A3A", "#3E7CB1"
+FLAGSTONE, SANDSTONE, PALE_SLATE, MOSS, ROOF, BANNER = "#F2E4CA", "#F7DDAF", "#D5DEE8", "#BEDC8C", "#D8643F", "#4A8FD0"
+RIM_WOOD, ISLE, PAD = "#C99A62", "#E6ECF2", "#E9B571"
 SENTRY_SIGHT = 4.0  # the guards keep to their rounds: they see 4 m, not the 8 m of level 13
 
 
@@ -88,28 +89,28 @@ FAST_TO_THE_WATCH_ISLE = [Run(0, 13.5), WaitPast(0, 13.5, "Guard A", below=2.0),
 
 def level19():
     return Level(
-        19, hour=19, par=38, hint="ui_hint_level_19",
+        19, hour=18, par=38, hint="ui_hint_level_19",
         comment="Level 19: guards keeping the buttons of isles joined by spinning discs, and a ram that shoves. "
                 "Written by tools/levelgen/gen_level19.py.",
         floors=[
             Floor("Gate Yard", x=0, top=0, z=(-6, 6), width=10, color=FLAGSTONE),
             Floor("Causeway", x=0, top=0.5, z=(8.5, 16), width=8, color=SANDSTONE),
             post("Post A", 0, 19.5, 0.5),
-            Floor("Watch Isle", x=-1.5, top=1.0, z=(23, 30.5), width=13, color=MOSS),
+            Floor("Watch Isle", x=-1.5, top=1.0, z=(23, 30.5), width=13, color=ISLE),
             post("Post B", 8.5, 28, 1.5),
             Floor("Ram Ledge", x=9.5, top=2.5, z=(32, 38), width=5, color=SANDSTONE),
             post("Post C", 3.5, 35.5, 3.0),
             Floor("Keep", x=-2, top=4.0, z=(39, 47.5), width=14, color=FLAGSTONE),
             post("Post D", 3, 51, 4.0),
-            Floor("Goal", x=0, top=5.0, z=(54.5, 63.5), width=10, color=MOSS, rim=True, rim_color=WOOD),
+            Floor("Goal", x=0, top=5.0, z=(54.5, 63.5), width=10, color=MOSS, rim=True, rim_color=RIM_WOOD),
         ],
         buttons=[
-            Press("Gate Yard", x=-2.5, z=3),
-            Press("Causeway", x=2, z=12),
-            Press("Watch Isle", x=2, z=24.4),
-            Press("Ram Ledge", x=9, z=33.2),
-            Press("Keep", x=2.5, z=40.3),
-            Press("Goal", x=1.5, z=59.5),
+            Press("Gate Yard", x=-2.5, z=3, color=PAD),
+            Press("Causeway", x=2, z=12, color=PAD),
+            Press("Watch Isle", x=2, z=24.4, color=PAD),
+            Press("Ram Ledge", x=9, z=33.2, color=PAD),
+            Press("Keep", x=2.5, z=40.3, color=PAD),
+            Press("Goal", x=1.5, z=59.5, color=PAD),
         ],
         mechanisms=[spinner("Disc A", "Post A", 0, 19.5, speed=30), spinner("Disc B", "Post B", 8.5, 28, speed=-40),
                     spinner("Disc C", "Post C", 3.5, 35.5, speed=45), spinner("Disc D", "Post D", 3, 51, speed=-50)],
