@@ -73,6 +73,35 @@ TEST(Level20Play, APistonShovesThePlayerOnlyDownToTheStageBelow) {
     EXPECT_TRUE(player(play)->getComponent<SimpleCharacterControl>()->Life);
 }
 
+// Running off a stage's side and letting go lands on the stage under it, alive: a slip
+// costs a stage, not the level.
+TEST(Level20Play, ASlipOffAStageLandsOnTheStageBelow) {
+    struct Slip {
+        const char* stage;
+        Vec3 from;
+        float edgeX;     // the side run off
+        float caughtAt;  // the top of the stage below
+    };
+    const Slip slips[] = {{"First Stage", {17, 2.55f, 14}, 20, 0},   {"Second Stage", {14, 5.05f, 26}, 17, 2.5f},
+                          {"Third Stage", {-7, 10.05f, 38}, -10, 5}, {"Catwalk", {1.0f, 12.55f, 46.5f}, 3, 10},
+                          {"Crown", {-3, 16.05f, 72}, -6, 10},       {"Spire", {0, 18.55f, 84}, 3, 16}};
+    for (const Slip& slip : slips) {
+        ScenePlay play("Level20", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+        ASSERT_TRUE(play.loaded());
+        play.seconds(0.2f);
+        player(play)->transform().setPosition(slip.from);
+        play.seconds(0.3f);
+        RouteFollower follower(play, [&] { return player(play); });
+        // Running at the edge and letting go as the feet pass it.
+        float past = slip.edgeX > slip.from.x ? 0.4f : -0.4f;
+        follower.follow({{Vec3(slip.edgeX + past, slip.from.y, slip.from.z), false, 0.3f}}, 3);
+        play.seconds(2.5f);
+        GameObject* p = player(play);
+        EXPECT_NEAR(p->transform().position().y, slip.caughtAt, 0.2f) << "off the " << slip.stage;
+        EXPECT_TRUE(p->getComponent<SimpleCharacterControl>()->Life) << "off the " << slip.stage;
+    }
+}
+
 // The start; the catwalk with its pistons, the level's hardest spot, seen from the pad's
 // landing; and the view down from the spire over the stages.
 TEST(Level20Play, PicturesOfTheStartTheCatwalkAndTheViewDown) {
