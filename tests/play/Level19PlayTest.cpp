@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -55,20 +57,17 @@ TEST(Level19Play, TheRouteWaitsOutTheGuardsAndFinishesWithoutADeath) {
         RouteFollower follower(play, [&] { return player(play); });
         float closest = 1e9f;
         bool living = true;
-        double start = play.engine().time().time();
         follower.follow(loadRoute(levelRoute("Level19.route.json")), 120, [&] {
             closest = std::min(closest, guardDistance(play, guards));
             living = living && alive(play);
             return level->isFinish || !living;
         });
-        double took = play.engine().time().time() - start;
         play.seconds(0.5f);
-        ASSERT_TRUE(level->isFinish) << "seed " << seed << ": reached " << follower.reached() << " waypoints, "
-                                     << level->ButtonsTouch << " buttons";
+        ASSERT_TRUE(level->isFinish) << "seed " << seed << ": reached " << follower.reached() << " waypoints, " << level->ButtonsTouch
+                                     << " buttons";
         EXPECT_TRUE(living) << "seed " << seed;
         EXPECT_GT(closest, 2.6f) << "seed " << seed << ": a guard came within reach";
         EXPECT_FALSE(play.logged("NPC ataca al jugador!")) << "seed " << seed;
-        std::printf("Level19 route, seed %u: %.1f s, closest guard %.2f m\n", seed, took, closest);
     }
 }
 
