@@ -50,10 +50,9 @@ TEST(Level19Play, TheRouteWaitsOutTheGuardsAndFinishesWithoutADeath) {
         ASSERT_TRUE(play.loaded());
         auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
         play.seconds(0.5f);
-        EXPECT_EQ(level->TotalButtons, 6);
-        std::vector<GameObject*> guards{play.find("Enemies/Guard A"), play.find("Enemies/Guard B")};
-        ASSERT_NE(guards[0], nullptr);
-        ASSERT_NE(guards[1], nullptr);
+        EXPECT_EQ(level->TotalButtons, 7);
+        std::vector<GameObject*> guards{play.find("Enemies/Guard A"), play.find("Enemies/Guard B"), play.find("Enemies/Guard C")};
+        for (GameObject* g : guards) ASSERT_NE(g, nullptr);
         RouteFollower follower(play, [&] { return player(play); });
         float closest = 1e9f;
         bool living = true;
@@ -119,9 +118,9 @@ TEST(Level19Play, PicturesOfTheStartAndOfTheKeep) {
         player(play)->transform().setPosition(Vec3(0, 1.05f, 18.5f));
         play.seconds(1.0f);
         levelPicture(play, "level19_watch_isle.png");
-        player(play)->transform().setPosition(Vec3(2, 5.05f, 56.5f));
+        player(play)->transform().setPosition(Vec3(3, 4.55f, 50));
         play.seconds(1.0f);
-        levelPicture(play, "level19_goal.png");
+        levelPicture(play, "level19_gate_isle.png");
     }
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }

@@ -74,8 +74,11 @@ def route(to_the_watch_isle):
         Land(5),
         Run(3, 44.5),
         Leap(3, 45, 3, 51, "Post D"),
-        Leap(3, 51, 2, 56.5, "Goal", run_up=1.2),
+        WaitPast(3, 51, "Guard C", below=0.5),
         Land(6),
+        Leap(3.3, 57.2, 9.5, 58.5, "Post E"),
+        Leap(9.5, 58.5, 9, 64, "Goal", run_up=1.2),
+        Land(7),
     ]
 
 
@@ -89,7 +92,7 @@ FAST_TO_THE_WATCH_ISLE = [Run(0, 13.5), WaitPast(0, 13.5, "Guard A", below=2.0),
 
 def level19():
     return Level(
-        19, hour=18, par=38, hint="ui_hint_level_19",
+        19, hour=18, par=42, hint="ui_hint_level_19",
         comment="Level 19: guards keeping the buttons of isles joined by spinning discs, and a ram that shoves. "
                 "Written by tools/levelgen/gen_level19.py.",
         floors=[
@@ -102,7 +105,9 @@ def level19():
             post("Post C", 3.5, 35.5, 3.0),
             Floor("Keep", x=-2, top=4.0, z=(39, 47.5), width=14, color=FLAGSTONE),
             post("Post D", 3, 51, 4.0),
-            Floor("Goal", x=0, top=5.0, z=(54.5, 63.5), width=10, color=MOSS, rim=True, rim_color=RIM_WOOD),
+            Floor("Gate Isle", x=-1, top=5.0, z=(54.5, 61), width=14, color=ISLE),
+            post("Post E", 9.5, 58.5, 5.5),
+            Floor("Goal", x=6.5, top=6.5, z=(62, 72), width=10, color=MOSS, rim=True, rim_color=RIM_WOOD),
         ],
         buttons=[
             Press("Gate Yard", x=-2.5, z=3, color=PAD),
@@ -110,26 +115,30 @@ def level19():
             Press("Watch Isle", x=2, z=24.4, color=PAD),
             Press("Ram Ledge", x=9, z=33.2, color=PAD),
             Press("Keep", x=2.5, z=40.3, color=PAD),
-            Press("Goal", x=1.5, z=59.5, color=PAD),
+            Press("Gate Isle", x=2.5, z=55.8, color=PAD),
+            Press("Goal", x=6.5, z=68, color=PAD),
         ],
         mechanisms=[spinner("Disc A", "Post A", 0, 19.5, speed=30), spinner("Disc B", "Post B", 8.5, 28, speed=-40),
-                    spinner("Disc C", "Post C", 3.5, 35.5, speed=45), spinner("Disc D", "Post D", 3, 51, speed=-50)],
+                    spinner("Disc C", "Post C", 3.5, 35.5, speed=45), spinner("Disc D", "Post D", 3, 51, speed=-50),
+                    spinner("Disc E", "Post E", 9.5, 58.5, speed=40)],
         enemies=[
             guard("Guard A", "Watch Isle", 3.5, 27.3, [(-6.5, 27.3), (3.5, 27.3)]),
             Enemy("EnemyShover", "Ram Ledge", 11.2, 36.8, "Ram", yaw=-150),
             guard("Guard B", "Keep", 4, 43.5, [(-7.5, 43.5), (4, 43.5)]),
+            guard("Guard C", "Gate Isle", 4.5, 58.8, [(-6.5, 58.8), (4.5, 58.8)]),
         ],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2, 60.5),
+        finish=("Goal", 3.5, 69.5),
         scenery=[Scenery([
             tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2),
             brazier("Brazier A", (-3.5, 0, 5)), brazier("Brazier B", (3.5, 0.5, 15)),
             banner("Banner A", (-7.4, 1.0, 29.6)), brazier("Brazier C", (-7.4, 1.0, 23.6)),
             brazier("Brazier D", (11.6, 2.5, 32.4)), banner("Banner B", (-8.5, 4.0, 46.8), ROOF),
-            battlement("Keep Wall", (-9, 5), 47.2, 4.0), battlement("Isle Wall", (-8, -3), 30.2, 1.0),
+            battlement("Keep Wall", (-9, -1), 47.2, 4.0), battlement("Isle Wall", (-8, -3), 30.2, 1.0),
             tower("Tower A", (-14, -2, 36), 9), tower("Tower B", (16, -2, 48), 11), tower("Tower C", (-11, -2, 62), 13),
-            brazier("Brazier E", (-4, 5.0, 62.5)), brazier("Brazier F", (4, 5.0, 62.5)),
+            brazier("Brazier E", (2.2, 6.5, 71.2)), brazier("Brazier F", (10.8, 6.5, 71.2)),
+            banner("Banner C", (-7.4, 5.0, 60.4)), battlement("Gate Wall", (-8, -1), 60.7, 5.0),
         ])],
         route=route(SAFE_TO_THE_WATCH_ISLE),
         fast_route=route(FAST_TO_THE_WATCH_ISLE),
