@@ -17,7 +17,7 @@ from ladderparts import WOOD, post, spinner, tree  # noqa: E402
 # Dusk washes colours out to brown: pale stone and warm roofs read in it.
 FLAGSTONE, SANDSTONE, PALE_SLATE, MOSS, ROOF, BANNER = "#F2E4CA", "#F7DDAF", "#D5DEE8", "#BEDC8C", "#D8643F", "#4A8FD0"
 RIM_WOOD, ISLE, PAD = "#C99A62", "#E6ECF2", "#E9B571"
-SENTRY_SIGHT = 4.0  # the guards keep to their rounds: they see 4 m, not the 8 m of level 13
+SENTRY_SIGHT = 4.0  # the guards keep to their rounds: they see 4 m, not the template's 8 m
 
 
 def guard(name, on, x, z, round_points):
