@@ -400,9 +400,9 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitOpen):
             m = level.mechanism(step.name)
             out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
-        elif hasattr(step, "waypoints"):  # a step added below writes its own waypoints
-            points, here = step.waypoints(level, here)
-            out += points
+        elif hasattr(step, "waypoints"):  # the steps added at the end of this file bring their own
+            here, more = step.waypoints(level)
+            out += more
         else:
             raise TypeError(f"Level{level.number}: unknown route step {step!r}")
     return out
@@ -424,6 +424,30 @@ def write_level(level):
 
 
 @dataclass
+class WaitTurn:
+    """Run to (x, z) and stand there until the plank `plank` (a SpinningPlatform made a
+    plank by ladderparts.plank, its ends marked) turns to `ahead` degrees short of lying
+    along Z, whichever way it turns: the way over it is then about to open, twice a turn
+    at the same moments, so the route never depends on luck. Each end's world x passes
+    the pivot's x + r sin(ahead) going down once a turn, at just that angle (the route's
+    `waitFor` lists both ends: the first to cross ends the wait)."""
+    x: float
+    z: float
+    plank: str
+    ahead: float = 15
+
+    def waypoints(self, level):
+        m = level.mechanism(self.plank)
+        tip = getattr(m, "tip", None)
+        if m.template != "SpinningPlatform" or tip is None:
+            raise ValueError(f"Level{level.number}: the route waits for {self.plank!r}, which is no plank")
+        here = (self.x, level.top_at(self.x, self.z), self.z)
+        w = wp(here, tolerance=0.5)
+        w.update(waitFor=[f"Mechanisms/{m.name}/Tip", f"Mechanisms/{m.name}/Tail"], below=round(m.x + tip * math.sin(math.radians(self.ahead)), 3), axis=0)
+        return here, [w]
+
+
+@dataclass
 class WaitPast:
     """Run to (x, z) and stand there until enemy `enemy` (an Enemy's name) has just gone
     under `below` on world axis `axis` (0: x, 2: z) on its round: it is then walking
@@ -435,7 +459,7 @@ class WaitPast:
     below: float
     axis: int = 0
 
-    def waypoints(self, level, here):
+    def waypoints(self, level):
         enemy = next((e for e in level.enemies if getattr(e, "name", None) == self.enemy), None)
         if enemy is None:
             raise ValueError(f"Level{level.number}: the route waits for {self.enemy!r}, which is no enemy of the level")
@@ -444,4 +468,4 @@ class WaitPast:
         here = (self.x, level.top_at(self.x, self.z), self.z)
         w = wp(here, tolerance=0.5)
         w.update(waitFor=f"Enemies/{enemy.name}", below=round(self.below, 3), axis=self.axis)
-        return [w], here
+        return here, [w]
