@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
-from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, WaitPast, write_level  # noqa: E402
+from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, WaitAway, write_level  # noqa: E402
 from ladderparts import WOOD, post, spinner, tree  # noqa: E402
 
 # Dusk washes colours out to brown: pale stone and warm roofs read in it.
@@ -70,11 +70,11 @@ def route(to_the_watch_isle):
         Leap(2.8, 26.4, 8.5, 28, "Post B"),
         Land(4),
         Leap(9, 34.6, 3.5, 35.5, "Post C"),
-        WaitPast(3.5, 35.5, "Guard B", below=0.5),
+        WaitAway(3.5, 35.5, "Guard B", below=0.5),
         Land(5),
         Run(3, 44.5),
         Leap(3, 45, 3, 51, "Post D"),
-        WaitPast(3, 51, "Guard C", below=0.5),
+        WaitAway(3, 51, "Guard C", below=0.5),
         Land(6),
         Leap(3.3, 57.2, 9.5, 58.5, "Post E"),
         Leap(9.5, 58.5, 9, 64, "Goal", run_up=1.2),
@@ -86,8 +86,8 @@ def route(to_the_watch_isle):
 # past the middle of the isle. The faster, riskier way waits at the causeway's edge for
 # the guard to turn away at the near end of its round, and goes over the disc without
 # stopping: it lands on the button a round sooner, with the guard only a few metres off.
-SAFE_TO_THE_WATCH_ISLE = [Leap(0, 12.5, 0, 19.5, "Post A"), WaitPast(0, 19.5, "Guard A", below=1.0)]
-FAST_TO_THE_WATCH_ISLE = [Run(0, 13.5), WaitPast(0, 13.5, "Guard A", below=2.0), Leap(0, 13.5, 0, 19.5, "Post A")]
+SAFE_TO_THE_WATCH_ISLE = [Leap(0, 12.5, 0, 19.5, "Post A"), WaitAway(0, 19.5, "Guard A", below=1.0)]
+FAST_TO_THE_WATCH_ISLE = [Run(0, 13.5), WaitAway(0, 13.5, "Guard A", below=2.0), Leap(0, 13.5, 0, 19.5, "Post A")]
 
 
 def level19():
