@@ -108,7 +108,7 @@ TEST(Level22Play, TheLastButtonShowsTheWholeLevelAndNextLeadsToTheHubsReward) {
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     follower.follow(loadRoute(levelRoute("Level22.route.json")), 150, [&] { return level->isFinish; });
     ASSERT_TRUE(level->isFinish) << follower.reached() << " waypoints, " << level->ButtonsTouch << " buttons";
-    play.seconds(2.0f);  // the panel's entrance
+    play.seconds(3.0f);  // the panel's entrance
 
     levelPicture(play, "level22_panorama.png");
     GameObject* end = play.find("Complete Scenery/End Camera");

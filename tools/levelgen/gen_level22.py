@@ -26,10 +26,11 @@ from leveldesc import (Bounce, Enemy, Floor, Land, Leap, Level, Mechanism, Press
 from ladderparts import (STONE, jump_pad, lava_pool, piston, post, spikes, spinner, trampoline,  # noqa: E402
                          trampoline_pit, wall_with_door, watcher)
 
-# The volcano's colours at dusk: dark basalt and ash for the rock, warm ochre and
-# moss for the ways, pale sand on the shore, gold where the summit is.
-BASALT, ASH, OCHRE, MOSS, SHORE, GOLD = "#5B5560", "#8E8794", "#D39A4E", "#8DA25E", "#E4D3A6", "#E9B949"
-RIM, WALL = "#B58A5A", "#6E6470"
+# The volcano's colours at dusk, pale enough to read in the red light: basalt and ash
+# for the rock, warm ochre and moss for the ways, sand on the shore, gold where the
+# summit is; the crater's slopes dark behind them.
+BASALT, ASH, OCHRE, MOSS, SHORE, GOLD = "#9A90A4", "#C2B8C6", "#EBB25E", "#AFC774", "#F2E4BC", "#F6CF5C"
+RIM, WALL, CRATER, CRATER_DARK = "#C99A62", "#7A6E80", "#5C5463", "#4A4350"
 
 
 def rock(name, x, top, z, width, color):
@@ -44,22 +45,52 @@ def torch(name, x, y, z):
         {"name": "Flame", "position": [0, 1.85, 0], "scale": [0.5, 0.6, 0.5],
          "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
                         {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFB23F"}]},
+        {"name": "Glow", "position": [0, 2.2, 0], "components": [
+            {"type": "Light", "lightType": "Point", "color": [1, 0.72, 0.4, 1], "intensity": 1.3, "range": 8, "shadows": "None"}]},
     ], (x, y, z))
 
 
 def volcano_walls():
-    """The crater's slopes round the level, stepped and dark (low on the east), and the sea at the shore."""
+    """The crater's eastern slopes, stepped and dark, its cone beyond the summit, and the sea at the shore."""
     parts = []
+    # The crater is open to the west, a lake of lava the end view looks over; its
+    # eastern slopes stand behind the climb.
     for i, z in enumerate(range(-60, 91, 15)):
-        for side in (-1, 1):
-            # Low on the east, where the end view looks over the crater's rim.
-            h = 10 + (i % 4) * 3 + max(0, z) / 8 if side < 0 else 3 + (i % 3) * 1.5
-            parts.append(block(f"Slope {'L' if side < 0 else 'R'}{i}", (side * (24 + (i % 3) * 2), h / 2 - 2, z),
-                               (10, h, 15.5), BASALT if (i + (side > 0)) % 2 else WALL, collider=False))
-    parts.append(block("Cone", (0, 9, 96), (44, 22, 14), BASALT, collider=False))
-    sea = [instance("WaterSurface", name=f"Sea {i + 1}-{j + 1}", position=(x, -5.0, z))
-           for i, z in enumerate((-110, -90)) for j, x in enumerate((-20, 0, 20))]
+        h = 10 + (i % 4) * 3 + max(0, z) / 8
+        parts.append(block(f"Slope {i + 1}", (24 + (i % 3) * 2, h / 2 - 2, z), (10, h, 15.5), CRATER if i % 2 else CRATER_DARK,
+                           collider=False))
+    parts.append(block("Cone", (0, 9, 96), (44, 22, 14), CRATER, collider=False))
+    # 50 m tiles (the 20 m surface scaled up) out to the horizon round the shore.
+    sea = [instance("WaterSurface", name=f"Sea {i + 1}-{j + 1}", position=(x, -5.0, z), scale=(5, 1, 5))
+           for i, z in enumerate((-132, -90)) for j, x in enumerate((-75, -25, 25, 75))]
     return parts + sea
+
+
+def spires():
+    """Basalt spires standing out of the lava lake west of the climb: the end view's
+    foreground and a sense of depth."""
+    spots = [(-30, -40, 6), (-38, 10, 9), (-30, 50, 7), (-58, -10, 11), (-56, 40, 8)]
+    rocks = []
+    for i, (x, z, h) in enumerate(spots):  # a broad foot and a narrower crag on it
+        rocks.append(block(f"Spire {i + 1} Foot", (x, h / 4 - 2, z), (9 + i % 3 * 2, h / 2 + 2, 8 + (i + 1) % 3 * 2),
+                           CRATER_DARK, collider=False))
+        rocks.append(block(f"Spire {i + 1} Crag", (x + 0.8, h * 0.6 - 1, z - 0.6), (4 + i % 2, h * 1.2, 3.5 + (i + 1) % 2),
+                           CRATER, collider=False))
+    return rocks
+
+
+def summit_banner(x, y, z):
+    """The top of the game: a tall pole with a golden banner and a great brazier."""
+    return group("Summit Banner", [
+        block("Pole", (0, 3.5, 0), (0.3, 7, 0.3), "#3E3A40", collider=False),
+        block("Banner", (-1.3, 5.9, 0), (2.4, 1.6, 0.08), GOLD, collider=False),
+        block("Banner Trim", (-1.3, 5.0, 0), (2.4, 0.2, 0.1), "#C0392B", collider=False),
+        {"name": "Flame", "position": [0, 7.4, 0], "scale": [0.9, 1.1, 0.9],
+         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                        {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFB23F"}]},
+        {"name": "Glow", "position": [0, 7.4, 0], "components": [
+            {"type": "Light", "lightType": "Point", "color": [1, 0.75, 0.4, 1], "intensity": 1.6, "range": 14, "shadows": "None"}]},
+    ], (x, y, z))
 
 
 def torches():
@@ -115,7 +146,7 @@ FINISH = ("Summit", -1, 74)
 
 def level22():
     return Level(
-        22, hour=19, par=80, hint="ui_hint_level_22",
+        22, hour=19, par=75, hint="ui_hint_level_22",
         comment="Level 22: the finale. A volcano climbed at dusk with everything of the ladder (guards, wanderers, "
                 "a ram, a hunter, watchers; bridge, door, spikes, piston, pads, discs, trampoline, lava, water), "
                 "and the whole level seen from over the summit at the end. Written by tools/levelgen/gen_level22.py.",
@@ -184,7 +215,7 @@ def level22():
         founder=Sign(at=(-3.5, -111), reach=4.0),
         start=(0, -113),
         finish=FINISH,
-        scenery=[Scenery([lava_pool((0, -1.0, 0), (40, 150))]), Scenery(volcano_walls()), Scenery(torches()),
+        scenery=[Scenery([lava_pool((-10, -1.0, 34), (240, 232))]), Scenery(volcano_walls()), Scenery(spires()), Scenery(torches() + [summit_banner(4.5, 9.0, 75)]),
                  Scenery(wall_with_door("Court Wall", 5.5, (-5, 5), 27, -3, color=WALL))],
         route=route(OVER_THE_BRIDGE, THROUGH_THE_GAUNTLET, OVER_THE_DISCS),
         fast_route=route(THROWN_BY_THE_SIDE_PAD, ALONG_THE_HIGH_STONES, OVER_THE_SIDE_STONE),
@@ -192,7 +223,7 @@ def level22():
 
 
 if __name__ == "__main__":
-    # The end view: high over the crater's low eastern rim, looking across the whole
-    # climb from the shore (right) to the summit (left).
-    write_level_with_end_view(level22(), eye=(105, 62, 20), look_at=(0, 0, -18), fov=58)
+    # The end view: high over the lava lake to the north-west of the summit, looking
+    # back down the whole climb from the summit (near, right) to the shore (far, left).
+    write_level_with_end_view(level22(), eye=(-80, 55, 90), look_at=(0, 0, -20), fov=58)
     print("wrote Level22")
