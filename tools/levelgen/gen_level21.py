@@ -80,7 +80,7 @@ def rocks():
 
 def flags():
     spots = [(-4.6, 0, -90), (4.6, 0, -90), (5.5, 0.5, -77), (-6.5, 0.5, -60), (6.5, 0.5, -54), (-4.5, 1.0, -28),
-             (4.5, 3.5, -18), (-4.5, 4.0, 3.5), (5.5, 4.5, 28.5), (-6.5, 3.5, 42.5), (4.5, 7.0, 55), (-4.5, 6.0, 72)]
+             (4.5, 3.5, -18), (-4.5, 4.0, 3.5), (5.5, 4.5, 28.5), (-6.5, 3.5, 42.5), (4.5, 7.0, 55), (-5.5, 6.0, 80)]
     return [flag(f"Flag {i + 1}", x, y, z, FLAGS[i % len(FLAGS)], side=1 if x < 0 else -1) for i, (x, y, z) in enumerate(spots)]
 
 
@@ -153,7 +153,7 @@ def level21():
             trampoline_pit("Yard Pit", 3, 41, 3.5),
             mesa("High Deck", 0, 7.0, (44, 56), 10, TERRACOTTA),
             mesa("Ridge", 0, 6.5, (58.5, 69), 2.4, STONE),
-            Floor("Straight", x=0, top=6.0, z=(70.5, 96), width=10, color=SANDSTONE, rim=True, rim_color=CHECK_LIGHT, depth=10),
+            Floor("Straight", x=0, top=6.0, z=(70.5, 96), width=10, color=SANDSTONE, rim=True, rim_color=TERRACOTTA, depth=10),
         ],
         buttons=[
             Press("Start", x=-2.5, z=-92),
