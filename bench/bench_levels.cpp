@@ -70,6 +70,9 @@ void measure(const std::string& scene, bool rendered) {
         last = now;
         return level->isFinish;
     });
+    // The last waypoint is reached over the last button, in the air: the press comes as
+    // the character lands on it (the play tests give it half a second too).
+    for (int f = 0; f < 30 && !level->isFinish; ++f) play.frames(1);
     double wall = msSince(start) / 1000.0;
     std::sort(ms.begin(), ms.end());
     double sum = 0;

@@ -1,5 +1,5 @@
-// Level3 as a player meets it: each drawbridge stays up until its button is pressed and
-// then lies flat across its chasm. Pictures of the start and of the ledge where the long
+// Level3 as a player meets it: each of its three drawbridges stays up until its button
+// is pressed and then lies flat across its chasm. Pictures of the start and of the ledge where the long
 // leap goes (the level's hardest spot) go to the test's data folder, and to
 // BR_LEVEL_SHOTS when that names a folder.
 #include "game/level/LevelController.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,7 @@ TEST(Level3Play, EachBridgeLowersOnlyWhenItsButtonIsPressed) {
     play.seconds(1.5f);
     EXPECT_NEAR(deckPitch(play, "Bridge"), -72, 1);
     EXPECT_NEAR(deckPitch(play, "Far Bridge"), -72, 1);
+    EXPECT_NEAR(deckPitch(play, "Last Bridge"), -72, 1);
     // The route to the second button, which lowers the first bridge only.
     auto route = loadRoute(std::string(BR_ASSET_DIR) + "/scenes/Level3.route.json");
     route.resize(7);
@@ -40,12 +42,24 @@ TEST(Level3Play, EachBridgeLowersOnlyWhenItsButtonIsPressed) {
     EXPECT_EQ(level->ButtonsTouch, 2);
     EXPECT_NEAR(deckPitch(play, "Bridge"), 0, 1) << "lowered across the chasm";
     EXPECT_NEAR(deckPitch(play, "Far Bridge"), -72, 1) << "still up: its button is not pressed yet";
+    EXPECT_NEAR(deckPitch(play, "Last Bridge"), -72, 1) << "still up: its button is not pressed yet";
+    // On to the orchard's second button, which lowers the last bridge.
+    route = loadRoute(std::string(BR_ASSET_DIR) + "/scenes/Level3.route.json");
+    auto last = std::find_if(route.begin(), route.end(), [](const Waypoint& w) { return w.wait > 0 && w.at.z > 65; });
+    ASSERT_NE(last, route.end()) << "the route waits at the last bridge's head";
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(Vec3(-0.5f, 1.55f, 58.5f));
+    play.frames(10);
+    ASSERT_TRUE(follower.follow(std::vector<Waypoint>(last - 5, last), 10)) << "the orchard's two buttons";
+    play.seconds(1.5f);
+    EXPECT_EQ(level->ButtonsTouch, 4);
+    EXPECT_NEAR(deckPitch(play, "Last Bridge"), 0, 1) << "lowered across the last chasm";
 }
 
 TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
     bool shots = levelShotsKept();
-    ScenePlay play("Level3", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+    ScenePlay play("Level3", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level3_start.png");
@@ -54,8 +68,9 @@ TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
     p->transform().setPosition(Vec3(3.5f, 0.55f, 13.6f));
     play.seconds(1.0f);
     levelPicture(play, "level3_leap.png");
-    if (shots)  // the far bridge, still up, from its button's step
-        for (auto [file, at] : {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}}) {
+    if (shots)  // the far bridge, still up, from its button's step, and the last one from the orchard
+        for (auto [file, at] :
+             {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}, std::pair{"level3_last_bridge.png", Vec3(-0.5f, 1.55f, 59)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

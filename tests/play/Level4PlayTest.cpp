@@ -40,10 +40,35 @@ TEST(Level4Play, TheFirstWallHoldsUntilItsButtonIsPressed) {
     EXPECT_EQ(level->ButtonsTouch, 1);
 }
 
+// The buttons open the doors in order: each press opens its own door only (the court's
+// the second, the garden's the third), so the way on stays shut until the button before
+// it is pressed.
+TEST(Level4Play, EachButtonOpensItsOwnDoorOnly) {
+    ScenePlay play("Level4", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(1.0f);
+    const char* doors[] = {"Door 1", "Door 2", "Door 3"};
+    auto open = [&](const char* door) {
+        GameObject* panel = play.find(std::string("Mechanisms/") + door + "/Panel");
+        return panel && panel->transform().localPosition().y > 3.0f;
+    };
+    for (const char* door : doors) EXPECT_FALSE(open(door)) << door << " is shut at the start";
+    GameObject* buttons = play.find("ButtonsCollection");
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_TRUE(buttons && p);
+    auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
+    // Buttons 2, 3 and 4, each landed on from a drop, open doors 1, 2 and 3.
+    for (int n = 0; n < 3; ++n) {
+        p->transform().setPosition(buttons->transform().child(n + 1).position() + Vec3(0, 1.5f, 0));
+        play.seconds(1.2f);
+        EXPECT_EQ(level->ButtonsTouch, n + 1);
+        for (int d = 0; d < 3; ++d) EXPECT_EQ(open(doors[d]), d <= n) << doors[d] << " after button " << n + 2;
+    }
+}
+
 TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     bool shots = levelShotsKept();
-    ScenePlay play("Level4", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+    ScenePlay play("Level4", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level4_start.png");
@@ -57,8 +82,9 @@ TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     EXPECT_TRUE(run.follow({{{3, 0, 21.5f}, false, 0.5f}, {{3, 0, 28.6f}, false, 0.3f}}, 6));
     play.frames(6);
     levelPicture(play, "level4_leap.png");
-    if (shots)  // the second door from the court's button
-        for (auto [file, at] : {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}}) {
+    if (shots)  // the second door from the court's button, the third from the garden's
+        for (auto [file, at] :
+             {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}, std::pair{"level4_third_door.png", Vec3(-1, 1.05f, 56)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

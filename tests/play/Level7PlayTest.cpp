@@ -1,6 +1,7 @@
 // Level7 as a player meets it: spinning discs over the gaps carry whoever stands on
-// them round their centre, and the route hops over them to the completion panel.
-// Pictures of its start and of the high disc before the goal go to the test's data
+// them round their centre, and a turning plank bridges the gap after the terrace only
+// while it lies along it, so the way over it is a matter of waiting for the moment.
+// Pictures of its start and of the plank (the hardest spot) go to the test's data
 // folder, and to BR_LEVEL_SHOTS when that names a folder.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -36,26 +38,91 @@ TEST(Level7Play, TheFirstDiscCarriesAPlayerStandingOnIt) {
     EXPECT_GT(horizontal(at, start), 1.5f) << "the disc carried the player round (a third of a turn is 2.1 m here)";
 }
 
-// The start, and the high disc seen from the island's edge: the level's hardest spot,
-// a jump up onto a spinning disc and off it over the goal's rim.
-TEST(Level7Play, PicturesOfTheStartAndOfTheHighDisc) {
+// The plank's pivot, and how far its tip is from it; the terrace's edge is 4.7 m short.
+const Vec3 kPivot(0, 2.0f, 56.7f);
+constexpr float kTip = 4.2f;
+
+// The route's wait at the plank's head and its run over it, from the route file.
+std::vector<Waypoint> overThePlank() {
+    auto route = loadRoute(levelRoute("Level7.route.json"));
+    auto wait = std::find_if(route.begin(), route.end(),
+                             [](const Waypoint& w) { return w.waitFor == "Mechanisms/Plank/Tip" && w.orFor.size() == 1; });
+    if (wait == route.end() || wait + 1 == route.end()) return {};
+    return {*wait, *(wait + 1)};
+}
+
+bool gameOver(ScenePlay& play) {
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    return over && over->activeInHierarchy();
+}
+
+// Waiting at the plank's head for its moment, as the route does, gets the player over
+// the gap onto the lookout whenever it arrives; running on while the plank lies across
+// the gap drops the player into it.
+TEST(Level7Play, ThePlankBridgesTheGapOnlyWhileItLiesAlongIt) {
+    auto steps = overThePlank();
+    ASSERT_EQ(steps.size(), 2u) << "the route waits for the plank's tip and runs over it";
+    for (float arrival : {0.5f, 2.5f, 4.5f, 6.5f, 8.5f, 10.5f}) {  // over a half turn (12 s): any phase
+        ScenePlay play("Level7", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+        ASSERT_TRUE(play.loaded());
+        play.seconds(arrival);
+        GameObject* p = play.engine().findWithTag("Player");
+        ASSERT_NE(p, nullptr);
+        p->transform().setPosition(steps[0].at + Vec3(0, 0.05f, 0));
+        RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
+        EXPECT_TRUE(follower.follow(steps, 20, [&] { return gameOver(play); })) << "arriving at " << arrival << " s";
+        play.frames(30);
+        Vec3 at = play.engine().findWithTag("Player")->transform().position();
+        EXPECT_GT(at.z, 61.4f) << "on the lookout, arriving at " << arrival << " s";
+        EXPECT_GT(at.y, 1.9f);
+        EXPECT_FALSE(gameOver(play));
+    }
+    ScenePlay play("Level7", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    GameObject* p = play.engine().findWithTag("Player");
+    ASSERT_NE(p, nullptr);
+    p->transform().setPosition(steps[0].at + Vec3(0, 0.05f, 0));
+    // Until the plank lies across the gap: its tip level with the pivot.
+    GameObject* tip = play.find("Mechanisms/Plank/Tip");
+    ASSERT_NE(tip, nullptr);
+    int f = 0;
+    for (; f < 60 * 15 && std::abs(tip->transform().position().z - kPivot.z) > 0.3f; ++f) play.frames(1);
+    ASSERT_LT(f, 60 * 15) << "the plank turns";
+    EXPECT_NEAR(horizontal(tip->transform().position(), kPivot), kTip, 0.1f);
+    RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
+    follower.follow({steps[1]}, 6, [&] { return gameOver(play); });
+    EXPECT_TRUE(gameOver(play)) << "a run at the plank lying across the gap falls into it";
+}
+
+// The start, and the plank seen from the terrace's button: the level's hardest spot,
+// waiting for the plank to swing round into line and running over it while it turns.
+TEST(Level7Play, PicturesOfTheStartAndOfThePlank) {
     bool shots = levelShotsKept();
-    ScenePlay play("Level7", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+    ScenePlay play("Level7", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level7_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0.5f, 1.05f, 32.0f));
+    // At the plank's head as the route waits there, the plank lying across the gap.
+    p->transform().setPosition(Vec3(0.5f, 2.05f, 48.0f));
     RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0.0f, 1.0f, 36.0f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level7_high_disc.png");
-    if (shots) {  // for a level designer's look at the first discs
-        p->transform().setPosition(Vec3(0, 0.55f, 13.5f));
-        play.seconds(1.0f);
-        levelPicture(play, "level7_discs.png");
+    EXPECT_TRUE(follower.follow({{{0.0f, 2.0f, 51.0f}, false, 0.3f}}, 3));
+    GameObject* tip = play.find("Mechanisms/Plank/Tip");
+    ASSERT_NE(tip, nullptr);
+    for (int f = 0; f < 60 * 15 && std::abs(tip->transform().position().z - kPivot.z) > 0.3f; ++f) play.frames(1);
+    levelPicture(play, "level7_plank.png");
+    if (shots) {  // the plank lined up, the high disc from the island, the first discs
+        for (int f = 0; f < 60 * 15 && std::abs(tip->transform().position().x - kPivot.x) > 0.3f; ++f) play.frames(1);
+        levelPicture(play, "level7_plank_along.png");
+        for (auto [file, at] :
+             {std::pair{"level7_high_disc.png", Vec3(0, 1.05f, 35.5f)}, std::pair{"level7_discs.png", Vec3(0, 0.55f, 13.5f)},
+              std::pair{"level7_last_discs.png", Vec3(0, 2.05f, 68.5f)}}) {
+            p->transform().setPosition(at);
+            play.seconds(1.0f);
+            levelPicture(play, file);
+        }
     }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

@@ -16,8 +16,7 @@ namespace {
 
 TEST(Level9Play, PicturesOfTheStartAndOfTheTerraceTrampoline) {
     bool shots = levelShotsKept();
-    ScenePlay play("Level9", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+    ScenePlay play("Level9", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level9_start.png");
@@ -28,8 +27,8 @@ TEST(Level9Play, PicturesOfTheStartAndOfTheTerraceTrampoline) {
     EXPECT_TRUE(follower.follow({{{2.5f, 3.5f, 27.5f}, false, 0.3f}}, 3));
     play.frames(10);
     levelPicture(play, "level9_trampoline.png");
-    if (shots)  // the yard's trampoline under the terrace wall, for a level designer's look
-        for (auto [file, at] : {std::pair{"level9_yard.png", Vec3(0, 0.05f, 11)}}) {
+    if (shots)  // the yard's trampoline under the terrace wall, the island's beside the pad
+        for (auto [file, at] : {std::pair{"level9_yard.png", Vec3(0, 0.05f, 11)}, std::pair{"level9_island.png", Vec3(0, 3.55f, 40)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

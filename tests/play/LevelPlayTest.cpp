@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
 #include "platform/render/RenderService.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ TEST(LevelPlay, Level1IsFinishedByLandingOnEveryButton) {
     p.play.seconds(0.5f);
     EXPECT_TRUE(p.shown("Panel Principal"));
     EXPECT_EQ(p.level().TotalButtons, 4);
-    p.play.engine().services().get<RenderService>().captureScreenshot((p.play.dataDir() / "level1_start.png").string());
+    levelPicture(p.play, "level1_start.png");  // once the sign's hint has opened
     EXPECT_TRUE(p.run()) << "reached " << p.route.reached() << " waypoints";
     p.play.seconds(0.5f);
     p.play.engine().services().get<RenderService>().captureScreenshot((p.play.dataDir() / "level1_complete.png").string());

@@ -85,6 +85,41 @@ TEST_F(PlaygroundPlay, RunningIntoTheSteepSlopeKeepsTheCharacterSteady) {
     EXPECT_GT(player().transform().position().z, 2.5f) << "pushed right up to the face";
 }
 
+// Running at the wall, straight or slanting, the character stops where its capsule
+// (radius 0.35 m) touches the face and slides along it: it used to sink half a metre
+// into the wall while pushing, and its body showed through it.
+TEST_F(PlaygroundPlay, RunningIntoTheWallStopsAtItsFace) {
+    ASSERT_TRUE(play.loaded());
+    play.seconds(0.5f);
+    const float face = 15.5f, radius = 0.35f;
+    struct Push {
+        float right, up;
+        float slide;  // at least this far along the wall, metres
+    };
+    for (Push push : {Push{0, 1, 0}, Push{0.6f, 0.8f, 1.5f}}) {
+        player().transform().setPosition(Vec3(-5, 0.05f, 12));
+        play.frames(30);
+        auto& input = play.engine().services().get<InputSystem>();
+        input.handlePadConnect(0);
+        input.handlePadAxis(0, PadAxis::LeftX, push.right);
+        input.handlePadAxis(0, PadAxis::LeftY, -push.up);
+        play.seconds(1.0f);  // reaches the wall
+        float x0 = player().transform().position().x, deepest = 0;
+        for (int i = 0; i < 120; ++i) {
+            play.frames(1);
+            deepest = std::max(deepest, player().transform().position().z - (face - radius));
+        }
+        input.handlePadAxis(0, PadAxis::LeftX, 0);
+        input.handlePadAxis(0, PadAxis::LeftY, 0);
+        play.frames(2);
+        // Held at the face; a frame's run (8 cm) in at most, pushed out on the next step.
+        float z = player().transform().position().z;
+        EXPECT_NEAR(z, face - radius, 0.03f) << "pushing (" << push.right << ", " << push.up << ")";
+        EXPECT_LT(deepest, 0.09f) << "into the wall, pushing (" << push.right << ", " << push.up << ")";
+        EXPECT_GE(player().transform().position().x - x0, push.slide - 0.01f) << "along the wall";
+    }
+}
+
 TEST_F(PlaygroundPlay, TheLowestStepIsStillRunUpOnto) {
     // Steep faces are slid along, but a 0.25 m step lifts the running character onto it.
     ASSERT_TRUE(play.loaded());

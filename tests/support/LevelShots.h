@@ -1,6 +1,8 @@
 // What the level play tests share: the path of a level's route file, and a picture of
 // the frame kept in the test's data folder (and in BR_LEVEL_SHOTS when that names a
-// folder, for looking at a level from the player's seat).
+// folder, for looking at a level from the player's seat). A picture waits for the
+// founder's dialog to finish growing or shrinking (1.4 s each way): taken half way,
+// the hint showed as a tiny box in the middle of the screen.
 #pragma once
 
 #include "platform/render/RenderService.h"
@@ -19,7 +21,20 @@ inline DisplaySetup levelPictureDisplay() {
     return DisplaySetup{DisplaySetup::Kind::Offscreen, kept ? 1280 : 640, kept ? 720 : 360};
 }
 
+// Runs frames until the level's dialog panel is either hidden or at its full size (at
+// most three seconds: a dialog that never settles still gets its picture).
+inline void levelDialogSettled(ScenePlay& play) {
+    for (int f = 0; f < 180; ++f) {
+        GameObject* panel = play.find("Game UI/Canvas/Dialog/Panel Dialog");
+        if (!panel || !panel->activeInHierarchy()) return;
+        Vec3 s = panel->transform().localScale();
+        if (s.x > 0.999f && s.y > 0.999f) return;
+        play.frames(1);
+    }
+}
+
 inline void levelPicture(ScenePlay& play, const std::string& file) {
+    levelDialogSettled(play);
     std::string path = (play.dataDir() / file).string();
     play.engine().services().get<RenderService>().captureScreenshot(path);
     play.frames(1);

@@ -1,12 +1,14 @@
 // Plays a level the way a person would with a gamepad: steers the character towards
-// each waypoint of a route with the left stick (the camera looks along +Z), presses A
+// each waypoint of a route with the left stick (as seen from the camera), presses A
 // at the waypoints marked as jumps, and after a "settle" waypoint lets go until the
 // character stands again. A waypoint with "waitFor" (an object's path) and "below" (a
 // world height) holds the character there until that object has just gone under the
 // height (a spike trap's spikes sinking; with "axis": 0 a world x, a piston's head going
 // back in), so a route through a timed mechanism never
-// depends on luck; one with "wait" holds still for that many seconds (a bridge lowering, a
-// door opening). Routes live beside their scenes as JSON:
+// depends on luck; "waitFor" may list several objects, and the first of them to go
+// under the height ends the wait (either end of a turning plank coming into line). One
+// with "wait" holds still for that many seconds (a bridge lowering, a door opening).
+// Routes live beside their scenes as JSON:
 //   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
 //                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
 #pragma once
@@ -14,6 +16,7 @@
 #include "platform/assets/Json.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
 #include "support/ScenePlay.h"
 
 #include <fstream>
@@ -27,7 +30,8 @@ struct Waypoint {
     bool jump = false;
     float tolerance = 0.4f;
     bool settle = false;
-    std::string waitFor{};  // empty: no waiting
+    std::string waitFor{};             // empty: no waiting
+    std::vector<std::string> orFor{};  // more objects, any of which ends the wait
     float below = 0;
     int axis = 1;       // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
     float wait = 0.0f;  // seconds
@@ -45,7 +49,11 @@ inline std::vector<Waypoint> loadRoute(const std::string& path) {
         p.jump = w.value("jump", false);
         p.tolerance = w.value("tolerance", 0.4f);
         p.settle = w.value("settle", false);
-        p.waitFor = w.value("waitFor", std::string());
+        if (auto f = w.find("waitFor"); f != w.end() && f->is_array()) {
+            for (auto& name : *f) (p.waitFor.empty() ? p.waitFor : p.orFor.emplace_back()) = name.get<std::string>();
+        } else {
+            p.waitFor = w.value("waitFor", std::string());
+        }
         p.below = w.value("below", 0.0f);
         p.axis = w.value("axis", 1);
         if (p.axis < 0 || p.axis > 2) throw std::runtime_error(path + ": a waypoint's axis is 0, 1 or 2");
@@ -68,7 +76,7 @@ public:
         int jumpFrames = 0;
         int settleFrames = 0;
         const Waypoint* waiting = nullptr;
-        bool wasAbove = false;
+        std::vector<bool> wasAbove;
         int waitFrames = 0;
         int frames = static_cast<int>(seconds * 60);
         for (int f = 0; f < frames && next < route.size(); ++f) {
@@ -81,12 +89,17 @@ public:
             Vec3 d = route[next].at - at;
             d.y = 0;
             if (waiting) {
-                // Stand until the object has been above the height and then goes under it.
-                GameObject* o = play_.find(waiting->waitFor);
-                if (!o) throw std::runtime_error("the route waits for " + waiting->waitFor + ", which the scene lacks");
-                bool above = o->transform().position()[waiting->axis] >= waiting->below;
-                if (wasAbove && !above) waiting = nullptr;
-                wasAbove = above;
+                // Stand until an object has been above the height and then goes under it.
+                bool crossed = false;
+                for (size_t i = 0; i <= waiting->orFor.size(); ++i) {
+                    const std::string& name = i == 0 ? waiting->waitFor : waiting->orFor[i - 1];
+                    GameObject* o = play_.find(name);
+                    if (!o) throw std::runtime_error("the route waits for " + name + ", which the scene lacks");
+                    bool above = o->transform().position()[waiting->axis] >= waiting->below;
+                    crossed = crossed || (wasAbove[i] && !above);
+                    wasAbove[i] = above;
+                }
+                if (crossed) waiting = nullptr;
                 d = Vec3(0);
             } else if (waitFrames > 0) {
                 --waitFrames;
@@ -103,7 +116,7 @@ public:
                 if (route[next].settle) settleFrames = 60;
                 if (!route[next].waitFor.empty()) {
                     waiting = &route[next];
-                    wasAbove = false;
+                    wasAbove.assign(waiting->orFor.size() + 1, false);
                 }
                 waitFrames = static_cast<int>(route[next].wait * 60);
                 ++next;
@@ -129,13 +142,25 @@ public:
     }
 
 private:
-    // Full stick towards the waypoint; SDL's stick y is positive downwards.
+    // Full stick towards the waypoint, as seen from the main camera (the stick's up is
+    // the camera's forward on the ground); SDL's stick y is positive downwards. A
+    // level's camera looks along +Z, where up is +Z and right +X.
     void steer(Vec3 d) {
         float len = glm::length(d);
         Vec3 n = len > 1e-4f ? d / len : Vec3(0);
+        float right = n.x, up = n.z;
+        if (Camera* cam = Camera::main(play_.engine())) {
+            Vec3 f = cam->transform().forward();
+            f.y = 0;
+            if (glm::length(f) > 1e-3f && (std::fabs(f.x) > 1e-3f || f.z < 0)) {  // turned off +Z
+                f = glm::normalize(f);
+                up = glm::dot(n, f);
+                right = glm::dot(n, Vec3(f.z, 0, -f.x));
+            }
+        }
         auto& input = play_.engine().services().get<InputSystem>();
-        input.handlePadAxis(0, PadAxis::LeftX, n.x);
-        input.handlePadAxis(0, PadAxis::LeftY, -n.z);
+        input.handlePadAxis(0, PadAxis::LeftX, right);
+        input.handlePadAxis(0, PadAxis::LeftY, -up);
     }
     void button(bool down) {
         if (down == jumpHeld_) return;

@@ -15,12 +15,13 @@ from ladderparts import (GRASS, MEADOW, SAND, STONE, WALL_HEIGHT, WARM_STONE, WO
 
 
 def level3():
-    """Level 3: a button lowers a drawbridge over a chasm too wide to jump. The start's
-    gap is the cheap first fall; on the ledge the bridge button stands on the right, the
+    """Level 3: buttons lower drawbridges over chasms too wide to jump. The start's gap
+    is the cheap first fall; on the ledge the bridge button stands on the right, the
     bridge on the left (safe: run over, wait for the deck if it is still coming down);
     straight ahead of the button a spur of the island makes the chasm 4.6 m, a long leap
-    for the faster, riskier way. Up a step to the last button's bridge, which the route
-    always waits for, and into the goal."""
+    for the faster, riskier way. Up a step to the far bridge's button, which the route
+    always waits for; in the orchard beyond, a last button across the orchard lowers the
+    last bridge on its far side, into the goal."""
     def route(cross_chasm):
         return [
             Land(1),
@@ -33,12 +34,16 @@ def level3():
             Run(-3, 50.3),
             WaitOpen("Far Bridge"),
             Run(-3, 58.5),
-            Land(6),
+            Land(6), Land(7),
+            Run(4, 72.3),
+            WaitOpen("Last Bridge"),
+            Run(4, 81),
+            Land(8),
         ]
     safe = [Run(-3.5, 16.8), WaitOpen("Bridge"), Run(-3.5, 25.5)]
     fast = [Leap(3.5, 13.6, 3.5, 25.5, "Island")]
     return Level(
-        3, hour=12, par=30, hint="ui_hint_level_3",
+        3, hour=12, par=42, hint="ui_hint_level_3",
         comment="Level 3: buttons that lower drawbridges (a button's listener list calls the bridge's DoAction), "
                 "over the gaps and heights of level 2. Written by tools/levelgen/gen_ladder.py.",
         floors=[
@@ -47,7 +52,8 @@ def level3():
             Floor("Spur", x=3.5, top=0.5, z=(22.6, 24.5), width=4, color=WARM_STONE),
             Floor("Island", x=0, top=0.5, z=(24, 40), width=12, color=MEADOW),
             Floor("Step", x=0, top=1.5, z=(42.5, 51), width=10, color=WARM_STONE),
-            Floor("Goal", x=0, top=1.5, z=(57, 67), width=10, color=GRASS),
+            Floor("Orchard", x=0, top=1.5, z=(57, 73), width=14, color=MEADOW),
+            Floor("Goal", x=0, top=1.5, z=(79, 90), width=12, color=GRASS),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -55,15 +61,19 @@ def level3():
             Press("Island", x=4, z=30),
             Press("Island", x=-3, z=34.5),
             Press("Step", x=-1, z=47.5, opens="Far Bridge"),
-            Press("Goal", x=2.5, z=62),
+            Press("Orchard", x=3.5, z=61.5),
+            Press("Orchard", x=-4.5, z=68.5, opens="Last Bridge"),
+            Press("Goal", x=-2.5, z=85.5),
         ],
         mechanisms=[Mechanism("Bridge", "Ledge", -3.5, 18, "Bridge"),
-                    Mechanism("Bridge", "Step", -3, 51, "Far Bridge")],
+                    Mechanism("Bridge", "Step", -3, 51, "Far Bridge"),
+                    Mechanism("Bridge", "Orchard", 4, 73, "Last Bridge")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2, 64),
+        finish=("Goal", 2, 87),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-5, 0.5, 32), 0.9),
-                          tree("Tree D", (4, 1.5, 65), 1.1)])],
+                          tree("Tree D", (4.5, 1.5, 88.5), 1.1), tree("Tree E", (6, 1.5, 58.5), 0.9), tree("Tree F", (-6, 1.5, 58), 1.0),
+                          tree("Tree G", (-5, 1.5, 80.5), 0.8)])],
         route=route(safe),
         fast_route=route(fast),
     )
@@ -75,8 +85,9 @@ def level4():
     its wall to the next one. The start's gap is the cheap first fall. The terrace's
     button opens the first door; behind it a 3.5 m leap up onto the court
     is the faster, riskier way, two hops over a side stone the safe one. The court's
-    button opens the second door in the passage below, and the goal is a jump up beyond
-    it."""
+    button opens the second door in the passage below; beyond it the garden's button,
+    across the garden, opens the third door in the lane, and two jumps up beyond it lead
+    into the goal."""
     def route(onto_court):
         return [
             Land(1),
@@ -90,13 +101,19 @@ def level4():
             Run(-3, 43.5),
             WaitOpen("Door 2"),
             Run(-3, 46.5),
-            Leap(-3, 46.5, -3, 55.5, "Goal"),
+            Leap(-3, 46.5, -3, 55.5, "Garden"),
             Land(4),
+            Run(4.5, 71),
+            WaitOpen("Door 3"),
+            Run(4.5, 75),
+            Leap(4.5, 75, 3.5, 84.5, "Steps"),
+            Leap(3.5, 84.5, 2, 93, "Goal"),
+            Land(5),
         ]
     safe = [Run(-4.5, 27), Leap(-4.5, 27, -4.5, 32, "Stone"), Leap(-4.5, 31.5, -4.5, 36, "Court", run_up=1.0)]
     fast = [Leap(3, 25.5, 3, 35.5, "Court")]
     return Level(
-        4, hour=12, par=30, hint="ui_hint_level_4",
+        4, hour=12, par=40, hint="ui_hint_level_4",
         comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
                 "buttons go in order, over the gaps and heights of levels 2 and 3. Written by tools/levelgen/gen_ladder.py.",
         floors=[
@@ -106,22 +123,29 @@ def level4():
             Floor("Stone", x=-4.5, top=0.5, z=(30.8, 33.5), width=3, color=WARM_STONE),
             Floor("Court", x=0, top=1.0, z=(33.5, 40), width=12, color=SAND),
             Floor("Passage", x=0, top=0, z=(40, 51.5), width=12, color=YARD),
-            Floor("Goal", x=0, top=1.0, z=(54, 63.5), width=10, color=GRASS),
+            Floor("Garden", x=0, top=1.0, z=(54, 66), width=14, color=MEADOW),
+            Floor("Lane", x=0, top=0, z=(66, 80), width=14, color=YARD),
+            Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=12, color=SAND),
+            Floor("Goal", x=0, top=2.0, z=(90.5, 100), width=10, color=GRASS),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
             Press("Terrace", x=-2.5, z=15, opens="Door 1"),
             Press("Court", x=3.5, z=38.3, opens="Door 2"),
-            Press("Goal", x=2, z=58.5),
+            Press("Garden", x=-5, z=61, opens="Door 3"),
+            Press("Goal", x=-2.5, z=96.5),
         ],
         mechanisms=[Mechanism("Door", "Yard", 3, 23, "Door 1"),
-                    Mechanism("Door", "Passage", -3, 45, "Door 2")],
+                    Mechanism("Door", "Passage", -3, 45, "Door 2"),
+                    Mechanism("Door", "Lane", 4.5, 72.5, "Door 3")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 61),
-        scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 23, 3) + wall_with_door("Wall 2", 0, (-6, 6), 45, -3)),
+        finish=("Goal", 2.5, 98),
+        scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 23, 3) + wall_with_door("Wall 2", 0, (-6, 6), 45, -3)
+                         + wall_with_door("Wall 3", 0, (-7, 7), 72.5, 4.5)),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (5.5, 1.0, 12), 0.9),
-                          tree("Tree D", (4, 1.0, 62), 1.1)])],
+                          tree("Tree D", (4, 2.0, 99), 1.1), tree("Tree E", (5.5, 1.0, 56), 0.9),
+                          tree("Tree F", (-5, 1.0, 86), 0.8)])],
         route=route(safe),
         fast_route=route(fast),
     )
@@ -270,11 +294,21 @@ def level6():
     )
 
 
-# Level 7: spinning discs carry the player over the gaps. After the start's cheap first
-# gap, the safe way from the ledge hops over two discs to the island; the faster,
+# Level 7: spinning platforms carry the player over the gaps. After the start's cheap
+# first gap, the safe way from the ledge hops over two discs to the island; the faster,
 # riskier way runs to the ledge's right and takes two long leaps over a side stone. From
-# the island a higher disc turns between it and the goal.
-def level7_route(cross):
+# the island a higher disc turns up to the terrace. There a long plank turns over a gap
+# it is just too short for: it bridges the gap only while it lies along it, twice a
+# turn, and the safe way waits at its head for that moment and runs across; the faster,
+# riskier way does not wait but leaps twice over a small stone far right of the plank's
+# sweep. Two discs climbing from the lookout lead into the walled goal.
+from ladderparts import plank  # noqa: E402
+from leveldesc import WaitTurn  # noqa: E402
+
+LEVEL7_PLANK = (0, 56.7)  # the pivot, 4.7 m from the terrace and from the lookout
+
+
+def level7_route(cross, over_the_plank_gap):
     return [
         Land(1),
         Leap(0, 3, 0, 10.5, "Ledge"),
@@ -282,8 +316,14 @@ def level7_route(cross):
         *cross,
         Land(3),
         Leap(0, 34, 0, 41, "Post C"),
-        Leap(0, 41, 0, 46.5, "Goal", run_up=1.2),
+        Leap(0, 41, 0, 46.5, "Terrace", run_up=1.2),
         Land(4),
+        *over_the_plank_gap,
+        Land(5),
+        Leap(0, 66.5, 0, 72.5, "Post D"),
+        Leap(0, 72.5, 0, 77.5, "Post E", run_up=1.2),
+        Leap(0, 77.5, 0, 84, "Goal", run_up=1.2),
+        Land(6),
     ]
 
 
@@ -297,13 +337,16 @@ OVER_THE_SIDE_STONE = [
     Leap(4, 11, 4, 21, "Side Stone"),
     Leap(4, 21, 3, 30, "Island"),
 ]
+ACROSS_THE_PLANK = [WaitTurn(0, 51, "Plank"), Run(0, 63)]
+OVER_THE_FAR_STONE = [Leap(4.5, 49, 6.5, 56, "Far Stone"), Leap(6.5, 56, 5, 64, "Lookout", run_up=1.0)]
 
 
 def level7():
+    px, pz = LEVEL7_PLANK
     return Level(
-        7, hour=19, par=25, hint="ui_hint_level_7",
-        comment="Level 7: spinning platforms that carry the player, over the gaps and heights of level 2. "
-                "Written by tools/levelgen/gen_ladder.py.",
+        7, hour=19, par=42, hint="ui_hint_level_7",
+        comment="Level 7: spinning platforms that carry the player, a turning plank that bridges a gap only at its "
+                "moment, over the gaps and heights of level 2. Written by tools/levelgen/gen_ladder.py.",
         floors=[
             Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
             Floor("Ledge", x=0, top=0.5, z=(8.5, 16), width=10, color=SAND),
@@ -312,23 +355,34 @@ def level7():
             Floor("Side Stone", x=4, top=0.5, z=(20, 24.5), width=2.5, color=WARM_STONE),
             Floor("Island", x=0, top=1.0, z=(28, 37.5), width=10, color=MEADOW),
             post("Post C", 0, 41, 1.5),
-            Floor("Goal", x=0, top=2.0, z=(44.5, 55), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Terrace", x=0, top=2.0, z=(44.5, pz - 4.7), width=16, color=SAND),
+            post("Plank Post", px, pz, 1.5),
+            Floor("Far Stone", x=6.5, top=2.0, z=(pz - 1.2, pz + 1.2), width=2, color=WARM_STONE),
+            Floor("Lookout", x=0, top=2.0, z=(pz + 4.7, 70), width=16, color=MEADOW),
+            post("Post D", 0, 72.5, 2.0),
+            post("Post E", 0, 77.5, 2.5),
+            Floor("Goal", x=0, top=3.0, z=(81, 91), width=10, color=GRASS, rim=True, rim_color=WOOD),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
             Press("Ledge", x=2, z=12),
             Press("Island", x=-2, z=33.5),
-            Press("Goal", x=1.5, z=51),
+            Press("Terrace", x=2.5, z=50.5),
+            Press("Lookout", x=-3, z=66.5),
+            Press("Goal", x=1.5, z=87),
         ],
         mechanisms=[spinner("Disc A", "Post A", 0, 19.5), spinner("Disc B", "Post B", 0, 24.5, speed=-40),
-                    spinner("Disc C", "Post C", 0, 41, speed=45)],
+                    spinner("Disc C", "Post C", 0, 41, speed=45),
+                    plank("Plank", "Plank Post", px, pz, speed=15, yaw=150),
+                    spinner("Disc D", "Post D", 0, 72.5, speed=-35), spinner("Disc E", "Post E", 0, 77.5, speed=50)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 52.5),
+        finish=("Goal", -2.5, 88.5),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 36), 0.9),
-                          tree("Tree D", (-4, 2.0, 53.5), 1.1)])],
-        route=level7_route(OVER_THE_DISCS),
-        fast_route=level7_route(OVER_THE_SIDE_STONE),
+                          tree("Tree D", (-4, 3.0, 89.5), 1.1), tree("Tree E", (-6.5, 2.0, 46), 0.9),
+                          tree("Tree F", (6.5, 2.0, 68.5), 1.0)])],
+        route=level7_route(OVER_THE_DISCS, ACROSS_THE_PLANK),
+        fast_route=level7_route(OVER_THE_SIDE_STONE, OVER_THE_FAR_STONE),
     )
 
 
@@ -392,33 +446,38 @@ def level8():
 
 # Level 9: trampolines throw the player 6 m up, over walls no jump pad climbs. A
 # trampoline in the yard lifts onto the terrace, 3.5 m up. From the terrace a chasm too
-# wide to jump: the safe way hops over a side stone, the faster, riskier way runs onto
-# the trampoline at the terrace's edge and flies straight over (a short throw falls).
-# A jump pad on the island lifts onto the tower, and a leap down lands in the goal.
-def level9_route(cross):
+# wide to jump: the safe way hops over a side stone and jumps onto the island's button,
+# then a jump pad lifts onto the tower, where the next button waits. The faster, riskier
+# way lands on the buttons straight from the throws: the yard's trampoline onto the
+# terrace's button, the one at the terrace's edge over the chasm onto the island's
+# button (a throw steered short falls), and the one beside the pad up onto the tower's
+# button (steered long, it falls behind the tower). A leap down lands in the goal.
+def level9_route(up_the_terrace, cross, up_the_tower):
     return [
         Land(1),
         Leap(0, 3, 0, 10.5, "Yard"),
         Land(2),
-        Bounce(0, 17, 0, 27, "Terrace"),
-        Land(3),
+        *up_the_terrace,
         *cross,
-        Land(4),
-        Bounce(1.5, 49.5, 1.5, 54.5, "Tower"),
-        Land(5),
+        *up_the_tower,
         Leap(0, 57, 0, 66, "Goal"),
         Land(6),
     ]
 
 
+UP_THE_TERRACE = [Bounce(0, 17, 0, 27, "Terrace"), Land(3)]
+ONTO_THE_TERRACES_BUTTON = [Bounce(0, 17, 2, 22.5, "Terrace")]
 OVER_THE_CHASM_BY_THE_STONE = [
     Run(-4, 29),
     Leap(-4, 29, -4, 35, "Stone"),
     Leap(-4, 35, -4, 41, "Island", run_up=1.0),
+    Land(4),
 ]
-OVER_THE_TRAMPOLINE = [
-    Bounce(2.5, 30.2, 2.5, 41, "Island"),
+ONTO_THE_ISLANDS_BUTTON = [
+    Bounce(2.5, 30.2, 2.5, 39.8, "Island"),
 ]
+UP_THE_PAD = [Bounce(2, 49.5, 3, 54.5, "Tower"), Land(5)]
+ONTO_THE_TOWERS_BUTTON = [Bounce(-2.5, 47, -2.5, 55, "Tower")]
 
 
 def level9():
@@ -431,6 +490,7 @@ def level9():
             trampoline_pit("Yard Pit", 0, 17, 0),
             Floor("Terrace", x=0, top=3.5, z=(20, 32), width=10, color=SAND),
             trampoline_pit("Terrace Pit", 2.5, 30.2, 3.5),
+            trampoline_pit("Island Pit", -2.5, 47, 3.5),
             Floor("Stone", x=-4, top=3.0, z=(34.2, 35.8), width=3, color=WARM_STONE),
             Floor("Island", x=0, top=3.5, z=(38, 52), width=10, color=MEADOW),
             Floor("Tower", x=0, top=6.0, z=(52, 60), width=8, color=SAND),
@@ -440,19 +500,19 @@ def level9():
             Press("Start", x=-2.5, z=3),
             Press("Yard", x=-2.5, z=10.5),
             Press("Terrace", x=2, z=22.5),
-            Press("Island", x=-2, z=45.5),
-            Press("Tower", x=-1, z=57),
+            Press("Island", x=2.5, z=39.8),
+            Press("Tower", x=-2.5, z=55),
             Press("Goal", x=0, z=70),
         ],
         mechanisms=[trampoline("Trampoline A", "Yard Pit", 0, 17), trampoline("Trampoline B", "Terrace Pit", 2.5, 30.2),
-                    jump_pad("Pad A", "Island", 1.5, 49.5)],
+                    jump_pad("Pad A", "Island", 2, 49.5), trampoline("Trampoline C", "Island Pit", -2.5, 47)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", -2, 71.5),
-        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4, 3.5, 50), 0.9),
+        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4.5, 3.5, 51.2), 0.9),
                           tree("Tree D", (4, 5.0, 72.5), 1.1)])],
-        route=level9_route(OVER_THE_CHASM_BY_THE_STONE),
-        fast_route=level9_route(OVER_THE_TRAMPOLINE),
+        route=level9_route(UP_THE_TERRACE, OVER_THE_CHASM_BY_THE_STONE, UP_THE_PAD),
+        fast_route=level9_route(ONTO_THE_TERRACES_BUTTON, ONTO_THE_ISLANDS_BUTTON, ONTO_THE_TOWERS_BUTTON),
     )
 
 

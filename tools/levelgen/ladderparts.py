@@ -85,3 +85,28 @@ def water(z_from, z_to, y=-0.8):
     the level's fall volume: a fall reads as a splash into the lake."""
     return [instance("WaterSurface", name=f"Water {i + 1}", position=(0, y, z))
             for i, z in enumerate(range(z_from + 10, z_to, 20))]
+
+
+PLANK_COLOR, PLANK_TIP_COLOR = "#6A4C93", "#F2C230"
+
+
+def plank(name, on, x, z, length=9.0, width=2.2, speed=15, yaw=0):
+    """A `SpinningPlatform` made a long plank `length` by `width`, its top 0.5 m over its
+    root like the disc's: across a gap a little longer than it, it bridges the gap only
+    while it lies along it (twice a turn). Its ends are painted, "Tip" at +Z and "Tail",
+    which `WaitTurn` watches. It carries whoever stands on it like a disc."""
+    half = length / 2
+    tip = half - 0.3
+    ends = [{"name": end, "position": [0, 0.51, side * tip], "scale": [width, 0.02, 0.6],
+             "components": [{"type": "MeshFilter", "mesh": "builtin/Cube"},
+                            {"type": "MeshRenderer", "material": "builtin/Lit", "color": PLANK_TIP_COLOR}]}
+            for end, side in (("Tip", 1), ("Tail", -1))]
+    m = Mechanism("SpinningPlatform", on, x, z, name, {
+        "": {"PlataformRotator": {"rotationSpeed": speed}, "BoxCollider": {"size": [width - 0.2, 1.0, length - 0.2]},
+             "children": ends},
+        "Disc": {"scale": [width, 0.5, length], "MeshFilter": {"mesh": "builtin/Cube"}, "BoxCollider": {"size": [1, 1, 1]},
+                 "MeshRenderer": {"color": PLANK_COLOR}},
+        "Stripe": {"scale": [0.3, 0.02, length - 1.6]},
+    }, yaw=yaw)
+    m.tip = tip
+    return m

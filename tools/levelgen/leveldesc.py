@@ -400,6 +400,9 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitOpen):
             m = level.mechanism(step.name)
             out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
+        elif hasattr(step, "waypoints"):  # the steps added at the end of this file bring their own
+            here, more = step.waypoints(level)
+            out += more
         else:
             raise TypeError(f"Level{level.number}: unknown route step {step!r}")
     return out
@@ -440,3 +443,27 @@ def write_level_with_end_view(level, eye, look_at, fov=55):
     if level.fast_route:
         write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
     write_par(level.number, level.par)
+
+
+@dataclass
+class WaitTurn:
+    """Run to (x, z) and stand there until the plank `plank` (a SpinningPlatform made a
+    plank by ladderparts.plank, its ends marked) turns to `ahead` degrees short of lying
+    along Z, whichever way it turns: the way over it is then about to open, twice a turn
+    at the same moments, so the route never depends on luck. Each end's world x passes
+    the pivot's x + r sin(ahead) going down once a turn, at just that angle (the route's
+    `waitFor` lists both ends: the first to cross ends the wait)."""
+    x: float
+    z: float
+    plank: str
+    ahead: float = 15
+
+    def waypoints(self, level):
+        m = level.mechanism(self.plank)
+        tip = getattr(m, "tip", None)
+        if m.template != "SpinningPlatform" or tip is None:
+            raise ValueError(f"Level{level.number}: the route waits for {self.plank!r}, which is no plank")
+        here = (self.x, level.top_at(self.x, self.z), self.z)
+        w = wp(here, tolerance=0.5)
+        w.update(waitFor=[f"Mechanisms/{m.name}/Tip", f"Mechanisms/{m.name}/Tail"], below=round(m.x + tip * math.sin(math.radians(self.ahead)), 3), axis=0)
+        return here, [w]

@@ -64,15 +64,18 @@ void SimpleCharacterControl::noteSteepFaces(const Collision& collision) {
 
 bool SimpleCharacterControl::faceRisesAboveAStep(const Vec3& towards) const {
     // A low step or kerb may still lift the character onto it as before; a face that is
-    // still there a little above the capsule's lower cap is a slope or a wall.
+    // still there a little above the capsule's lower cap is a slope or a wall. The ray
+    // starts on the capsule's axis: a ray starting inside a collider does not find it,
+    // so one from the capsule's surface missed a wall the body had already sunk into
+    // (a frame's run is 8 cm), and the character kept running half a metre into walls.
     auto* world = engine().services().find<PhysicsWorld>();
     auto* capsule = gameObject().getComponent<CapsuleCollider>();
     if (!world || !capsule) return true;
     Vec3 scale = transform().lossyScale();
     float radius = capsule->radius * std::max(std::fabs(scale.x), std::fabs(scale.z));
-    Vec3 from = transform().position() + Vec3(0, radius + 0.1f, 0) + towards * (radius + 0.02f);
+    Vec3 from = transform().position() + Vec3(0, radius + 0.1f, 0);
     RaycastHit hit;
-    return world->raycast(from, towards, &hit, 0.15f) && hit.collider && !hit.collider->isTrigger;
+    return world->raycast(from, towards, &hit, radius + 0.17f) && hit.collider && !hit.collider->isTrigger;
 }
 
 Vec3 SimpleCharacterControl::slideAlongSteepFaces(Vec3 move) const {
