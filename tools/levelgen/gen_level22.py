@@ -170,7 +170,7 @@ def level22():
             rock("Island", 0, 4.0, (0, 10), 10, MOSS),
             trampoline_pit("Island Pit", 2, 7, 4.0),
             rock("Crest", 0, 6.5, (10, 22), 10, ASH),
-            rock("Court", 0, 5.5, (22, 34), 10, OCHRE),
+            Floor("Court", x=0, top=5.5, z=(22, 34), width=10, color=OCHRE, rim=True, rim_color=RIM, depth=11.5),
             rock("Battlement", 0, 8.0, (34, 44), 8, BASALT),
             rock("Ridge", 0, 8.0, (46.5, 57), 2.4, STONE),
             rock("Summit", 0, 9.0, (58.5, 76), 12, GOLD),
