@@ -21,6 +21,8 @@ struct RaceRun {
     bool died = false;
     int buttons = 0;
     float seconds = 0;
+    float hunterNearest = 1e9f;  // the straight's hunter, at its closest to the player
+    size_t enemiesLeft = 0;
 };
 
 RaceRun race(const std::string& routeFile, unsigned seed) {
@@ -37,11 +39,14 @@ RaceRun race(const std::string& routeFile, unsigned seed) {
     follower.follow(loadRoute(levelRoute(routeFile)), 150, [&] {
         GameObject* p = play.engine().findWithTag("Player");
         if (p && !p->getComponent<SimpleCharacterControl>()->Life) run.died = true;
+        if (GameObject* h = play.find("Enemies/Hunter"); h && p)
+            run.hunterNearest = std::min(run.hunterNearest, glm::length(h->transform().position() - p->transform().position()));
         return level->isFinish || run.died;
     });
     play.seconds(0.5f);
     run.finished = level->isFinish;
     run.buttons = level->ButtonsTouch;
+    run.enemiesLeft = play.engine().activeScene().findAllWithTag("Enemy").size();
     run.seconds = static_cast<float>(level->displayMinutes * 60 + level->displaySeconds);
     return run;
 }
@@ -50,8 +55,9 @@ float par() { return Json::parse(std::ifstream(levelRoute("Level21.par.json"))).
 
 // The race is run to the end both ways with three seeds: the waits at the traps
 // and pistons take the luck out, so every run finishes with all twelve buttons and
-// no death, the safe way a minute or more long and within par, the quick ways
-// several seconds faster still.
+// no death, past the plaza's wanderers and with the straight's hunter on its heels,
+// the safe way a minute or more long and within par, the quick ways several seconds
+// faster still.
 TEST(Level21Play, BothWaysFinishTheRaceWithEveryButtonAndTheQuickWaysAreSecondsFaster) {
     for (unsigned seed : {12u, 3u, 31u}) {
         RaceRun safe = race("Level21.route.json", seed);
@@ -60,6 +66,8 @@ TEST(Level21Play, BothWaysFinishTheRaceWithEveryButtonAndTheQuickWaysAreSecondsF
             EXPECT_TRUE(r->finished) << "seed " << seed << ": " << r->buttons << " buttons";
             EXPECT_FALSE(r->died) << "seed " << seed;
             EXPECT_EQ(r->buttons, 12) << "seed " << seed;
+            EXPECT_LT(r->hunterNearest, 4.0f) << "seed " << seed << ": the hunter chased down the straight";
+            EXPECT_EQ(r->enemiesLeft, 3u) << "seed " << seed << ": the plaza's rim keeps its wanderers in";
         }
         EXPECT_GE(safe.seconds, 60.0f) << "a long course";
         EXPECT_LE(safe.seconds, 90.0f);

@@ -12,7 +12,8 @@ safe way and a quicker one for a player who knows the course:
 - the piston lane (wait for each head, or the high stones on its right);
 - the door (opened from the court: a quick runner is there after it has opened);
 - the trampoline up to the high deck, the quick spikes of the ridge, and the finish
-  straight with its last three buttons.
+  straight with its last three buttons, where a hunter comes at the player;
+- watchers along the way and two wanderers in the walled plaza.
 
 Numbers from docs/level-design.md: jumps of 1.49 m up and 5.75 m long at full speed."""
 import os
@@ -20,7 +21,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group, instance  # noqa: E402
-from leveldesc import Bounce, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor, WaitOpen, write_level  # noqa: E402
+from leveldesc import (Bounce, Enemy, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
+                       WaitOpen, Wanderer, write_level)
 from ladderparts import STONE, jump_pad, piston, post, spikes, spinner, trampoline, trampoline_pit, wall_with_door, watcher  # noqa: E402
 
 # The canyon's colours: mesa tops of warm sand and terracotta, sage meadows, the
@@ -129,7 +131,7 @@ def level21():
     return Level(
         21, hour=16, par=74, hint="ui_hint_level_21",
         comment="Level 21: the race. A long canyon course with twelve buttons and everything so far (bridge, spikes, "
-                "jump pad, spinning discs, pistons, door, trampoline, watchers, the river), each with a quicker way. "
+                "jump pad, spinning discs, pistons, door, trampoline, watchers, wanderers, a hunter, the river), each with a quicker way. "
                 "Written by tools/levelgen/gen_level21.py.",
         floors=[
             mesa("Start", 0, 0, (-101, -89), 10, SANDSTONE),
@@ -139,7 +141,7 @@ def level21():
             mesa("Spike Lane", 0, 0.5, (-52, -39), 2.4, STONE),
             mesa("Stone 1", -4.5, 1.0, (-50, -46.5), 2.5, OCHRE),
             mesa("Stone 2", -4.5, 1.0, (-44, -40.5), 2.5, OCHRE),
-            mesa("Plaza", 0, 1.0, (-37.5, -27), 10, SANDSTONE),
+            Floor("Plaza", x=0, top=1.0, z=(-37.5, -27), width=10, color=SANDSTONE, rim=True, rim_color=TERRACOTTA, depth=5),
             mesa("Tower", 0, 3.5, (-27, -17), 10, TERRACOTTA),
             post("Post A", 0, -13.5, 3.5),
             post("Post B", 0, -8.5, 3.5),
@@ -186,6 +188,8 @@ def level21():
             spikes("Spikes D", "Ridge", 0, 66, raised_first=True, timer=2),
             watcher("Watcher C", "Straight", -4, 86),
         ],
+        enemies=[Wanderer("Plaza", -3, -33, "Plaza Wanderer A"), Wanderer("Plaza", 2.5, -28.5, "Plaza Wanderer B"),
+                 Enemy("EnemyHunter", "Straight", 3, 93, "Hunter", yaw=180)],
         founder=Sign(at=(-3.5, -96), reach=4.0),
         start=(0, -98),
         finish=("Straight", 1.5, 93),
