@@ -145,10 +145,7 @@ TEST(Level22Play, TheLastButtonShowsTheWholeLevelAndNextLeadsToTheHubsReward) {
     GameObject* reward = play.find("Game Complete");
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(reward->activeInHierarchy()) << "the hub's reward for a finished game";
-    // The reward at the end of the path, past the last portal, as the player comes to it.
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(reward->transform().position() + Vec3(0, 0.05f, -14));
+    // The reward behind the last portal, as the player back from the level sees it.
     play.seconds(2.5f);
     levelPicture(play, "hub_game_complete.png");
 }

@@ -138,7 +138,7 @@ def hub():
          "Camera": "#rig", "Intro": "#intro", "GameComplete": "#complete", "levelMissing": "#missing",
          "playButton": "#play"}]})
     s.add(intro_group)
-    s.add(game_complete_reward((-34.5, 0, 50)))  # at the end of the path, past the last portal
+    s.add(game_complete_reward((-13.5, 0, 59.5)))  # behind the last portal, beside it
     s.add(hub_canvas())
     s.add(instance("FreeLookCameraRig", id="rig", position=start))
     s.add(instance("GameHelpers", overrides={"": {"GameHelpers": {"MainCamera": "#rig", "MobilInput": "#touch"}}}))

@@ -204,7 +204,7 @@ def _lit(name, mesh, color, position, scale, material="builtin/Lit", rotation=(0
 
 
 def game_complete_reward(at, star_mesh="meshes/RewardStar.mesh.json"):
-    """Shown once all 22 levels are finished: a marble monument at the end of the path with
+    """Shown once all 22 levels are finished: a marble monument behind the last portal with
     a turning golden star over it, a light for every level round its foot, a beam of
     light up from the star that shows over the portals from anywhere on the island, and
     confetti circling it."""
@@ -228,5 +228,6 @@ def game_complete_reward(at, star_mesh="meshes/RewardStar.mesh.json"):
         _lit(f"Piece {i + 1}", "builtin/Cube", colors[i % len(colors)],
              (math.sin(i * 0.9) * (3.2 + 0.4 * (i % 3)), 4.4 + (i % 5) * 0.7, math.cos(i * 0.9) * (3.2 + 0.4 * (i % 3))),
              (0.28, 0.06, 0.18), material="builtin/Unlit", rotation=(i * 37 % 90, i * 53 % 360, i * 29 % 90)) for i in range(18)])
-    return group("Game Complete", tiers + lights + [star, beam, confetti], at, id="complete", active=False,
+    # At four fifths, so the player in front of the last portal sees the star whole.
+    return group("Game Complete", tiers + lights + [star, beam, confetti], at, id="complete", active=False, scale=[0.8, 0.8, 0.8],
                  components=[{"type": "Animator", "controller": "animators/GameComplete.json"}])
