@@ -35,8 +35,8 @@ GameObject* descendant(GameObject* root, const std::string& name) {
 
 // Both ways up the volcano, with three seeds: every run reaches the completion
 // panel with all eleven buttons and no death. The guards come for the player under
-// the stones and never get within their 2 m; the ram on the plaza shoves and the
-// hunter in the court gives chase, and the walls keep both where they are.
+// the stones and never get within their 2 m; the saucer on the causeway, the ram on
+// the plaza and the hunter in the court come for the player, and stay where they are.
 TEST(Level22Play, BothWaysClimbToTheSummitPastEveryEnemyWithNoDeath) {
     for (const char* file : {"Level22.route.json", "Level22.fast.route.json"})
         for (unsigned seed : {12u, 3u, 31u}) {
@@ -50,10 +50,10 @@ TEST(Level22Play, BothWaysClimbToTheSummitPastEveryEnemyWithNoDeath) {
             play.seconds(0.5f);
             EXPECT_EQ(level->TotalButtons, 11);
             auto enemies = play.engine().activeScene().findAllWithTag("Enemy");
-            EXPECT_EQ(enemies.size(), 6u);
+            EXPECT_EQ(enemies.size(), 7u);
             GameObject* guards[] = {play.find("Enemies/Guard A"), play.find("Enemies/Guard B")};
             ASSERT_TRUE(guards[0] && guards[1]);
-            float nearest = 1e9f, under = 1e9f, hunterNear = 1e9f, ramNear = 1e9f;
+            float nearest = 1e9f, under = 1e9f, hunterNear = 1e9f, ramNear = 1e9f, saucerNear = 1e9f;
             bool alive = true;
             RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
             follower.follow(loadRoute(levelRoute(file)), 150, [&] {
@@ -70,6 +70,7 @@ TEST(Level22Play, BothWaysClimbToTheSummitPastEveryEnemyWithNoDeath) {
                 };
                 nearer("Enemies/Hunter", hunterNear);
                 nearer("Enemies/Ram", ramNear);
+                nearer("Enemies/Saucer", saucerNear);
                 return level->isFinish || !alive;
             });
             play.seconds(0.5f);
@@ -78,13 +79,15 @@ TEST(Level22Play, BothWaysClimbToTheSummitPastEveryEnemyWithNoDeath) {
             EXPECT_GT(nearest, 2.0f) << "a guard reached the player";
             EXPECT_LT(under, 4.0f) << "the guards came for the player under the stones";
             EXPECT_FALSE(play.logged("NPC ataca al jugador!"));
-            // The others are met too, not walked round: the ram shoves, the hunter comes
-            // for the player in the court, and both are still in the level at the end.
+            // The others are met too, not walked round: the saucer crosses the causeway at
+            // the player, the ram shoves, the hunter comes for the player in the court,
+            // and they are all still in the level at the end.
             EXPECT_TRUE(play.logged("Atack")) << "the ram shoved the player";
             EXPECT_LT(ramNear, 1.5f);
+            EXPECT_LT(saucerNear, 3.0f) << "the saucer came for the player on the causeway";
             EXPECT_LT(hunterNear, 6.0f) << "the hunter came for the player";
             EXPECT_GT(hunterNear, 0.0f) << "the hunter is still in its court";
-            EXPECT_EQ(play.engine().activeScene().findAllWithTag("Enemy").size(), 6u);
+            EXPECT_EQ(play.engine().activeScene().findAllWithTag("Enemy").size(), 7u);
         }
 }
 

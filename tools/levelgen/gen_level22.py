@@ -6,7 +6,8 @@ the way, each where failing is plain to see:
 
 - the guards' pit: stepping stones 3.5 m over a pit where two guards patrol (they kill
   within 2 m: out of their reach on the stones, not if you fall);
-- the gate's drawbridge over the first lava (or its side pad's throw, the quicker way);
+- the gate's drawbridge over the first lava (or its side pad's throw, the quicker way),
+  and a saucer patrolling the causeway beyond;
 - the wanderers and the ram on the walled plaza;
 - the gauntlet: a piston and a spike trap in one lane (or the high stones beside it);
 - a jump pad up to the tower, spinning discs over the lava (or the side stone);
@@ -147,7 +148,7 @@ FINISH = ("Summit", -1, 74)
 def level22():
     return Level(
         22, hour=19, par=75, hint="ui_hint_level_22",
-        comment="Level 22: the finale. A volcano climbed at dusk with everything of the ladder (guards, wanderers, "
+        comment="Level 22: the finale. A volcano climbed at dusk with everything of the ladder (guards, a saucer, wanderers, "
                 "a ram, a hunter, watchers; bridge, door, spikes, piston, pads, discs, trampoline, lava, water), "
                 "and the whole level seen from over the summit at the end. Written by tools/levelgen/gen_level22.py.",
         floors=[
@@ -209,6 +210,7 @@ def level22():
             Enemy("EnemyGuard", "Pit", 4, -90.5, "Guard B", patrol=[("Pit", 4, -90.5), ("Pit", -4, -90.5)]),
             Wanderer("Plaza", -3, -33, "Plaza Wanderer A"),
             Wanderer("Plaza", 2, -28, "Plaza Wanderer B"),
+            Enemy("EnemyHoverer", "Causeway", 4, -53, "Saucer", patrol=[("Causeway", 4, -53), ("Causeway", -4, -53)]),
             Enemy("EnemyShover", "Plaza", 4, -26, "Ram", yaw=-90),
             Enemy("EnemyHunter", "Court", 3, 32.5, "Hunter"),
         ],
