@@ -92,7 +92,7 @@ TEST(Level22Play, BothWaysClimbToTheSummitPastEveryEnemyWithNoDeath) {
 }
 
 // A fall from the stones into the pit is a fall into the guards' reach: the
-// nearest one comes and strikes.
+// nearest one comes and strikes, and the run ends on the game-over panel.
 TEST(Level22Play, AFallIntoThePitEndsWithTheGuards) {
     ScenePlay play("Level22", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
         quickAds(o);
@@ -106,6 +106,8 @@ TEST(Level22Play, AFallIntoThePitEndsWithTheGuards) {
     play.seconds(6.0f);
     EXPECT_FALSE(p->getComponent<SimpleCharacterControl>()->Life);
     EXPECT_TRUE(play.logged("NPC ataca al jugador!"));
+    GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
+    EXPECT_TRUE(over && over->activeInHierarchy()) << "the game-over panel";
 }
 
 // The finale's end: the last button turns the level-end camera onto the whole
