@@ -34,8 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The levels the game must have by now: raised as levels land, 22 once they all have.
-constexpr int kLevelsDemanded = 12;
+// The levels the game must have: all 22 have landed.
+constexpr int kLevelsDemanded = 22;
 
 const std::string kInfo = "Hub UI/Canvas/Level Info";
 const std::string kBox = kInfo + "/Box";
