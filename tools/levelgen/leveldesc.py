@@ -170,8 +170,8 @@ RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the 
 @dataclass
 class WaitFor:
     """Run to (x, z) and stand there until spike trap `trap` (a Mechanism's name) has just
-    sunk its spikes, or piston `trap` (yaw 0) has just drawn its head in: the way over or
-    past it is then clear for a whole `timer`."""
+    sunk its spikes, or piston `trap` (turned by a quarter turn or none) has just drawn its
+    head in: the way over or past it is then clear for a whole `timer`."""
     x: float
     z: float
     trap: str
@@ -379,11 +379,11 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitFor):
             here = (step.x, level.top_at(step.x, step.z), step.z)
             trap = next((m for m in level.mechanisms if m.name == step.trap), None)
-            if trap is None or trap.template not in ("SpikeTrap", "Piston") or (trap.template == "Piston" and trap.yaw):
+            if trap is None or trap.template not in ("SpikeTrap", "Piston"):
                 raise ValueError(f"Level{level.number}: the route waits for {step.trap!r}, which is no spike trap or piston")
             w = wp(here, tolerance=0.5)
-            if trap.template == "Piston":  # the head slides along +X from 0.114 to 2: half way in counts as in
-                w.update(waitFor=f"Mechanisms/{trap.name}/Head", below=round(trap.x + 1.0, 3), axis=0)
+            if trap.template == "Piston":  # the head slides out from 0.114 to 2: half way in counts as in
+                w.update(_piston_wait(level, trap, coming_out=False))
             else:  # spikes sunk sit 0.75 m under the trap; half way down counts as sunk
                 w.update(waitFor=f"Mechanisms/{trap.name}/Spikes", below=round(level.floor(trap.on).top - 0.4, 3))
             out.append(w)
@@ -397,6 +397,14 @@ def route_waypoints(level, steps):
             top = level.button_top(step.n)
             out += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
             here = top
+        elif isinstance(step, WaitPush):
+            here = (step.x, level.top_at(step.x, step.z), step.z)
+            trap = next((m for m in level.mechanisms if m.name == step.piston and m.template == "Piston"), None)
+            if trap is None:
+                raise ValueError(f"Level{level.number}: the route waits for the push of {step.piston!r}, which is no piston")
+            w = wp(here, tolerance=0.25)  # on the push's line: the ride is fast
+            w.update(_piston_wait(level, trap, coming_out=True))
+            out.append(w)
         elif isinstance(step, WaitOpen):
             m = level.mechanism(step.name)
             out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
@@ -493,6 +501,35 @@ class WaitAway:
         w = wp(here, tolerance=0.5)
         w.update(waitFor=f"Enemies/{e.name}", below=round(self.below, 3), axis=self.axis)
         return here, [w]
+
+
+@dataclass
+class WaitPush:
+    """Run to (x, z), in front of piston `piston`'s face, and stand there until its head
+    has just come out: its push zone carries the player along the piston's push (a ride
+    over a gap no jump crosses, when the next steps run and jump with it)."""
+    x: float
+    z: float
+    piston: str
+
+
+def _piston_wait(level, piston, coming_out):
+    """The route's wait for a piston turned by 0, 90, 180 or -90 degrees: its head slides
+    from 0.114 to 2 m along the piston's push (world +X at yaw 0, +Z at -90), half way
+    counting as out; the follower waits for the head's world coordinate to go under that
+    (or, `rising`, come up through it)."""
+    yaw = round(piston.yaw) % 360
+    pushes = {0: (0, 1), 180: (0, -1), 270: (2, 1), 90: (2, -1)}  # axis, sign along it
+    if yaw not in pushes:
+        raise ValueError(f"Level{level.number}: piston {piston.name!r} is turned by {piston.yaw}: routes wait only for "
+                         f"pistons turned by a multiple of 90 degrees")
+    axis, sign = pushes[yaw]
+    root = piston.x if axis == 0 else piston.z
+    rising = (sign > 0) == coming_out
+    w = {"waitFor": f"Mechanisms/{piston.name}/Head", "below": round(root + sign * 1.0, 3), "axis": axis}
+    if rising:
+        w["rising"] = True
+    return w
 
 
 # A moving platform (template `MovingPlatform`): its platform's centre goes round the root
