@@ -88,7 +88,7 @@ class Wanderer:
 # component and field that take the player and its patrol.
 ENEMY_KINDS = {
     "EnemyWanderer": (0.88, "SimpleEnemyAIBehavior", None),
-    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", None),
+    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", "waypoints"),  # its round, with useWaypoints
     "EnemyFlyer": (2.5, "SimpleEnemyAIBehavior", None),
     "EnemyHoverer": (1.2, "SimpleEnemyAIBehavior", "waypoints"),
     "EnemyGuard": (0.0, "EnemyControllerV2", "patrolPoints"),
@@ -99,7 +99,7 @@ ENEMY_KINDS = {
 @dataclass
 class Enemy:
     """Any enemy template on floor `on` at (x, z), turned by `yaw`. `patrol` lists the
-    points of a guard's or hoverer's round as (floor, x, z): they are put beside the
+    points of a guard's, hoverer's or hunter's round as (floor, x, z): they are put beside the
     enemy at its own height, with ids the enemy's patrol field names. `fields` go to
     the enemy's component (a slower hunter: {"walkSpeed": 3})."""
     template: str
@@ -431,6 +431,28 @@ def write_level(level):
     write_par(level.number, level.par)
 
 
+def write_level_with_end_view(level, eye, look_at, fov=55):
+    """`write_level`, with the level-end camera moved from its close view of the finish to
+    `eye` (world x, y, z), looking at `look_at`: a view over the whole level when the last
+    button is pressed (the finale's panorama)."""
+    scene = _scene(level)
+    fl, gx, gz = level.finish
+    finish = (gx, level.floor(fl).top, gz)
+    d = [look_at[i] - eye[i] for i in range(3)]
+    yaw = math.degrees(math.atan2(d[0], d[2]))  # forward is (sin yaw cos pitch, -sin pitch, cos yaw cos pitch)
+    pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
+    complete = next(o for o in scene.objects if o.get("id") == "complete")
+    camera = next(c for c in complete["children"] if c["name"] == "End Camera")
+    camera["position"] = vec([eye[i] - finish[i] for i in range(3)])
+    camera["rotation"] = vec((pitch, yaw, 0))
+    camera["components"][0]["fieldOfView"] = fov
+    scene.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
+    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
+    if level.fast_route:
+        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
+    write_par(level.number, level.par)
+
+
 @dataclass
 class WaitTurn:
     """Run to (x, z) and stand there until the plank `plank` (a SpinningPlatform made a
@@ -530,6 +552,19 @@ def _piston_wait(level, piston, coming_out):
     if rising:
         w["rising"] = True
     return w
+
+
+def write_level_with(level, adjust):
+    """`write_level`, with `adjust(scene)` changing the scene before it is written: for
+    what a level needs past its description (the ocean level hangs its end camera where
+    its OceanController looks, and wires the level's completion to it)."""
+    s = _scene(level)
+    adjust(s)
+    s.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
+    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
+    if level.fast_route:
+        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
+    write_par(level.number, level.par)
 
 
 # A moving platform (template `MovingPlatform`): its platform's centre goes round the root
