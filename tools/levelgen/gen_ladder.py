@@ -452,7 +452,7 @@ def level8():
 # terrace's button, the one at the terrace's edge over the chasm onto the island's
 # button (a throw steered short falls), and the one beside the pad up onto the tower's
 # button (steered long, it falls behind the tower). A leap down lands in the goal.
-def level9_route(up_the_terrace, cross, up_the_tower):
+def level9_route(up_the_terrace, cross, up_the_tower, onto_the_crag):
     return [
         Land(1),
         Leap(0, 3, 0, 10.5, "Yard"),
@@ -460,8 +460,11 @@ def level9_route(up_the_terrace, cross, up_the_tower):
         *up_the_terrace,
         *cross,
         *up_the_tower,
-        Leap(0, 57, 0, 66, "Goal"),
+        Leap(0, 57, 0, 65.5, "Dell"),
         Land(6),
+        *onto_the_crag,
+        Leap(-7.5, 83, -6, 94, "Goal"),
+        Land(8),
     ]
 
 
@@ -478,11 +481,16 @@ ONTO_THE_ISLANDS_BUTTON = [
 ]
 UP_THE_PAD = [Bounce(2, 49.5, 3, 54.5, "Tower"), Land(5)]
 ONTO_THE_TOWERS_BUTTON = [Bounce(-2.5, 47, -2.5, 55, "Tower")]
+ONTO_THE_CRAG = [Bounce(-2, 76, -7, 76, "Crag"), Land(7)]
+ONTO_THE_CRAGS_BUTTON = [Bounce(-2, 76, -7.5, 81.5, "Crag")]
+
+
+CRAG = "#A7896B"  # the Dell's rock, warmer than the morning haze
 
 
 def level9():
     return Level(
-        9, hour=9, par=30, hint="ui_hint_level_9",
+        9, hour=9, par=42, hint="ui_hint_level_9",
         comment="Level 9: trampolines, with a jump pad and gaps. Written by tools/levelgen/gen_ladder.py.",
         floors=[
             Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
@@ -494,7 +502,10 @@ def level9():
             Floor("Stone", x=-4, top=3.0, z=(34.2, 35.8), width=3, color=WARM_STONE),
             Floor("Island", x=0, top=3.5, z=(38, 52), width=10, color=MEADOW),
             Floor("Tower", x=0, top=6.0, z=(52, 60), width=8, color=SAND),
-            Floor("Goal", x=0, top=5.0, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Dell", x=0, top=4.0, z=(62.5, 86), width=14, color=GRASS),
+            trampoline_pit("Dell Pit", -2, 76, 4.0),
+            Floor("Crag", x=-7.5, top=7.5, z=(72, 88), width=5, color=CRAG, depth=8),
+            Floor("Goal", x=-5, top=7.0, z=(90.5, 100), width=10, color=MEADOW, rim=True, rim_color=WOOD),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -502,17 +513,21 @@ def level9():
             Press("Terrace", x=2, z=22.5),
             Press("Island", x=2.5, z=39.8),
             Press("Tower", x=-2.5, z=55),
-            Press("Goal", x=0, z=70),
+            Press("Dell", x=3, z=69.5),
+            Press("Crag", x=-7.5, z=81.5),
+            Press("Goal", x=-4, z=96.5),
         ],
         mechanisms=[trampoline("Trampoline A", "Yard Pit", 0, 17), trampoline("Trampoline B", "Terrace Pit", 2.5, 30.2),
-                    jump_pad("Pad A", "Island", 2, 49.5), trampoline("Trampoline C", "Island Pit", -2.5, 47)],
+                    jump_pad("Pad A", "Island", 2, 49.5), trampoline("Trampoline C", "Island Pit", -2.5, 47),
+                    trampoline("Trampoline D", "Dell Pit", -2, 76)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2, 71.5),
+        finish=("Goal", -7, 97.5),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4.5, 3.5, 51.2), 0.9),
-                          tree("Tree D", (4, 5.0, 72.5), 1.1)])],
-        route=level9_route(UP_THE_TERRACE, OVER_THE_CHASM_BY_THE_STONE, UP_THE_PAD),
-        fast_route=level9_route(ONTO_THE_TERRACES_BUTTON, ONTO_THE_ISLANDS_BUTTON, ONTO_THE_TOWERS_BUTTON),
+                          tree("Tree D", (5, 4.0, 82), 1.1), tree("Tree E", (5.5, 4.0, 64.5), 0.8),
+                          tree("Tree F", (-1, 7.0, 98.5), 1.0)])],
+        route=level9_route(UP_THE_TERRACE, OVER_THE_CHASM_BY_THE_STONE, UP_THE_PAD, ONTO_THE_CRAG),
+        fast_route=level9_route(ONTO_THE_TERRACES_BUTTON, ONTO_THE_ISLANDS_BUTTON, ONTO_THE_TOWERS_BUTTON, ONTO_THE_CRAGS_BUTTON),
     )
 
 
