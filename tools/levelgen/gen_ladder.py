@@ -21,8 +21,10 @@ def level3():
     straight ahead of the button a spur of the island makes the chasm 4.6 m, a long leap
     for the faster, riskier way. Up a step to the far bridge's button, which the route
     always waits for; in the orchard beyond, a last button across the orchard lowers the
-    last bridge on its far side, into the goal."""
-    def route(cross_chasm):
+    last bridge on its far side, into the goal (safe). From that last button a spur of the
+    goal reaches out to the orchard's corner, 4.6 m over the chasm: the fast way leaps
+    over the corner and leaves the bridge up."""
+    def route(cross_chasm, cross_last_chasm):
         return [
             Land(1),
             Leap(-0.5, 3, -0.5, 11, "Ledge"),
@@ -35,13 +37,13 @@ def level3():
             WaitOpen("Far Bridge"),
             Run(-3, 58.5),
             Land(6), Land(7),
-            Run(4, 72.3),
-            WaitOpen("Last Bridge"),
-            Run(4, 81),
+            *cross_last_chasm,
             Land(8),
         ]
     safe = [Run(-3.5, 16.8), WaitOpen("Bridge"), Run(-3.5, 25.5)]
     fast = [Leap(3.5, 13.6, 3.5, 25.5, "Island")]
+    safe_last = [Run(4.5, 72.3), WaitOpen("Last Bridge"), Run(4.5, 81)]
+    fast_last = [Leap(-5, 68.5, -4.5, 79.5, "Goal")]
     return Level(
         3, hour=12, par=42, hint="ui_hint_level_3",
         comment="Level 3: buttons that lower drawbridges (a button's listener list calls the bridge's DoAction), "
@@ -54,6 +56,7 @@ def level3():
             Floor("Step", x=0, top=1.5, z=(42.5, 51), width=10, color=WARM_STONE),
             Floor("Orchard", x=0, top=1.5, z=(57, 73), width=14, color=MEADOW),
             Floor("Goal", x=0, top=1.5, z=(79, 90), width=12, color=GRASS),
+            Floor("Goal Spur", x=-4.25, top=1.5, z=(77.6, 79), width=3.5, color=WARM_STONE),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -62,20 +65,20 @@ def level3():
             Press("Island", x=-3, z=34.5),
             Press("Step", x=-1, z=47.5, opens="Far Bridge"),
             Press("Orchard", x=3.5, z=61.5),
-            Press("Orchard", x=-4.5, z=68.5, opens="Last Bridge"),
-            Press("Goal", x=-2.5, z=85.5),
+            Press("Orchard", x=-5, z=68.5, opens="Last Bridge"),
+            Press("Goal", x=-3.5, z=86),
         ],
         mechanisms=[Mechanism("Bridge", "Ledge", -3.5, 18, "Bridge"),
                     Mechanism("Bridge", "Step", -3, 51, "Far Bridge"),
-                    Mechanism("Bridge", "Orchard", 4, 73, "Last Bridge")],
+                    Mechanism("Bridge", "Orchard", 4.5, 73, "Last Bridge")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", 2, 87),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-5, 0.5, 32), 0.9),
                           tree("Tree D", (4.5, 1.5, 88.5), 1.1), tree("Tree E", (6, 1.5, 58.5), 0.9), tree("Tree F", (-6, 1.5, 58), 1.0),
                           tree("Tree G", (-5, 1.5, 80.5), 0.8)])],
-        route=route(safe),
-        fast_route=route(fast),
+        route=route(safe, safe_last),
+        fast_route=route(fast, fast_last),
     )
 
 
@@ -87,8 +90,11 @@ def level4():
     is the faster, riskier way, two hops over a side stone the safe one. The court's
     button opens the second door in the passage below; beyond it the garden's button,
     across the garden, opens the third door in the lane, and two jumps up beyond it lead
-    into the goal."""
-    def route(onto_court):
+    into the goal (safe). A parapet runs on from the garden's left outside the lane, past
+    the third wall's end: the fast way leaps its 3.5 m gap beside the wall's end, up 1 m
+    onto the far parapet (a leap taken early falls out of the level), and runs along it
+    into the goal, the door left shut."""
+    def route(onto_court, past_wall_3):
         return [
             Land(1),
             Leap(-0.5, 3, -0.5, 11, "Terrace"),
@@ -103,15 +109,13 @@ def level4():
             Run(-3, 46.5),
             Leap(-3, 46.5, -3, 55.5, "Garden"),
             Land(4),
-            Run(4.5, 71),
-            WaitOpen("Door 3"),
-            Run(4.5, 75),
-            Leap(4.5, 75, 3.5, 84.5, "Steps"),
-            Leap(3.5, 84.5, 2, 93, "Goal"),
+            *past_wall_3,
             Land(5),
         ]
     safe = [Run(-4.5, 27), Leap(-4.5, 27, -4.5, 32, "Stone"), Leap(-4.5, 31.5, -4.5, 36, "Court", run_up=1.0)]
     fast = [Leap(3, 25.5, 3, 35.5, "Court")]
+    through_door_3 = [Run(5, 71), WaitOpen("Door 3"), Run(5, 75), Leap(5, 75, 3.5, 84.5, "Steps"), Leap(3.5, 84.5, 2, 93, "Goal")]
+    round_wall_3 = [Run(-8.2, 64), Leap(-8.2, 64, -8.2, 76, "Parapet Far"), Run(-8.2, 89.5)]
     return Level(
         4, hour=12, par=40, hint="ui_hint_level_4",
         comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
@@ -125,29 +129,31 @@ def level4():
             Floor("Passage", x=0, top=0, z=(40, 51.5), width=12, color=YARD),
             Floor("Garden", x=0, top=1.0, z=(54, 66), width=14, color=MEADOW),
             Floor("Lane", x=0, top=0, z=(66, 80), width=14, color=YARD),
+            Floor("Parapet", x=-8.2, top=1.0, z=(57, 71), width=2.4, color=WARM_STONE),
+            Floor("Parapet Far", x=-8.2, top=2.0, z=(74.5, 92), width=2.4, color=WARM_STONE),
             Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=12, color=SAND),
-            Floor("Goal", x=0, top=2.0, z=(90.5, 100), width=10, color=GRASS),
+            Floor("Goal", x=-1.25, top=2.0, z=(90.5, 100), width=12.5, color=GRASS),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
             Press("Terrace", x=-2.5, z=15, opens="Door 1"),
             Press("Court", x=3.5, z=38.3, opens="Door 2"),
             Press("Garden", x=-5, z=61, opens="Door 3"),
-            Press("Goal", x=-2.5, z=96.5),
+            Press("Goal", x=-3.5, z=96),
         ],
         mechanisms=[Mechanism("Door", "Yard", 3, 23, "Door 1"),
                     Mechanism("Door", "Passage", -3, 45, "Door 2"),
-                    Mechanism("Door", "Lane", 4.5, 72.5, "Door 3")],
+                    Mechanism("Door", "Lane", 5, 72.5, "Door 3")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", 2.5, 98),
         scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 23, 3) + wall_with_door("Wall 2", 0, (-6, 6), 45, -3)
-                         + wall_with_door("Wall 3", 0, (-7, 7), 72.5, 4.5)),
+                         + wall_with_door("Wall 3", 0, (-7, 7), 72.5, 5)),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (5.5, 1.0, 12), 0.9),
                           tree("Tree D", (4, 2.0, 99), 1.1), tree("Tree E", (5.5, 1.0, 56), 0.9),
                           tree("Tree F", (-5, 1.0, 86), 0.8)])],
-        route=route(safe),
-        fast_route=route(fast),
+        route=route(safe, through_door_3),
+        fast_route=route(fast, round_wall_3),
     )
 
 
@@ -451,7 +457,10 @@ def level8():
 # way lands on the buttons straight from the throws: the yard's trampoline onto the
 # terrace's button, the one at the terrace's edge over the chasm onto the island's
 # button (a throw steered short falls), and the one beside the pad up onto the tower's
-# button (steered long, it falls behind the tower). A leap down lands in the goal.
+# button (steered long, it falls behind the tower). A leap down lands in the dell, where
+# the trampoline's throw has to be steered sideways onto the crag beside it (unsteered it
+# comes down in the dell again); the fast way steers it onto the crag's button. A leap
+# off the crag's end lands in the goal.
 def level9_route(up_the_terrace, cross, up_the_tower, onto_the_crag):
     return [
         Land(1),
