@@ -115,7 +115,7 @@ def level4():
     safe = [Run(-4.5, 27), Leap(-4.5, 27, -4.5, 32, "Stone"), Leap(-4.5, 31.5, -4.5, 36, "Court", run_up=1.0)]
     fast = [Leap(3, 25.5, 3, 35.5, "Court")]
     through_door_3 = [Run(5, 71), WaitOpen("Door 3"), Run(5, 75), Leap(5, 75, 3.5, 84.5, "Steps"), Leap(3.5, 84.5, 2, 93, "Goal")]
-    round_wall_3 = [Run(-8.2, 64), Leap(-8.2, 64, -8.2, 76, "Parapet Far"), Run(-8.2, 89.5)]
+    round_wall_3 = [Run(-8.2, 64), Leap(-8.2, 64, -8.2, 76, "Parapet Far"), Run(-7.8, 86)]
     return Level(
         4, hour=12, par=40, hint="ui_hint_level_4",
         comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
@@ -139,7 +139,7 @@ def level4():
             Press("Terrace", x=-2.5, z=15, opens="Door 1"),
             Press("Court", x=3.5, z=38.3, opens="Door 2"),
             Press("Garden", x=-5, z=61, opens="Door 3"),
-            Press("Goal", x=-3.5, z=96),
+            Press("Goal", x=-5, z=96),
         ],
         mechanisms=[Mechanism("Door", "Yard", 3, 23, "Door 1"),
                     Mechanism("Door", "Passage", -3, 45, "Door 2"),
