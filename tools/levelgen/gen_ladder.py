@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group, instance  # noqa: E402
-from leveldesc import (Bounce, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
+from leveldesc import (Bounce, BounceOnto, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, write_level)
 from ladderparts import (GRASS, MEADOW, SAND, STONE, WALL_HEIGHT, WARM_STONE, WOOD, YARD, jump_pad, lava_pool, piston, post,  # noqa: E402
                          spikes, spinner, trampoline, trampoline_pit, tree, wall_with_door, watcher, water)
@@ -459,8 +459,9 @@ def level8():
 # button (a throw steered short falls), and the one beside the pad up onto the tower's
 # button (steered long, it falls behind the tower). A leap down lands in the dell, where
 # the trampoline's throw has to be steered sideways onto the crag beside it (unsteered it
-# comes down in the dell again); the fast way steers it onto the crag's button. A leap
-# off the crag's end lands in the goal.
+# comes down in the dell again); the fast way steers it onto the crag's button. At the
+# crag's end a trampoline throws onto the button on top of a spire no jump climbs, and a
+# leap down off the spire lands in the goal.
 def level9_route(up_the_terrace, cross, up_the_tower, onto_the_crag):
     return [
         Land(1),
@@ -472,8 +473,10 @@ def level9_route(up_the_terrace, cross, up_the_tower, onto_the_crag):
         Leap(0, 57, 0, 65.5, "Dell"),
         Land(6),
         *onto_the_crag,
-        Leap(-7.5, 83, -6, 94, "Goal"),
-        Land(8),
+        Run(-7.5, 84),
+        BounceOnto(-7.5, 87.5, 8),
+        Leap(-7.5, 91, -6.5, 99.5, "Goal", run_up=0.7),
+        Land(9),
     ]
 
 
@@ -495,11 +498,12 @@ ONTO_THE_CRAGS_BUTTON = [Bounce(-2, 76, -7.5, 81.5, "Crag")]
 
 
 CRAG = "#A7896B"  # the Dell's rock, warmer than the morning haze
+SPIRE = "#D9BC8E"  # the pillar on the crag, a shade lighter, so it stands out from it
 
 
 def level9():
     return Level(
-        9, hour=9, par=42, hint="ui_hint_level_9",
+        9, hour=9, par=45, hint="ui_hint_level_9",
         comment="Level 9: trampolines, with a jump pad and gaps. Written by tools/levelgen/gen_ladder.py.",
         floors=[
             Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
@@ -513,8 +517,10 @@ def level9():
             Floor("Tower", x=0, top=6.0, z=(52, 60), width=8, color=SAND),
             Floor("Dell", x=0, top=4.0, z=(62.5, 86), width=14, color=GRASS),
             trampoline_pit("Dell Pit", -2, 76, 4.0),
-            Floor("Crag", x=-7.5, top=7.5, z=(72, 88), width=5, color=CRAG, depth=8),
-            Floor("Goal", x=-5, top=7.0, z=(90.5, 100), width=10, color=MEADOW, rim=True, rim_color=WOOD),
+            Floor("Crag", x=-7.5, top=7.5, z=(72, 95), width=5, color=CRAG, depth=8),
+            trampoline_pit("Crag Pit", -7.5, 87.5, 7.5),
+            Floor("Spire", x=-7.5, top=11.5, z=(89.7, 92.3), width=2.6, color=SPIRE, depth=12),
+            Floor("Goal", x=-5, top=7.0, z=(97, 106), width=10, color=MEADOW, rim=True, rim_color=WOOD),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -524,17 +530,18 @@ def level9():
             Press("Tower", x=-2.5, z=55),
             Press("Dell", x=3, z=69.5),
             Press("Crag", x=-7.5, z=81.5),
-            Press("Goal", x=-4, z=96.5),
+            Press("Spire", x=-7.5, z=91),
+            Press("Goal", x=-4, z=102.5),
         ],
         mechanisms=[trampoline("Trampoline A", "Yard Pit", 0, 17), trampoline("Trampoline B", "Terrace Pit", 2.5, 30.2),
                     jump_pad("Pad A", "Island", 2, 49.5), trampoline("Trampoline C", "Island Pit", -2.5, 47),
-                    trampoline("Trampoline D", "Dell Pit", -2, 76)],
+                    trampoline("Trampoline D", "Dell Pit", -2, 76), trampoline("Trampoline E", "Crag Pit", -7.5, 87.5)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -7, 97.5),
+        finish=("Goal", -7, 103.5),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4.5, 3.5, 51.2), 0.9),
                           tree("Tree D", (5, 4.0, 82), 1.1), tree("Tree E", (5.5, 4.0, 64.5), 0.8),
-                          tree("Tree F", (-1, 7.0, 98.5), 1.0)])],
+                          tree("Tree F", (-1, 7.0, 104.5), 1.0)])],
         route=level9_route(UP_THE_TERRACE, OVER_THE_CHASM_BY_THE_STONE, UP_THE_PAD, ONTO_THE_CRAG),
         fast_route=level9_route(ONTO_THE_TERRACES_BUTTON, ONTO_THE_ISLANDS_BUTTON, ONTO_THE_TOWERS_BUTTON, ONTO_THE_CRAGS_BUTTON),
     )

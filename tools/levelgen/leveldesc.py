@@ -445,3 +445,17 @@ class WaitTurn:
         w = wp(here, tolerance=0.5)
         w.update(waitFor=[f"Mechanisms/{m.name}/Tip", f"Mechanisms/{m.name}/Tail"], below=round(m.x + tip * math.sin(math.radians(self.ahead)), 3), axis=0)
         return here, [w]
+
+
+@dataclass
+class BounceOnto:
+    """Run onto the trampoline (or jump pad) at (x, z), steer its throw onto button `n`
+    (counted from 1) and stand on it: a button on a pillar no jump climbs is pressed by
+    the throw alone. Unlike `Bounce`, the landing is the button's top."""
+    x: float
+    z: float
+    n: int
+
+    def waypoints(self, level):
+        top = level.button_top(self.n)
+        return top, [wp((self.x, level.top_at(self.x, self.z), self.z), tolerance=0.5), wp(top, settle=True, tolerance=0.8)]
