@@ -68,10 +68,10 @@ TEST(Level3Play, TheLeapOverTheLastChasmsCornerLandsOnlyFromTheEdge) {
         play.seconds(0.5f);
         GameObject* p = play.engine().findWithTag("Player");
         ASSERT_NE(p, nullptr);
-        p->transform().setPosition(Vec3(-5, 1.55f, 66));
+        p->transform().setPosition(Vec3(-7, 1.55f, 66));
         play.seconds(0.3f);
         RouteFollower follower(play, [&] { return p; });
-        follower.follow({{{-5, 1.5f, 68}, false, 0.5f}, {{-4.9f, 1.5f, takeOff}, true, 0.3f}, {{-4.5f, 1.5f, 79.5f}, false, 0.8f, true}},
+        follower.follow({{{-7, 1.5f, 68}, false, 0.5f}, {{-6.9f, 1.5f, takeOff}, true, 0.3f}, {{-6.5f, 1.5f, 79.5f}, false, 0.8f, true}},
                         5);
         play.seconds(1.5f);
         bool landed = takeOff > 72;
@@ -96,7 +96,7 @@ TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
     if (shots)  // the far bridge, still up, from its button's step, the last one from the orchard, and the goal's spur
         for (auto [file, at] :
              {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}, std::pair{"level3_last_bridge.png", Vec3(-0.5f, 1.55f, 59)},
-              std::pair{"level3_corner.png", Vec3(-5, 1.55f, 66)}}) {
+              std::pair{"level3_corner.png", Vec3(-7, 1.55f, 66)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

@@ -77,10 +77,10 @@ TEST(Level4Play, TheLeapPastTheThirdWallsEndLandsOnlyFromTheEdge) {
         play.seconds(0.5f);
         GameObject* p = play.engine().findWithTag("Player");
         ASSERT_NE(p, nullptr);
-        p->transform().setPosition(Vec3(-8.2f, 1.05f, 62));
+        p->transform().setPosition(Vec3(-11.2f, 1.05f, 62));
         play.seconds(0.3f);
         RouteFollower follower(play, [&] { return p; });
-        follower.follow({{{-8.2f, 1, 64}, false, 0.5f}, {{-8.2f, 1, takeOff}, true, 0.3f}, {{-8.2f, 2, 76}, false, 0.8f, true}}, 5);
+        follower.follow({{{-11.2f, 1, 64}, false, 0.5f}, {{-11.2f, 1, takeOff}, true, 0.3f}, {{-11.2f, 2, 76}, false, 0.8f, true}}, 5);
         play.seconds(1.5f);
         bool landed = takeOff > 70;
         EXPECT_EQ(p->getComponent<SimpleCharacterControl>()->enabled(), landed) << "taking off at z " << takeOff;
@@ -108,7 +108,7 @@ TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     if (shots)  // the second door from the court's button, the third from the garden's, the parapet past the third wall's end
         for (auto [file, at] :
              {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}, std::pair{"level4_third_door.png", Vec3(-1, 1.05f, 56)},
-              std::pair{"level4_wall_end.png", Vec3(-8.2f, 1.05f, 63)}}) {
+              std::pair{"level4_wall_end.png", Vec3(-11.2f, 1.05f, 63)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

@@ -42,8 +42,8 @@ def level3():
         ]
     safe = [Run(-3.5, 16.8), WaitOpen("Bridge"), Run(-3.5, 25.5)]
     fast = [Leap(3.5, 13.6, 3.5, 25.5, "Island")]
-    safe_last = [Run(4.5, 72.3), WaitOpen("Last Bridge"), Run(4.5, 81)]
-    fast_last = [Leap(-5, 68.5, -4.5, 79.5, "Goal")]
+    safe_last = [Run(6.5, 72.3), WaitOpen("Last Bridge"), Run(6.5, 81)]
+    fast_last = [Leap(-7, 68.5, -6.5, 79.5, "Goal")]
     return Level(
         3, hour=12, par=42, hint="ui_hint_level_3",
         comment="Level 3: buttons that lower drawbridges (a button's listener list calls the bridge's DoAction), "
@@ -54,9 +54,9 @@ def level3():
             Floor("Spur", x=3.5, top=0.5, z=(22.6, 24.5), width=4, color=WARM_STONE),
             Floor("Island", x=0, top=0.5, z=(24, 40), width=12, color=MEADOW),
             Floor("Step", x=0, top=1.5, z=(42.5, 51), width=10, color=WARM_STONE),
-            Floor("Orchard", x=0, top=1.5, z=(57, 73), width=14, color=MEADOW),
-            Floor("Goal", x=0, top=1.5, z=(79, 90), width=12, color=GRASS),
-            Floor("Goal Spur", x=-4.25, top=1.5, z=(77.6, 79), width=3.5, color=WARM_STONE),
+            Floor("Orchard", x=0, top=1.5, z=(57, 73), width=18, color=MEADOW),
+            Floor("Goal", x=0, top=1.5, z=(79, 90), width=16, color=GRASS),
+            Floor("Goal Spur", x=-6.25, top=1.5, z=(77.6, 79), width=3.5, color=WARM_STONE),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -65,18 +65,18 @@ def level3():
             Press("Island", x=-3, z=34.5),
             Press("Step", x=-1, z=47.5, opens="Far Bridge"),
             Press("Orchard", x=3.5, z=61.5),
-            Press("Orchard", x=-5, z=68.5, opens="Last Bridge"),
-            Press("Goal", x=-3.5, z=86),
+            Press("Orchard", x=-7, z=68.5, opens="Last Bridge"),
+            Press("Goal", x=-5, z=86),
         ],
         mechanisms=[Mechanism("Bridge", "Ledge", -3.5, 18, "Bridge"),
                     Mechanism("Bridge", "Step", -3, 51, "Far Bridge"),
-                    Mechanism("Bridge", "Orchard", 4.5, 73, "Last Bridge")],
+                    Mechanism("Bridge", "Orchard", 6.5, 73, "Last Bridge")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", 2, 87),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-5, 0.5, 32), 0.9),
                           tree("Tree D", (4.5, 1.5, 88.5), 1.1), tree("Tree E", (6, 1.5, 58.5), 0.9), tree("Tree F", (-6, 1.5, 58), 1.0),
-                          tree("Tree G", (-5, 1.5, 80.5), 0.8)])],
+                          tree("Tree G", (-2, 1.5, 80.8), 0.8)])],
         route=route(safe, safe_last),
         fast_route=route(fast, fast_last),
     )
@@ -114,10 +114,10 @@ def level4():
         ]
     safe = [Run(-4.5, 27), Leap(-4.5, 27, -4.5, 32, "Stone"), Leap(-4.5, 31.5, -4.5, 36, "Court", run_up=1.0)]
     fast = [Leap(3, 25.5, 3, 35.5, "Court")]
-    through_door_3 = [Run(5, 71), WaitOpen("Door 3"), Run(5, 75), Leap(5, 75, 3.5, 84.5, "Steps"), Leap(3.5, 84.5, 2, 93, "Goal")]
-    round_wall_3 = [Run(-8.2, 64), Leap(-8.2, 64, -8.2, 76, "Parapet Far"), Run(-7.8, 86)]
+    through_door_3 = [Run(8, 71), WaitOpen("Door 3"), Run(8, 75), Leap(8, 75, 6.5, 84.5, "Steps"), Leap(6.5, 84.5, 4.5, 93, "Goal")]
+    round_wall_3 = [Run(-11.2, 64), Leap(-11.2, 64, -11.2, 76, "Parapet Far"), Run(-11.2, 89)]
     return Level(
-        4, hour=12, par=40, hint="ui_hint_level_4",
+        4, hour=12, par=44, hint="ui_hint_level_4",
         comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
                 "buttons go in order, over the gaps and heights of levels 2 and 3. Written by tools/levelgen/gen_ladder.py.",
         floors=[
@@ -127,28 +127,28 @@ def level4():
             Floor("Stone", x=-4.5, top=0.5, z=(30.8, 33.5), width=3, color=WARM_STONE),
             Floor("Court", x=0, top=1.0, z=(33.5, 40), width=12, color=SAND),
             Floor("Passage", x=0, top=0, z=(40, 51.5), width=12, color=YARD),
-            Floor("Garden", x=0, top=1.0, z=(54, 66), width=14, color=MEADOW),
-            Floor("Lane", x=0, top=0, z=(66, 80), width=14, color=YARD),
-            Floor("Parapet", x=-8.2, top=1.0, z=(57, 71), width=2.4, color=WARM_STONE),
-            Floor("Parapet Far", x=-8.2, top=2.0, z=(74.5, 92), width=2.4, color=WARM_STONE),
-            Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=12, color=SAND),
-            Floor("Goal", x=-1.25, top=2.0, z=(90.5, 100), width=12.5, color=GRASS),
+            Floor("Garden", x=0, top=1.0, z=(54, 66), width=20, color=MEADOW),
+            Floor("Lane", x=0, top=0, z=(66, 80), width=20, color=YARD),
+            Floor("Parapet", x=-11.2, top=1.0, z=(57, 71), width=2.4, color=WARM_STONE),
+            Floor("Parapet Far", x=-11.2, top=2.0, z=(74.5, 92), width=2.4, color=WARM_STONE),
+            Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=18, color=SAND),
+            Floor("Goal", x=-1.75, top=2.0, z=(90.5, 100), width=17.5, color=GRASS),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
             Press("Terrace", x=-2.5, z=15, opens="Door 1"),
             Press("Court", x=3.5, z=38.3, opens="Door 2"),
-            Press("Garden", x=-5, z=61, opens="Door 3"),
-            Press("Goal", x=-5, z=96),
+            Press("Garden", x=-8, z=61, opens="Door 3"),
+            Press("Goal", x=-8.5, z=95.5),
         ],
         mechanisms=[Mechanism("Door", "Yard", 3, 23, "Door 1"),
                     Mechanism("Door", "Passage", -3, 45, "Door 2"),
-                    Mechanism("Door", "Lane", 5, 72.5, "Door 3")],
+                    Mechanism("Door", "Lane", 8, 72.5, "Door 3")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", 2.5, 98),
         scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 23, 3) + wall_with_door("Wall 2", 0, (-6, 6), 45, -3)
-                         + wall_with_door("Wall 3", 0, (-7, 7), 72.5, 5)),
+                         + wall_with_door("Wall 3", 0, (-10, 10), 72.5, 8)),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (5.5, 1.0, 12), 0.9),
                           tree("Tree D", (4, 2.0, 99), 1.1), tree("Tree E", (5.5, 1.0, 56), 0.9),
                           tree("Tree F", (-5, 1.0, 86), 0.8)])],
