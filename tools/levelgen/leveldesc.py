@@ -447,6 +447,54 @@ class WaitTurn:
         return here, [w]
 
 
+# How far an enemy the route waits for sees (docs/enemies.md), and the component field
+# that sets it: a route that stands nearer than this to any point of a guard's round is
+# seen and chased while it waits.
+ENEMY_SIGHT = {"EnemyGuard": ("detectionRange", 8.0)}
+
+
+def _segment_distance(px, pz, a, b):
+    (ax, az), (bx, bz) = a, b
+    dx, dz = bx - ax, bz - az
+    length2 = dx * dx + dz * dz
+    t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((px - ax) * dx + (pz - az) * dz) / length2))
+    return math.hypot(px - (ax + t * dx), pz - (az + t * dz))
+
+
+@dataclass
+class WaitAway:
+    """Run to (x, z) and stand there until enemy `enemy` (an Enemy's name) has just
+    walked under `below` along world axis `axis` (0 x, 2 z): on the far side of its
+    round, walking away, so the way across its beat is clear until it comes back. The
+    spot must lie out of the enemy's sight from every point of its round (a guard's
+    8 m), or it would be chased while it waits: that is an error when the files are
+    written."""
+    x: float
+    z: float
+    enemy: str
+    below: float
+    axis: int = 0
+
+    def waypoints(self, level):
+        e = next((e for e in level.enemies if getattr(e, "name", None) == self.enemy and isinstance(e, Enemy)), None)
+        if e is None or not e.patrol:
+            raise ValueError(f"Level{level.number}: the route waits for {self.enemy!r}, which is no enemy with a round")
+        if e.template in ENEMY_SIGHT:
+            name, sight = ENEMY_SIGHT[e.template]
+            sight = e.fields.get(name, sight)
+            # From where it stands to its first post, then round its posts in a loop.
+            posts = [(px, pz) for _, px, pz in e.patrol]
+            legs = [((e.x, e.z), posts[0])] + [(posts[i], posts[(i + 1) % len(posts)]) for i in range(len(posts))]
+            nearest = min(_segment_distance(self.x, self.z, a, b) for a, b in legs)
+            if nearest <= sight + 0.5:
+                raise ValueError(f"Level{level.number}: the route waits {nearest:.1f} m from {self.enemy}'s round, "
+                                 f"inside its sight ({sight} m)")
+        here = (self.x, level.top_at(self.x, self.z), self.z)
+        w = wp(here, tolerance=0.5)
+        w.update(waitFor=f"Enemies/{e.name}", below=round(self.below, 3), axis=self.axis)
+        return here, [w]
+
+
 @dataclass
 class BounceOnto:
     """Run onto the trampoline (or jump pad) at (x, z), steer its throw onto button `n`

@@ -1,8 +1,12 @@
 #include "game/enemies/EnemyControllerV2.h"
 
+#include "game/level/LevelController.h"
+#include "game/player/GameHelpers.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/TouchManager.h"
 #include "platform/nav/NavMeshAgent.h"
 
 #include <fmt/format.h>
@@ -10,6 +14,23 @@
 namespace {
 // Closer than this to a patrol point counts as there.
 constexpr float kArrived = 0.5f;
+
+// A kill ends the run as a fall or a spike does: the game-over panel in place of the main
+// one, one vibration, the camera rig and the on-screen controls stopped. Without it the
+// dead character stood in a level whose clock and counter went on as if the run were
+// still on. A scene with no level (the Enemies ground) has no panel to show.
+void endTheRun(Engine& engine) {
+    GameHelpers* helpers = GameHelpers::Instance();
+    GameObject* controllerObject = helpers ? helpers->LevelController.get() : nullptr;
+    LevelController* level = controllerObject ? controllerObject->getComponent<LevelController>() : nullptr;
+    if (!level || level->isFinish) return;
+    helpers->Vibrate();
+    if (GameObject* panel = level->PanelPrincipal.get()) panel->setActive(false);
+    if (GameObject* panel = level->PanelGameOver.get()) panel->setActive(true);
+    if (helpers->MainCamera) helpers->MainCameraEnable(false);
+    if (auto* input = engine.services().find<InputSystem>())
+        if (TouchManager* touch = input->touchManager()) touch->setControlsEnabled(false);
+}
 }  // namespace
 
 void EnemyControllerV2::OnStart() {
@@ -69,7 +90,11 @@ void EnemyControllerV2::Attack() {
     setBlend(1);
     logInfo("NPC ataca al jugador!");
     attackTimer = attackCooldown;
-    if (auto* character = t->getComponent<SimpleCharacterControl>()) character->Die();
+    if (auto* character = t->getComponent<SimpleCharacterControl>()) {
+        bool wasAlive = character->Life;
+        character->Die();
+        if (wasAlive) endTheRun(engine());
+    }
 }
 
 void EnemyControllerV2::Describe(TypeBuilder<EnemyControllerV2>& t) {
