@@ -108,7 +108,7 @@ TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     if (shots)  // the second door from the court's button, the third from the garden's, the parapet past the third wall's end
         for (auto [file, at] :
              {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}, std::pair{"level4_third_door.png", Vec3(-1, 1.05f, 56)},
-              std::pair{"level4_wall_end.png", Vec3(-11.2f, 1.05f, 63)}}) {
+              std::pair{"level4_wall_end.png", Vec3(-11.2f, 1.05f, 66)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

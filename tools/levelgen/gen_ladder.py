@@ -130,7 +130,7 @@ def level4():
             Floor("Garden", x=0, top=1.0, z=(54, 66), width=20, color=MEADOW),
             Floor("Lane", x=0, top=0, z=(66, 80), width=20, color=YARD),
             Floor("Parapet", x=-11.2, top=1.0, z=(57, 71), width=2.4, color=WARM_STONE),
-            Floor("Parapet Far", x=-11.2, top=2.0, z=(74.5, 92), width=2.4, color=WARM_STONE),
+            Floor("Parapet Far", x=-11.2, top=2.0, z=(74.5, 92), width=2.4, color=WOOD),
             Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=18, color=SAND),
             Floor("Goal", x=-1.75, top=2.0, z=(90.5, 100), width=17.5, color=GRASS),
         ],
