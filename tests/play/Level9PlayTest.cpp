@@ -72,6 +72,25 @@ TEST(Level9Play, TheSpiresButtonIsReachedByTheThrowAndNotByAJump) {
     EXPECT_EQ(level->ButtonsTouch, 1);
 }
 
+// A throw from the crag's trampoline steered long, over the spire, is cheap: it comes down
+// on the crag beyond it or in the goal, never in a gap.
+TEST(Level9Play, AThrowSteeredLongOverTheSpireComesDownUnhurt) {
+    for (float towards : {95.0f, 97.0f, 100.0f}) {
+        ScenePlay play("Level9", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+        ASSERT_TRUE(play.loaded());
+        play.seconds(0.5f);
+        GameObject* p = play.engine().findWithTag("Player");
+        ASSERT_NE(p, nullptr);
+        RouteFollower follower(play, [&] { return p; });
+        p->transform().setPosition(Vec3(-7.5f, 7.55f, 84));
+        play.seconds(0.3f);
+        follower.follow({{{-7.5f, 7.6f, 87.5f}, false, 0.5f}, {{-7.5f, 7.5f, towards}, false, 0.5f, true}}, 5);
+        play.seconds(1.0f);
+        EXPECT_TRUE(p->getComponent<SimpleCharacterControl>()->enabled()) << "steered towards z " << towards;
+        EXPECT_GT(p->transform().position().y, 6.9f) << "steered towards z " << towards;
+    }
+}
+
 TEST(Level9Play, PicturesOfTheStartAndOfTheTerraceTrampoline) {
     bool shots = levelShotsKept();
     ScenePlay play("Level9", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });

@@ -517,7 +517,7 @@ def level9():
             Floor("Tower", x=0, top=6.0, z=(52, 60), width=8, color=SAND),
             Floor("Dell", x=0, top=4.0, z=(62.5, 86), width=14, color=GRASS),
             trampoline_pit("Dell Pit", -2, 76, 4.0),
-            Floor("Crag", x=-7.5, top=7.5, z=(72, 95), width=5, color=CRAG, depth=8),
+            Floor("Crag", x=-7.5, top=7.5, z=(72, 97), width=5, color=CRAG, depth=8),
             trampoline_pit("Crag Pit", -7.5, 87.5, 7.5),
             Floor("Spire", x=-7.5, top=11.5, z=(89.7, 92.3), width=2.6, color=SPIRE, depth=12),
             Floor("Goal", x=-5, top=7.0, z=(97, 106), width=10, color=MEADOW, rim=True, rim_color=WOOD),
