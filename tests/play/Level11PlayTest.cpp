@@ -1,7 +1,7 @@
-// Level11 as a player meets it: water under the gaps at noon, watchers whose heads turn
-// after the player, and spinning discs. The safe and fast ways are played by the level
-// rules test; this one checks the watchers, and takes pictures of the start and of the
-// high disc before the goal (the hardest spot) into the test's data folder, and to
+// Level11 as a player meets it: the lake at noon, watchers whose heads turn after the
+// player, and spinning discs. The safe and fast ways are played by the level rules test;
+// this one checks the watchers, and takes pictures of the start, of the high discs before
+// the fort (the hardest spot) and of the lily stones into the test's data folder, and to
 // BR_LEVEL_SHOTS when that names a folder.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
@@ -27,17 +27,17 @@ float turnedAway(GameObject* head, GameObject* player) {
     return std::acos(std::clamp(cosine, -1.0f, 1.0f)) * 180.0f / 3.14159265f;
 }
 
-// The island's watcher follows the player standing ahead of it, then behind it: each
+// The pier head's watcher follows the player standing ahead of it, then beside it: each
 // time its head ends up facing the player.
-TEST(Level11Play, TheIslandWatcherTurnsTowardsThePlayer) {
+TEST(Level11Play, ThePierWatcherTurnsTowardsThePlayer) {
     ScenePlay play("Level11", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
-    GameObject* head = play.find("Mechanisms/Watcher B/Head");
+    GameObject* head = play.find("Mechanisms/Watcher C/Head");
     ASSERT_NE(head, nullptr);
-    for (Vec3 at : {Vec3(0, 1.05f, 34.0f), Vec3(1.0f, 1.05f, 28.8f)}) {
+    for (Vec3 at : {Vec3(14.0f, 2.55f, 40.0f), Vec3(12.0f, 2.55f, 33.5f)}) {
         p->transform().setPosition(at);
         play.frames(2);
         float before = turnedAway(head, p);
@@ -47,24 +47,23 @@ TEST(Level11Play, TheIslandWatcherTurnsTowardsThePlayer) {
     }
 }
 
-TEST(Level11Play, PicturesOfTheStartAndOfTheHighDisc) {
+TEST(Level11Play, PicturesOfTheStartAndOfTheHighDiscs) {
     bool shots = levelShotsKept();
-    ScenePlay play("Level11", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+    ScenePlay play("Level11", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level11_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0.5f, 1.05f, 32.0f));
+    p->transform().setPosition(Vec3(10.0f, 4.05f, 58.0f));
     RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0.0f, 1.0f, 36.0f}, false, 0.3f}}, 3));
+    EXPECT_TRUE(follower.follow({{{10.0f, 4.0f, 62.5f}, false, 0.3f}}, 3));
     play.frames(10);
-    levelPicture(play, "level11_high_disc.png");
-    if (shots) {  // for a level designer's look at the first discs over the water
-        p->transform().setPosition(Vec3(0, 0.55f, 13.5f));
+    levelPicture(play, "level11_high_discs.png");
+    if (shots) {  // for a level designer's look at the lily stones of the faster way
+        p->transform().setPosition(Vec3(3.5f, 0.55f, 12.0f));
         play.seconds(1.0f);
-        levelPicture(play, "level11_discs.png");
+        levelPicture(play, "level11_lilies.png");
     }
     // A first run has no save file yet, which the level's save component reports.
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;

@@ -1,7 +1,8 @@
-// Level8 as a player meets it: pistons beside the narrow lane shove whoever stands in
-// front of them off its edge, so the route waits for each head to draw back in.
-// Pictures of its start and of the piston lane go to the test's data folder, and to
-// BR_LEVEL_SHOTS when that names a folder.
+// Level8 as a player meets it: the ram behind the yard's runway pushes along the way,
+// and riding its push is the only way over the chasm; in the gallery pistons on both
+// sides shove whoever stands in front of them off the lane, so the route waits for each
+// head to draw back in. Pictures of its start, of the ram and of the gallery go to the
+// test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
 #include "support/RouteFollower.h"
@@ -14,10 +15,51 @@
 
 namespace {
 
-// Standing in front of the first piston when its head comes out (after its first 3 s)
-// ends off the lane's right edge, below the lane; standing there as long with the
-// piston switched off keeps the player on the lane.
-TEST(Level8Play, ThePistonShovesAPlayerInFrontOfItOffTheLane) {
+// The ram's spot in front of its face, the take-off at the yard's edge and the landing
+// on the deck beyond the 8 m chasm (level8 in tools/levelgen/gen_ladder.py).
+const Vec3 kRamSpot(2.5f, 0.5f, 16.9f);
+const Waypoint kTakeOff{{2.5f, 0.5f, 18.5f}, true, 0.3f};
+const Waypoint kLanding{{2.5f, 0.0f, 31.0f}, false, 0.8f, true};
+
+// Standing in front of the ram as its head comes out, then running on and jumping at the
+// yard's edge, carries the player over the chasm onto the deck; the same run and jump
+// with the ram switched off falls short into the chasm: the push is the way over.
+TEST(Level8Play, RidingTheRamsPushCarriesThePlayerOverTheChasm) {
+    for (bool running : {true, false}) {
+        ScenePlay play("Level8", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+        ASSERT_TRUE(play.loaded());
+        play.seconds(0.2f);
+        GameObject* p = play.engine().findWithTag("Player");
+        ASSERT_NE(p, nullptr);
+        GameObject* head = play.find("Mechanisms/Ram/Head");
+        ASSERT_NE(head, nullptr);
+        if (!running) play.find("Mechanisms/Ram")->setActive(false);
+        // In front of the face while the head is in (it comes out every 6 s).
+        for (int f = 0; f < 8 * 60 && head->transform().position().z > 15.0f; ++f) play.frames(1);
+        p->transform().setPosition(kRamSpot + Vec3(0, 0.05f, 0));
+        RouteFollower follower(play, [&] { return p; });
+        Waypoint spot{kRamSpot, false, 0.25f};
+        if (running) {
+            spot.waitFor = "Mechanisms/Ram/Head";
+            spot.below = 15.0f;
+            spot.axis = 2;
+            spot.rising = true;
+        }
+        follower.follow({spot, kTakeOff, kLanding}, 12);
+        Vec3 at = p->transform().position();
+        if (running) {
+            EXPECT_GT(at.z, 27.0f) << "over the chasm (z 19 to 27)";
+            EXPECT_GT(at.y, -0.2f) << "standing on the deck";
+        } else {
+            EXPECT_LT(at.y, -1.0f) << "a jump alone falls into the chasm";
+        }
+    }
+}
+
+// Standing in front of the gallery's first piston when its head comes out ends off the
+// lane's right edge; standing there as long with the piston switched off keeps the
+// player on the lane.
+TEST(Level8Play, AGalleryPistonShovesAPlayerInFrontOfItOffTheLane) {
     for (bool running : {true, false}) {
         ScenePlay play("Level8", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
         ASSERT_TRUE(play.loaded());
@@ -25,7 +67,7 @@ TEST(Level8Play, ThePistonShovesAPlayerInFrontOfItOffTheLane) {
         play.seconds(0.2f);
         GameObject* p = play.engine().findWithTag("Player");
         ASSERT_NE(p, nullptr);
-        p->transform().setPosition(Vec3(0, 0.55f, 19));
+        p->transform().setPosition(Vec3(0, 0.05f, 44));
         float furthest = 0, lowest = 1;
         for (int f = 0; f < 4 * 60; ++f) {
             play.frames(1);
@@ -35,28 +77,34 @@ TEST(Level8Play, ThePistonShovesAPlayerInFrontOfItOffTheLane) {
         }
         if (running) {
             EXPECT_GT(furthest, 1.5f) << "shoved past the lane's edge (x 1.2)";
-            EXPECT_LT(lowest, 0.0f) << "and fell";
+            EXPECT_LT(lowest, -0.4f) << "and off it";
         } else {
             EXPECT_LT(furthest, 0.5f);
-            EXPECT_GT(lowest, 0.3f);
+            EXPECT_GT(lowest, -0.2f);
         }
     }
 }
 
-// The start, and the piston lane from the steps: the level's hardest spot.
-TEST(Level8Play, PicturesOfTheStartAndOfThePistonLane) {
-    ScenePlay play("Level8", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
+// The start; the ram's runway over the chasm (the hardest spot: the ride); the gallery.
+TEST(Level8Play, PicturesOfTheStartTheRamAndTheGallery) {
+    ScenePlay play("Level8", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
     ASSERT_TRUE(play.loaded());
     play.seconds(0.5f);
     levelPicture(play, "level8_start.png");
     GameObject* p = play.engine().findWithTag("Player");
     ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 0.55f, 10.5f));
     RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0.0f, 0.5f, 15.5f}, false, 0.3f}}, 3));
+    p->transform().setPosition(Vec3(-1.5f, 0.55f, 12.0f));
+    EXPECT_TRUE(follower.follow({{{-1.5f, 0.5f, 14.5f}, false, 0.3f}}, 3));
+    GameObject* head = play.find("Mechanisms/Ram/Head");
+    ASSERT_NE(head, nullptr);
+    for (int f = 0; f < 8 * 60 && head->transform().position().z < 15.9f; ++f) play.frames(1);  // its head out
+    play.frames(10);
+    levelPicture(play, "level8_ram.png");
+    p->transform().setPosition(Vec3(0, 0.05f, 38.0f));
+    EXPECT_TRUE(follower.follow({{{0, 0, 40.5f}, false, 0.3f}}, 3));
     play.seconds(0.8f);
-    levelPicture(play, "level8_piston_lane.png");
+    levelPicture(play, "level8_gallery.png");
     for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 

@@ -4,11 +4,13 @@
 // character stands again. A waypoint with "waitFor" (an object's path) and "below" (a
 // world height) holds the character there until that object has just gone under the
 // height (a spike trap's spikes sinking; with "axis": 0 a world x, a piston's head going
-// back in), so a route through a timed mechanism never
-// depends on luck; "waitFor" may list several objects, and the first of them to go
-// under the height ends the wait (either end of a turning plank coming into line). One
-// with "wait" holds still for that many seconds (a bridge lowering, a door opening).
-// Routes live beside their scenes as JSON:
+// back in; with "rising": true until it has just come up through it instead, a piston's
+// head coming out), so a route through a timed mechanism never depends on luck;
+// "waitFor" may list several objects, and the first of them to cross the height ends the
+// wait (either end of a turning plank coming into line). One with "wait" holds still for
+// that many seconds (a bridge lowering, a door opening); one with both waits for the
+// object first and then for the seconds (a moving platform crossing a line, then coming
+// round to its dock). Routes live beside their scenes as JSON:
 //   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
 //                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
 #pragma once
@@ -33,8 +35,9 @@ struct Waypoint {
     std::string waitFor{};             // empty: no waiting
     std::vector<std::string> orFor{};  // more objects, any of which ends the wait
     float below = 0;
-    int axis = 1;       // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
-    float wait = 0.0f;  // seconds
+    int axis = 1;         // the world coordinate "below" is about: 0 x, 1 y (up), 2 z
+    bool rising = false;  // wait for the object to come up through "below" instead
+    float wait = 0.0f;    // seconds
 };
 
 inline std::vector<Waypoint> loadRoute(const std::string& path) {
@@ -56,6 +59,7 @@ inline std::vector<Waypoint> loadRoute(const std::string& path) {
         }
         p.below = w.value("below", 0.0f);
         p.axis = w.value("axis", 1);
+        p.rising = w.value("rising", false);
         if (p.axis < 0 || p.axis > 2) throw std::runtime_error(path + ": a waypoint's axis is 0, 1 or 2");
         p.wait = w.value("wait", 0.0f);
         route.push_back(p);
@@ -95,7 +99,8 @@ public:
                     const std::string& name = i == 0 ? waiting->waitFor : waiting->orFor[i - 1];
                     GameObject* o = play_.find(name);
                     if (!o) throw std::runtime_error("the route waits for " + name + ", which the scene lacks");
-                    bool above = o->transform().position()[waiting->axis] >= waiting->below;
+                    // "Above" is the side it leaves: over the height, or under it when rising.
+                    bool above = (o->transform().position()[waiting->axis] >= waiting->below) != waiting->rising;
                     crossed = crossed || (wasAbove[i] && !above);
                     wasAbove[i] = above;
                 }

@@ -392,61 +392,104 @@ def level7():
     )
 
 
-# Level 8: pistons beside a narrow lane push whoever stands in front of them off its
-# right edge. The safe way waits at each piston for its head to draw back in and runs
-# past; the faster, riskier way leaves the lane for two high stones beside it. Over the
-# plaza a spinning disc (level 7) turns between it and the goal.
-def level8_route(cross):
+# Level 8: the works at dusk, where pistons push. Over the yard's edge a chasm no jump
+# crosses: the ram behind the runway pushes along the way, and a player standing in
+# front of it as it comes out rides the push and jumps with it, twice as far ("ride the
+# push"). Then the gallery: a narrow lane between pistons on both sides that shove
+# whoever stands in front of them off it; the safe way waits at each for its head to
+# draw back in, the faster, riskier way rides the first one's push sideways down onto
+# the coal wharf below and runs round the other two. From the foundry two spinning
+# discs (level 7) turn up to the walled goal.
+# Light enough to read under the dusk sky's red light.
+L8_IRON, L8_COPPER, L8_SLATE, L8_MOSS, L8_BRICK, L8_SAND = "#C4CCD8", "#E8A868", "#B6C2D4", "#A4D070", "#D0745C", "#EACB94"
+
+
+def turned(mechanism, yaw):
+    """The mechanism turned about its vertical (a piston pushes along its own +X)."""
+    mechanism.yaw = yaw
+    return mechanism
+
+
+def level8_route(gallery):
+    from leveldesc import WaitPush
     return [
         Land(1),
-        Leap(0, 3, 0, 10.5, "Steps"),
+        Leap(0, 3, 0, 10.5, "Yard"),
         Land(2),
-        *cross,
+        WaitFor(0.3, 16.9, "Ram"),  # beside the ram's push until its head draws in,
+        WaitPush(2.5, 16.9, "Ram"),  # then in front of it until it comes out: the push carries the player on
+        Leap(2.5, 17.6, 2.5, 31, "Deck", run_up=0.9),
         Land(3),
-        Leap(0, 36, 0, 43.5, "Post"),
-        Leap(0, 43.5, 0, 49, "Goal", run_up=1.2),
+        *gallery,
         Land(4),
+        Leap(0, 67, 0, 72.5, "Post A"),
+        Leap(0, 72.5, 0, 77.5, "Post B", run_up=1.2),
+        Leap(0, 77.5, 0, 83, "Goal", run_up=1.2),
+        Land(5),
     ]
 
 
-PAST_THE_PISTONS = [
-    WaitFor(0, 16.5, "Piston A"),
-    WaitFor(0, 21.9, "Piston B"),
-    Leap(0, 21.9, 0, 31.5, "Plaza"),
-]
-
-
 def level8():
+    from ladderparts import lamp
+    from leveldesc import WaitPush
+    dodge = [
+        Run(0, 40.5),
+        WaitFor(0, 41.5, "Piston A"),
+        WaitFor(0, 46.5, "Piston B"),
+        WaitFor(0, 51.5, "Piston C"),
+        Leap(0, 55.6, 0, 61.5, "Foundry"),
+    ]
+    ride_sideways = [
+        Run(0, 40.5),
+        WaitPush(0, 44, "Piston A"),
+        Run(5.5, 47.5),
+        Leap(5.5, 50, 3.5, 61.5, "Foundry"),
+    ]
     return Level(
-        8, hour=19, par=30, hint="ui_hint_level_8",
-        comment="Level 8: pistons and their push zones, with a spinning platform, over gaps and heights. "
-                "Written by tools/levelgen/gen_ladder.py.",
+        8, hour=19, par=48, hint="ui_hint_level_8",
+        comment="Level 8: pistons and their push zones (ride the push over a chasm, dodge it in the gallery), "
+                "with spinning platforms. Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
-            Floor("Steps", x=0, top=0.5, z=(8.5, 15), width=8, color=SAND),
-            Floor("Piston Lane", x=-0.9, top=0.5, z=(15, 28), width=4.2, color=STONE),  # the housings cover its left side
-            Floor("Stone 1", x=4.5, top=1.0, z=(17, 20.5), width=2.5, color=WARM_STONE),
-            Floor("Stone 2", x=4.5, top=1.0, z=(23, 26.5), width=2.5, color=WARM_STONE),
-            Floor("Plaza", x=0, top=1.0, z=(29.5, 40), width=10, color=MEADOW),
-            post("Post", 0, 43.5, 1.5),
-            Floor("Goal", x=0, top=2.0, z=(47, 57), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=L8_SAND),
+            Floor("Yard", x=0, top=0.5, z=(8.5, 19), width=10, color=L8_COPPER),
+            Floor("Deck", x=0, top=0, z=(27, 40), width=10, color=L8_SLATE),
+            Floor("Gallery", x=0, top=0, z=(40, 57.5), width=2.4, color=L8_IRON),
+            Floor("Plinth A", x=-2.1, top=0, z=(43, 45), width=1.8, color=L8_BRICK),
+            Floor("Plinth B", x=2.1, top=0, z=(48, 50), width=1.8, color=L8_BRICK),
+            Floor("Plinth C", x=-2.1, top=0, z=(53, 55), width=1.8, color=L8_BRICK),
+            Floor("Wharf", x=6, top=-0.5, z=(43, 57.5), width=4, color=L8_SLATE),
+            Floor("Foundry", x=0, top=0.5, z=(59.5, 69), width=12, color=L8_COPPER),
+            post("Post A", 0, 72.5, 1.0),
+            post("Post B", 0, 77.5, 1.5),
+            Floor("Goal", x=0, top=2.0, z=(81, 92), width=10, color=L8_MOSS, rim=True, rim_color=L8_BRICK),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
-            Press("Steps", x=2, z=12),
-            Press("Plaza", x=-2, z=35),
-            Press("Goal", x=1.5, z=53),
+            Press("Yard", x=-2.5, z=12.5),
+            Press("Deck", x=-1.5, z=35.5),
+            Press("Foundry", x=3, z=64.5),
+            Press("Goal", x=1.5, z=87.5),
         ],
-        mechanisms=[piston("Piston A", "Piston Lane", -1.2, 19, out_first=False),
-                    piston("Piston B", "Piston Lane", -1.2, 24.5, out_first=True),
-                    spinner("Disc", "Post", 0, 43.5, speed=40)],
+        mechanisms=[turned(piston("Ram", "Yard", 2.5, 14, out_first=True), -90),  # pushes along the way (+Z)
+                    piston("Piston A", "Plinth A", -1.2, 44, out_first=False),
+                    turned(piston("Piston B", "Plinth B", 1.2, 49, out_first=False), 180),  # pushes to the left
+                    piston("Piston C", "Plinth C", -1.2, 54, out_first=True),
+                    spinner("Disc A", "Post A", 0, 72.5, speed=35), spinner("Disc B", "Post B", 0, 77.5, speed=-45)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 54.5),
-        scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 38.5), 0.9),
-                          tree("Tree D", (-4, 2.0, 55.5), 1.1)])],
-        route=level8_route(PAST_THE_PISTONS),
-        fast_route=level8_route(CROSS_THE_STONES),
+        finish=("Goal", -2.5, 89),
+        scenery=[Scenery([  # the ram's push lane, painted from its face to the yard's edge, and its landing
+                     block(f"Push Stripe {side}", (2.5 + 0.8 * k, 0.51, 17.6), (0.25, 0.02, 2.6), "#F2C230", collider=False)
+                     for k, side in ((-1, "Left"), (1, "Right"))] + [
+                     block(f"Landing Stripe {side}", (2.5 + 0.8 * k, 0.01, 28.5), (0.25, 0.02, 2.6), "#F2C230", collider=False)
+                     for k, side in ((-1, "Left"), (1, "Right"))]),
+                 Scenery([lamp(n, at, intensity=2.2, reach=9) for n, at in (  # the works' lamps, lit at dusk
+                     ("Lamp Start", (4.2, 0, 1)), ("Lamp Yard", (-4.2, 0.5, 17)), ("Lamp Deck", (4.2, 0, 37)),
+                     ("Lamp Foundry", (-5.2, 0.5, 61)))]),
+                 Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4.5, 0.5, 67), 0.9),
+                          tree("Tree D", (-4, 2.0, 90.5), 1.1)])],
+        route=level8_route(dodge),
+        fast_route=level8_route(ride_sideways),
     )
 
 
@@ -547,133 +590,204 @@ def level9():
     )
 
 
-# Level 10: lava. Islands over a lava lake at night; a fall ends in the lava, 2 m under
-# the lowest floor. The spike lane of level 5 crosses the lake (safe: wait for each trap;
-# faster and riskier: two high stones beside it), a jump pad lifts onto the tower, and a
-# high spike ridge with two quicker traps leads down to the walled goal.
+# Level 10: the caldera at night. Islands of pale ash in a lava lake, lit by lamps and
+# the lava's glow. From the cinder isle a spike causeway crosses to the ash plaza (the
+# safe way waits at each trap); the faster, riskier way leaps right onto a stepping rock
+# whose jump pad throws the player over the lava to the plaza. A pad lifts onto the
+# basalt tower, the ember ridge bends round a knuckle with a quicker trap on each arm,
+# and a last pad lifts into the walled crater goal.
+L10_ASH, L10_PUMICE, L10_BASALT, L10_CAUSEWAY, L10_MOSS = "#D6CFC2", "#E4D6B8", "#B7B0A6", "#E8E2D6", "#9FCB78"
+
+
+def brighter(lava):
+    """The lava's light, which follows the player, warmer and wider: the floors read by it."""
+    lava["overrides"]["Lava Light"] = {"Light": {"intensity": 2.6, "range": 13}}
+    return lava
+
+
 def level10_route(cross):
     return [
         Land(1),
-        Leap(0, 3, 0, 10.5, "Steps"),
+        Leap(0, 3, 0, 10.5, "Cinder Isle"),
         Land(2),
         *cross,
         Land(3),
-        Bounce(0.5, 37.5, 0.5, 42.5, "Tower"),
+        Bounce(2, 38, 2, 43, "Tower"),
         Land(4),
-        Leap(0, 46.5, 0, 51.5, "Ridge"),
-        WaitFor(0, 52, "Spikes C"),
-        WaitFor(0, 56, "Spikes D"),
-        Leap(0, 56, 0, 64, "Goal"),
+        Leap(0, 47.5, 0, 52.5, "Ridge"),
+        WaitFor(0, 52.5, "Spikes C"),
+        Run(0, 60.5),
+        WaitFor(3, 61.5, "Spikes D"),
+        Run(3, 69.8),
+        Bounce(3, 69.8, 3, 75.5, "Goal"),
         Land(5),
     ]
 
 
 def level10():
-    return Level(
-        10, hour=22, par=40, hint="ui_hint_level_10",
-        comment="Level 10: lava under every gap, with spike traps and a jump pad. Written by tools/levelgen/gen_ladder.py.",
+    from ladderparts import lamp
+    causeway = [
+        Run(-2.5, 16.8),
+        WaitFor(-2.5, 17.5, "Spikes A"),
+        WaitFor(-2.5, 22.5, "Spikes B"),
+        Leap(-2.5, 26.5, -2, 32, "Plaza"),
+    ]
+    stepping_rock = [
+        Leap(3.5, 14, 3.5, 21, "Stepping Rock"),
+        Bounce(3.5, 23.5, 3, 31.5, "Plaza"),
+    ]
+    def glowing_edges(floors):  # the lava's light on the floors' side edges: the way reads at night
+        return [block(f"{f.name} Glow {side}", (f.x + k * (f.width / 2 - 0.06), f.top + 0.01, (f.z[0] + f.z[1]) / 2),
+                      (0.12, 0.02, f.z[1] - f.z[0]), "#FF9A3C", collider=False, material="builtin/Unlit")
+                for f in floors if not f.rim for k, side in ((-1, "Left"), (1, "Right"))]
+    lamps = [lamp(n, at, intensity=3.0, reach=11, **kw) for n, at, kw in (
+        ("Lamp Start", (4, 0.5, 2), {}), ("Lamp Start Back", (-4.3, 0.5, -4.5), {}), ("Lamp Cinder", (-4, 1.0, 14), {}),
+        ("Lamp Causeway", (-1.2, 1.0, 22.5), {"height": 1.6}), ("Lamp Rock", (4.8, 1.0, 20), {}),
+        ("Lamp Plaza", (-4.3, 1.5, 39), {}), ("Lamp Tower", (-1.6, 4.0, 43), {}),
+        ("Lamp Knuckle", (-0.8, 3.0, 62.5), {"height": 1.8}), ("Lamp Goal", (-3.5, 5.0, 81), {}))]
+    level = Level(
+        10, hour=22, par=45, hint="ui_hint_level_10",
+        comment="Level 10: lava under every gap at night, with spike traps and jump pads. Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0.5, z=(-6, 6), width=10, color=STONE),
-            Floor("Steps", x=0, top=1.0, z=(8.5, 15), width=8, color=SAND),
-            Floor("Spike Lane", x=0, top=1.0, z=(15, 28), width=2.4, color=STONE),
-            Floor("Stone 1", x=4.5, top=1.5, z=(17, 20.5), width=2.5, color=WARM_STONE),
-            Floor("Stone 2", x=4.5, top=1.5, z=(23, 26.5), width=2.5, color=WARM_STONE),
-            Floor("Plaza", x=0, top=1.5, z=(29.5, 40), width=10, color=YARD),
-            Floor("Tower", x=0, top=3.8, z=(40, 48.5), width=6, color=SAND),
-            Floor("Ridge", x=0, top=3.0, z=(50.5, 61), width=2.4, color=STONE),
-            Floor("Goal", x=0, top=2.5, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Shelf", x=0, top=0.5, z=(-6, 6), width=10, color=L10_ASH),
+            Floor("Cinder Isle", x=0, top=1.0, z=(8.5, 16), width=10, color=L10_PUMICE),
+            Floor("Causeway", x=-2.5, top=1.0, z=(16, 28.5), width=2.4, color=L10_CAUSEWAY),
+            Floor("Stepping Rock", x=3.5, top=1.0, z=(19.5, 25.5), width=3, color=L10_BASALT),
+            Floor("Plaza", x=0, top=1.5, z=(30, 40.5), width=10, color=L10_ASH),
+            Floor("Tower", x=1, top=4.0, z=(40.5, 49.5), width=6, color=L10_BASALT),
+            Floor("Ridge", x=0, top=3.0, z=(51.5, 59), width=2.4, color=L10_CAUSEWAY),
+            Floor("Knuckle", x=1.5, top=3.0, z=(59, 63), width=5.4, color=L10_PUMICE),
+            Floor("Ridge 2", x=3, top=3.0, z=(63, 71), width=2.4, color=L10_CAUSEWAY),
+            Floor("Goal", x=1, top=5.0, z=(72.5, 83), width=10, color=L10_MOSS, rim=True, rim_color=L10_BASALT),
         ],
         buttons=[
-            Press("Start", x=-2.5, z=3),
-            Press("Steps", x=2, z=12),
-            Press("Plaza", x=-2, z=35),
-            Press("Tower", x=-1, z=46.5),
-            Press("Goal", x=0, z=69),
+            Press("Shelf", x=-2.5, z=3),
+            Press("Cinder Isle", x=2.5, z=12),
+            Press("Plaza", x=-2, z=35.5),
+            Press("Tower", x=1.5, z=47.5),
+            Press("Goal", x=1, z=80),
         ],
-        mechanisms=[spikes("Spikes A", "Spike Lane", 0, 19, raised_first=False),
-                    spikes("Spikes B", "Spike Lane", 0, 24, raised_first=True),
-                    jump_pad("Pad A", "Plaza", 0.5, 37.5),
-                    spikes("Spikes C", "Ridge", 0, 54, raised_first=False, timer=2),
-                    spikes("Spikes D", "Ridge", 0, 58, raised_first=True, timer=2)],
+        mechanisms=[spikes("Spikes A", "Causeway", -2.5, 20, raised_first=False, timer=3),
+                    spikes("Spikes B", "Causeway", -2.5, 25, raised_first=True, timer=3),
+                    jump_pad("Pad A", "Stepping Rock", 3.5, 23.5),
+                    jump_pad("Pad B", "Plaza", 2, 38),
+                    spikes("Spikes C", "Ridge", 0, 55, raised_first=False, timer=2),
+                    spikes("Spikes D", "Ridge 2", 3, 66.5, raised_first=True, timer=2),
+                    jump_pad("Pad C", "Ridge 2", 3, 69.8)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2, 71.5),
-        scenery=[Scenery([lava_pool((0, -1.5, 34), (24, 90))]),
-                 Scenery([tree("Tree A", (-4, 0.5, -5)), tree("Tree B", (4, 0.5, -4.5), 1.2), tree("Tree D", (-4, 2.5, 72), 1.1)])],
-        route=level10_route([WaitFor(0, 16.5, "Spikes A"), WaitFor(0, 21.9, "Spikes B"), Leap(0, 21.9, 0, 31.5, "Plaza")]),
-        fast_route=level10_route(CROSS_THE_STONES),
+        finish=("Goal", -2, 80),
+        scenery=[Scenery([brighter(lava_pool((0, -1.5, 36), (40, 110)))]), Scenery(lamps),
+                 Scenery([block("Rock A", (-9, -0.5, 30), (3, 4, 4), "#5A524C"), block("Rock B", (9, 0, 50), (4, 5, 3), "#5A524C"),
+                          block("Rock C", (-8, 0.5, 68), (3, 6, 3), "#5A524C")])],
+        route=level10_route(causeway),
+        fast_route=level10_route(stepping_rock),
     )
+    level.scenery.append(Scenery(glowing_edges(level.floors)))
+    return level
 
 
-# Level 11: water under the gaps at noon, watchers on the left of the way turning their
-# heads after the player, and level 7's spinning discs. The safe way hops over two discs
-# to the island; the faster, riskier way runs right and takes two long leaps over a side
-# stone. From the island a quicker high disc turns up to the pier, and two more discs
-# (the second turning fastest) carry on over the water to the jetty, again beside a side
-# stone for the faster way; a last high disc turns between the jetty and the walled goal.
-def level11_route(cross, cross_again):
+# Level 11: the lake at noon, watched. From the beach and the boathouse the safe way
+# turns east over two spinning discs to the lighthouse isle, and north over a third up
+# to the pier head; the faster, riskier way leaps straight across the open water over
+# two narrow lily stones. Two buttons on the pier head, then two discs up to the walled
+# fort. Watchers on the left of the way turn their heads after the player all along.
+# Colours deep enough to keep their colour under the noon sky (the paler grass and sand
+# of the other noon levels wash out to near white).
+L11_SAND, L11_GRASS, L11_PLANK, L11_CLAY, L11_SLATE, L11_LILY = "#D09A52", "#4E9A34", "#A8683A", "#C4613E", "#7E8E9E", "#3F8F5A"
+
+
+def level11_route(to_the_pier):
     return [
         Land(1),
-        Leap(0, 3, 0, 10.5, "Ledge"),
+        Leap(0, 3, 0, 10.5, "Boathouse"),
         Land(2),
-        *cross,
-        Land(3),
-        Leap(0, 34, 0, 41, "Post C"),
-        Leap(0, 41, 0, 46.5, "Pier", run_up=1.2),
-        Land(4),
-        *cross_again,
+        *to_the_pier,
+        Land(3), Land(4),
+        Leap(10, 40.5, 10, 46.5, "Post D"),
+        Leap(10, 46.5, 10, 51.5, "Post E", run_up=1.2),
+        Leap(10, 51.5, 10, 56.5, "Watch Isle", run_up=1.2),
         Land(5),
-        Leap(0, 73, 0, 80, "Post F"),
-        Leap(0, 80, 0, 85.5, "Goal", run_up=1.2),
+        Leap(10, 62, 10, 68, "Post F"),
+        Leap(10, 68, 10, 73, "Post G", run_up=1.2),
+        Leap(10, 73, 10, 78, "Post H", run_up=1.2),
+        Leap(10, 78, 10, 83, "Goal", run_up=1.2),
         Land(6),
     ]
 
 
 def level11():
+    round_the_lighthouse = [
+        Run(3, 13),
+        Leap(3, 13, 8, 13, "Post A"),
+        Leap(8, 13, 13, 13, "Post B", run_up=1.2),
+        Leap(13, 13, 18, 13, "Post B2", run_up=1.2),
+        Leap(18, 13, 23, 13, "Lighthouse Isle", run_up=1.2),
+        Run(25, 19),
+        Leap(25, 19, 25, 27.5, "Post C"),
+        Leap(25, 27.5, 23, 33, "Pier Head", run_up=1.2),
+    ]
+    over_the_lilies = [
+        Run(3.5, 14),
+        Leap(3.5, 14, 5.5, 21.5, "Lily 1"),
+        Leap(5.5, 21.5, 6.5, 26.5, "Lily 2", run_up=0.6),
+        Leap(6.5, 26.5, 9, 33, "Pier Head", run_up=0.6),
+    ]
+    # Three tiles stretched to 50 x 50 m (scale 5: the template is 20 m at scale 2) cover the
+    # lake (x -15 to 35, z -13 to 137): each
+    # tile seen costs its grid's update, a dozen 20 m ones doubled the frame.
+    water = [instance("WaterSurface", name=f"Water {i + 1}", position=(10, -0.8, z), scale=(5, 1, 5))
+             for i, z in enumerate((12, 62, 112))]
     return Level(
-        11, hour=12, par=38, hint="ui_hint_level_11",
+        11, hour=12, par=42, hint="ui_hint_level_11",
         comment="Level 11: water and watchers that turn to the player, with spinning platforms. "
                 "Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
-            Floor("Ledge", x=0, top=0.5, z=(8.5, 16), width=10, color=SAND),
-            post("Post A", 0, 19.5, 0.5),
-            post("Post B", 0, 24.5, 0.5),
-            Floor("Side Stone", x=4, top=0.5, z=(20, 24.5), width=2.5, color=WARM_STONE),
-            Floor("Island", x=0, top=1.0, z=(28, 37.5), width=10, color=MEADOW),
-            post("Post C", 0, 41, 1.5),
-            Floor("Pier", x=0, top=2.0, z=(44.5, 55), width=10, color=SAND),
-            post("Post D", 0, 58.5, 2.0),
-            post("Post E", 0, 63.5, 2.0),
-            Floor("Side Stone 2", x=4, top=2.0, z=(59, 63.5), width=2.5, color=WARM_STONE),
-            Floor("Jetty", x=0, top=2.5, z=(67, 76.5), width=10, color=MEADOW),
-            post("Post F", 0, 80, 3.0),
-            Floor("Goal", x=0, top=3.5, z=(83.5, 94), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Beach", x=0, top=0, z=(-6, 6), width=10, color=L11_SAND),
+            Floor("Boathouse", x=0, top=0.5, z=(8.5, 17), width=10, color=L11_PLANK),
+            post("Post A", 8, 13, 0.5),
+            post("Post B", 13, 13, 1.0),
+            post("Post B2", 18, 13, 1.0),
+            Floor("Lighthouse Isle", x=25, top=1.5, z=(8, 24), width=8, color=L11_GRASS),
+            post("Post C", 25, 27.5, 2.0),
+            Floor("Lily 1", x=5.5, top=1.0, z=(20.5, 22.5), width=2.5, color=L11_LILY),
+            Floor("Lily 2", x=6.5, top=1.8, z=(25.5, 27.5), width=2.5, color=L11_LILY),
+            Floor("Pier Head", x=16, top=2.5, z=(31, 43), width=18, color=L11_CLAY),
+            post("Post D", 10, 46.5, 3.0),
+            post("Post E", 10, 51.5, 3.5),
+            Floor("Watch Isle", x=10, top=4.0, z=(55, 64), width=9, color=L11_SAND),
+            post("Post F", 10, 68, 4.5),
+            post("Post G", 10, 73, 5.0),
+            post("Post H", 10, 78, 5.0),
+            Floor("Goal", x=10, top=5.5, z=(81.5, 92), width=10, color=L11_GRASS, rim=True, rim_color=L11_SLATE),
         ],
         buttons=[
-            Press("Start", x=-2.5, z=3),
-            Press("Ledge", x=2, z=12),
-            Press("Island", x=-1.5, z=34),
-            Press("Pier", x=2, z=51),
-            Press("Jetty", x=-1.5, z=73),
-            Press("Goal", x=1.5, z=90),
+            Press("Beach", x=-2.5, z=3),
+            Press("Boathouse", x=2, z=12.5),
+            Press("Pier Head", x=15.5, z=36),
+            Press("Pier Head", x=10, z=39.5),
+            Press("Watch Isle", x=12, z=61),
+            Press("Goal", x=11.5, z=87.5),
         ],
-        mechanisms=[watcher("Watcher A", "Ledge", -4, 14), spinner("Disc A", "Post A", 0, 19.5),
-                    spinner("Disc B", "Post B", 0, 24.5, speed=-40), watcher("Watcher B", "Island", -4, 30.5),
-                    spinner("Disc C", "Post C", 0, 41, speed=50), watcher("Watcher C", "Pier", -4, 49),
-                    spinner("Disc D", "Post D", 0, 58.5, speed=-35), spinner("Disc E", "Post E", 0, 63.5, speed=55),
-                    watcher("Watcher D", "Jetty", -4, 70), spinner("Disc F", "Post F", 0, 80, speed=45),
-                    watcher("Watcher E", "Goal", -4, 87)],
+        mechanisms=[watcher("Watcher A", "Boathouse", -4, 15), spinner("Disc A", "Post A", 8, 13, speed=35),
+                    spinner("Disc B", "Post B", 13, 13, speed=-45), spinner("Disc B2", "Post B2", 18, 13, speed=40),
+                    watcher("Watcher B", "Lighthouse Isle", 21.8, 21), spinner("Disc C", "Post C", 25, 27.5, speed=50), watcher("Watcher C", "Pier Head", 8.2, 33),
+                    spinner("Disc D", "Post D", 10, 46.5, speed=-40), spinner("Disc E", "Post E", 10, 51.5, speed=55),
+                    watcher("Watcher D", "Watch Isle", 6.2, 58), spinner("Disc F", "Post F", 10, 68, speed=45),
+                    spinner("Disc G", "Post G", 10, 73, speed=-50), spinner("Disc H", "Post H", 10, 78, speed=35),
+                    watcher("Watcher E", "Goal", 6, 84.5)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2.5, 91.5),
-        scenery=[Scenery(water(-10, 110)),
-                 Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4, 1.0, 36), 0.9),
-                          tree("Tree D", (4, 2.0, 53.5), 1.1), tree("Tree E", (4, 2.5, 75.5), 0.9), tree("Tree F", (-4, 3.5, 92.5))])],
-        route=level11_route(OVER_THE_DISCS, [Leap(0, 51, 0, 58.5, "Post D"), Leap(0, 58.5, 0, 63, "Post E", run_up=1.2),
-                                             Leap(0, 63.5, 0, 69, "Jetty", run_up=1.2)]),
-        fast_route=level11_route(OVER_THE_SIDE_STONE, [Run(4, 50), Leap(4, 50, 4, 60, "Side Stone 2"),
-                                                       Leap(4, 60, 3, 69, "Jetty")]),
+        finish=("Goal", 7.5, 89),
+        scenery=[Scenery(water),
+                 Scenery([block("Lighthouse", (27.3, 1.5 + 3.5, 11), (2.4, 7, 2.4), "#F2F2F2"),
+                          block("Lighthouse Band", (27.3, 1.5 + 4.5, 11), (2.5, 1, 2.5), "#D23A2E"),
+                          block("Lighthouse Lamp", (27.3, 1.5 + 7.4, 11), (1.6, 0.8, 1.6), "#FFD34A", material="builtin/Unlit"),
+                          tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (28, 1.5, 21), 0.9),
+                          tree("Tree D", (23.5, 2.5, 41.5), 1.1), tree("Tree E", (14, 4.0, 56.5), 0.9),
+                          tree("Tree F", (14, 5.5, 90.5), 1.1)])],
+        route=level11_route(round_the_lighthouse),
+        fast_route=level11_route(over_the_lilies),
     )
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the level mechanisms' shared pieces: the templates in assets/templates/ (bridge,
-door, spike trap, piston with its push zone, jump pad, spinning platform, trampoline,
+door, spike trap, piston with its push zone, jump pad, spinning platform, moving platform, trampoline,
 tracker, lava pool, water surface, ocean), their animation state machines in
 assets/animators/, their materials in assets/materials/ and the lava and water textures
 in assets/textures/mechanisms/. docs/mechanisms.md describes each template and its fields.
@@ -342,6 +342,40 @@ def trampoline():
         ]})
 
 
+# The moving platform's arm: its platform's centre is this far from the turning root
+# (leveldesc.MOVING_ARM, which the routes that ride it use, is the same).
+MOVING_ARM = 4.5
+MOVING_SIZE = 3.0
+
+
+def moving_platform():
+    """A platform on the arm of a turning root: it goes round a circle of MOVING_ARM metres
+    and carries the player the way a spinning disc does (the root's trigger, centred on
+    the platform, makes the player its child until it leaves)."""
+    r, half = MOVING_ARM, MOVING_SIZE / 2
+    lamps = [part(f"Lamp {i + 1}", "Sphere", "#FFE9A0", (r + sx * (half - 0.2), 0.55, sz * (half - 0.2)), (0.18, 0.18, 0.18),
+                  material="builtin/Unlit") for i, (sx, sz) in enumerate(((1, 1), (1, -1), (-1, 1), (-1, -1)))]
+    template("MovingPlatform", {
+        "_comment": "A platform 3 x 3 m, its top at 0.5 m, on an arm 4.5 m long that turns `rotationSpeed` degrees a "
+                    "second about the root's vertical: the platform goes round a circle of 4.5 m and carries the player "
+                    "standing on it. The root's yaw is the arm's heading at the start (0: the platform on the root's +X). "
+                    "DoAction(false) stops it, DoAction(true) starts it.",
+        "name": "MovingPlatform",
+        "components": [trigger((MOVING_SIZE - 0.4, 1.0, MOVING_SIZE - 0.4), (r, 0.95, 0)),
+                       {"type": "PlataformRotator", "rotationSpeed": 25, "isRotateOnStart": True}],
+        "children": [
+            part("Hub", "Cylinder", DARK_METAL, (0, 0.15, 0), (0.9, 0.15, 0.9)),
+            part("Arm", "Cube", DARK_METAL, (r / 2, 0.15, 0), (r, 0.22, 0.35)),
+            part("Platform", "Cube", "#E07A2E", (r, 0.25, 0), (MOVING_SIZE, 0.5, MOVING_SIZE), solid=True, children=[
+                part("Stripe", "Cube", WARN, (0, 0.51, 0), (0.9, 0.04, 0.12)),
+            ]),
+            *lamps,
+            {"name": "Glow", "position": [r, 2.2, 0], "components": [
+                {"type": "Light", "lightType": "Point", "color": [1, 0.75, 0.45, 1], "intensity": 1.4, "range": 6,
+                 "shadows": "None"}]},
+        ]})
+
+
 def tracker():
     template("Tracker", {
         "_comment": "A watcher on a post whose head turns to the player (or to `target`) about the vertical, only "
@@ -417,7 +451,7 @@ def main():
     animators()
     textures()
     materials()
-    for make in (bridge, door, spike_trap, piston, jump_pad, spinning_platform, trampoline, tracker, lava_pool,
+    for make in (bridge, door, spike_trap, piston, jump_pad, spinning_platform, moving_platform, trampoline, tracker, lava_pool,
                  water_surface, ocean):
         make()
     print("wrote the mechanism templates, animators, materials and textures")

@@ -2,7 +2,7 @@
 """Writes assets/scenes/Mechanisms.scene.json: a walk-through of every mechanism template,
 to try each one (`make play ARGS="--scene Mechanisms"`). A button lowers the drawbridge
 over the gap, a second one opens the door in the wall beyond; spike traps, a jump pad, a
-piston, a spinning platform, a trampoline under a lookout, a tracker, a water basin and a
+piston, a spinning platform, a moving platform, a trampoline under a lookout, a tracker, a water basin and a
 lava pit, over the ocean."""
 import os
 import sys
@@ -24,6 +24,7 @@ SPIKES = [(6, 0, -6, 0), (6, 0, -3, 1), (6, 0, 0, 0)]   # x, y, z, first phase
 JUMP_PAD = (-6, 0, -5)
 PISTON = (-18, 0, -4)
 SPINNER = (-16, 0, 21)
+MOVER = (14, 0, 2)          # its platform goes round 4.5 m from here
 TRAMPOLINE = (0, 0, 36)
 TRACKER = (-6, 0, 40)
 WATER = (20, -0.35, 40)
@@ -67,6 +68,7 @@ def main():
         instance("JumpPad", position=JUMP_PAD),
         instance("Piston", position=PISTON),
         instance("SpinningPlatform", position=SPINNER),
+        instance("MovingPlatform", position=MOVER),
         instance("Trampoline", position=TRAMPOLINE),
         instance("Tracker", position=TRACKER),
         instance("WaterSurface", position=WATER),

@@ -110,3 +110,19 @@ def plank(name, on, x, z, length=9.0, width=2.2, speed=15, yaw=0):
     }, yaw=yaw)
     m.tip = tip
     return m
+
+
+def lamp(name, at, height=2.4, color="#FFD27A", light=(1.0, 0.82, 0.5), intensity=1.4, reach=8.0):
+    """A lamp post for the night levels: a dark post, a glowing globe (unlit, so it reads
+    as a light at any hour) and a warm point light under it that lights the floor round
+    it. `at` is (x, floor top, z); no collider, so it never blocks a jump."""
+    x, y, z = at
+    return group(name, [
+        block("Post", (0, height / 2, 0), (0.18, height, 0.18), "#3A3530", collider=False),
+        {"name": "Globe", "position": [0, height + 0.15, 0], "scale": [0.42, 0.42, 0.42],
+         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+                        {"type": "MeshRenderer", "material": "builtin/Unlit", "color": color, "castShadows": False}]},
+        {"name": "Light", "position": [0, height - 0.2, 0],
+         "components": [{"type": "Light", "lightType": "Point", "color": [*light, 1], "intensity": intensity,
+                         "range": reach, "shadows": "None"}]},
+    ], (x, y, z))

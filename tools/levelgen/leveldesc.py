@@ -88,7 +88,7 @@ class Wanderer:
 # component and field that take the player and its patrol.
 ENEMY_KINDS = {
     "EnemyWanderer": (0.88, "SimpleEnemyAIBehavior", None),
-    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", None),
+    "EnemyHunter": (0.98, "SimpleEnemyAIBehavior", "waypoints"),  # its round, with useWaypoints
     "EnemyFlyer": (2.5, "SimpleEnemyAIBehavior", None),
     "EnemyHoverer": (1.2, "SimpleEnemyAIBehavior", "waypoints"),
     "EnemyGuard": (0.0, "EnemyControllerV2", "patrolPoints"),
@@ -99,7 +99,7 @@ ENEMY_KINDS = {
 @dataclass
 class Enemy:
     """Any enemy template on floor `on` at (x, z), turned by `yaw`. `patrol` lists the
-    points of a guard's or hoverer's round as (floor, x, z): they are put beside the
+    points of a guard's, hoverer's or hunter's round as (floor, x, z): they are put beside the
     enemy at its own height, with ids the enemy's patrol field names. `fields` go to
     the enemy's component (a slower hunter: {"walkSpeed": 3})."""
     template: str
@@ -170,8 +170,8 @@ RIM_MARGIN = RIM_THICKNESS + 1.3  # short of a rimmed edge: the body clears the 
 @dataclass
 class WaitFor:
     """Run to (x, z) and stand there until spike trap `trap` (a Mechanism's name) has just
-    sunk its spikes, or piston `trap` (yaw 0) has just drawn its head in: the way over or
-    past it is then clear for a whole `timer`."""
+    sunk its spikes, or piston `trap` (turned by a quarter turn or none) has just drawn its
+    head in: the way over or past it is then clear for a whole `timer`."""
     x: float
     z: float
     trap: str
@@ -379,11 +379,11 @@ def route_waypoints(level, steps):
         elif isinstance(step, WaitFor):
             here = (step.x, level.top_at(step.x, step.z), step.z)
             trap = next((m for m in level.mechanisms if m.name == step.trap), None)
-            if trap is None or trap.template not in ("SpikeTrap", "Piston") or (trap.template == "Piston" and trap.yaw):
+            if trap is None or trap.template not in ("SpikeTrap", "Piston"):
                 raise ValueError(f"Level{level.number}: the route waits for {step.trap!r}, which is no spike trap or piston")
             w = wp(here, tolerance=0.5)
-            if trap.template == "Piston":  # the head slides along +X from 0.114 to 2: half way in counts as in
-                w.update(waitFor=f"Mechanisms/{trap.name}/Head", below=round(trap.x + 1.0, 3), axis=0)
+            if trap.template == "Piston":  # the head slides out from 0.114 to 2: half way in counts as in
+                w.update(_piston_wait(level, trap, coming_out=False))
             else:  # spikes sunk sit 0.75 m under the trap; half way down counts as sunk
                 w.update(waitFor=f"Mechanisms/{trap.name}/Spikes", below=round(level.floor(trap.on).top - 0.4, 3))
             out.append(w)
@@ -397,6 +397,14 @@ def route_waypoints(level, steps):
             top = level.button_top(step.n)
             out += [wp(jump_to(here, top), jump=True, tolerance=0.3), wp(top, settle=True, tolerance=0.6)]
             here = top
+        elif isinstance(step, WaitPush):
+            here = (step.x, level.top_at(step.x, step.z), step.z)
+            trap = next((m for m in level.mechanisms if m.name == step.piston and m.template == "Piston"), None)
+            if trap is None:
+                raise ValueError(f"Level{level.number}: the route waits for the push of {step.piston!r}, which is no piston")
+            w = wp(here, tolerance=0.25)  # on the push's line: the ride is fast
+            w.update(_piston_wait(level, trap, coming_out=True))
+            out.append(w)
         elif isinstance(step, WaitOpen):
             m = level.mechanism(step.name)
             out.append(wp(here, wait=OPENING_SECONDS[m.template] + step.margin, tolerance=0.6))
@@ -493,6 +501,132 @@ class WaitAway:
         w = wp(here, tolerance=0.5)
         w.update(waitFor=f"Enemies/{e.name}", below=round(self.below, 3), axis=self.axis)
         return here, [w]
+
+
+@dataclass
+class WaitPush:
+    """Run to (x, z), in front of piston `piston`'s face, and stand there until its head
+    has just come out: its push zone carries the player along the piston's push (a ride
+    over a gap no jump crosses, when the next steps run and jump with it)."""
+    x: float
+    z: float
+    piston: str
+
+
+def _piston_wait(level, piston, coming_out):
+    """The route's wait for a piston turned by 0, 90, 180 or -90 degrees: its head slides
+    from 0.114 to 2 m along the piston's push (world +X at yaw 0, +Z at -90), half way
+    counting as out; the follower waits for the head's world coordinate to go under that
+    (or, `rising`, come up through it)."""
+    yaw = round(piston.yaw) % 360
+    pushes = {0: (0, 1), 180: (0, -1), 270: (2, 1), 90: (2, -1)}  # axis, sign along it
+    if yaw not in pushes:
+        raise ValueError(f"Level{level.number}: piston {piston.name!r} is turned by {piston.yaw}: routes wait only for "
+                         f"pistons turned by a multiple of 90 degrees")
+    axis, sign = pushes[yaw]
+    root = piston.x if axis == 0 else piston.z
+    rising = (sign > 0) == coming_out
+    w = {"waitFor": f"Mechanisms/{piston.name}/Head", "below": round(root + sign * 1.0, 3), "axis": axis}
+    if rising:
+        w["rising"] = True
+    return w
+
+
+def write_level_with(level, adjust):
+    """`write_level`, with `adjust(scene)` changing the scene before it is written: for
+    what a level needs past its description (the ocean level hangs its end camera where
+    its OceanController looks, and wires the level's completion to it)."""
+    s = _scene(level)
+    adjust(s)
+    s.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
+    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
+    if level.fast_route:
+        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
+    write_par(level.number, level.par)
+
+
+# A moving platform (template `MovingPlatform`): its platform's centre goes round the root
+# at MOVING_ARM metres (the template's, tools/levelgen/gen_mechanisms.py); its top stands
+# 0.5 m over the root. At heading h (the root's yaw, degrees) the centre is at
+# root + MOVING_ARM * (cos h, -sin h) in (x, z).
+MOVING_ARM = 4.5
+MOVING_TOP = 0.5
+
+
+def moving_platform(name, on, x, z, heading=0, speed=25):
+    """A `MovingPlatform` turning on floor `on` (a post under the root), its arm at
+    `heading` at the start, turning `speed` degrees a second (positive: from +X towards -Z)."""
+    return Mechanism("MovingPlatform", on, x, z, name, {"": {"PlataformRotator": {"rotationSpeed": speed}}}, yaw=heading)
+
+
+def _speed(m):
+    return ((m.overrides or {}).get("", {}).get("PlataformRotator", {})).get("rotationSpeed", 25)
+
+
+def platform_centre(level, m, heading):
+    h = math.radians(heading)
+    return (m.x + MOVING_ARM * math.cos(h), level.floor(m.on).top + MOVING_TOP, m.z - MOVING_ARM * math.sin(h))
+
+
+def _phase_wait(level, m, heading):
+    """A waypoint's wait for the arm to come round to `heading`, whatever its phase now:
+    the follower waits for the platform to cross a line it crosses once a turn (one
+    coordinate going down, steeply), a little before that heading, and then for the
+    rest of the way there at the platform's speed."""
+    speed = _speed(m)
+    if speed == 0:
+        raise ValueError(f"Level{level.number}: {m.name!r} does not turn")
+    sign = 1 if speed > 0 else -1
+    for back in range(5, 360):
+        h = math.radians(heading - sign * back)
+        # How the centre moves as the heading grows by the turn's sign: d/dh of (cos h, -sin h).
+        vx, vz = -math.sin(h) * sign, -math.cos(h) * sign
+        axis, rate = min(((0, vx), (2, vz)), key=lambda a: a[1])
+        if rate < -0.7:
+            at = platform_centre(level, m, heading - sign * back)
+            return {"waitFor": f"Mechanisms/{m.name}/Platform", "below": round(at[axis], 3), "axis": axis,
+                    "wait": round(back / abs(speed), 3)}
+    raise ValueError(f"Level{level.number}: no clear phase before heading {heading} of {m.name!r}")
+
+
+@dataclass
+class Ride:
+    """Ride moving platform `platform`: stand at (x, z) until its arm comes round, leap
+    so as to land on its centre as the arm points at heading `board` (the leap takes
+    `lead` seconds from the standing start), stand on it while it carries the player
+    until the arm points at `leave`, and jump off onto floor `onto` at (to_x, to_z).
+    The waits are for the platform's phase, so the ride never depends on luck."""
+    x: float
+    z: float
+    platform: str
+    board: float
+    leave: float
+    to_x: float
+    to_z: float
+    onto: str
+    lead: float = 1.35
+
+    def waypoints(self, level):
+        return (self.to_x, level.floor(self.onto).top, self.to_z), _ride_waypoints(level, self)
+
+
+def _ride_waypoints(level, step):
+    m = level.mechanism(step.platform)
+    if m.template != "MovingPlatform":
+        raise ValueError(f"Level{level.number}: the route rides {step.platform!r}, which is no moving platform")
+    speed = _speed(m)
+    stand = (step.x, level.top_at(step.x, step.z), step.z)
+    centre = platform_centre(level, m, step.board)
+    dx, dz = centre[0] - step.x, centre[2] - step.z
+    length = math.hypot(dx, dz)
+    run_up = _run_up(level, Leap(step.x, step.z, centre[0], centre[2], step.onto), dx / length, dz / length)
+    take_off = (step.x + dx / length * run_up, stand[1], step.z + dz / length * run_up)
+    if not level.floor(step.onto).contains(step.to_x, step.to_z):
+        raise ValueError(f"Level{level.number}: the landing ({step.to_x}, {step.to_z}) is not on {step.onto}")
+    board = dict(wp(stand, tolerance=0.5), **_phase_wait(level, m, step.board - speed * step.lead))
+    ride = dict(wp(centre, tolerance=20), **_phase_wait(level, m, step.leave))
+    return [board, wp(take_off, jump=True, tolerance=0.3), wp(centre, settle=True, tolerance=0.8), ride,
+            wp(centre, jump=True, tolerance=20), wp((step.to_x, level.floor(step.onto).top, step.to_z), settle=True, tolerance=0.8)]
 
 
 @dataclass

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/render/SkySystem.h"
 
 namespace Brambel::Core::Plataforms {
@@ -20,7 +21,9 @@ void OceanController::OnWake() {
 }
 
 void OceanController::OnStart() {
-    GameObject* o = engine().find(kFinalCameraPath);
+    // The level-end camera hangs under the completion scenery, which stays hidden until
+    // the level ends: it is looked up hidden or not.
+    GameObject* o = engine().activeScene().findIncludingInactive(kFinalCameraPath);
     CameraFinal.reset(o ? o->getComponent<class Camera>() : nullptr);
 }
 

@@ -170,6 +170,27 @@ TEST(OceanController, SwitchesTheSkyEffectOffOnTheMainCameraAndOnTheEndCameraWhe
     EXPECT_FALSE(endFx.enabled());
 }
 
+// A level shows its end camera only when it is finished: the controller finds it
+// hidden, and switches its effect off when the level's completion asks.
+TEST(OceanController, FindsTheEndCameraWhileTheCompletionSceneryIsStillHidden) {
+    MechanismWorld w;
+    w.object("FreeLookCameraRig/Pivot/Main Camera").addComponent<SkyPostEffect>();
+    Scene& scene = w.play.engine().activeScene();
+    Transform* at = nullptr;
+    for (const char* name : {"Game", "Player Assets", "Complete", "Places", "Camera"}) at = &scene.createObject(name, at).transform();
+    at->gameObject().addComponent<Camera>();
+    auto& endFx = at->gameObject().addComponent<SkyPostEffect>();
+    GameObject& complete = *scene.find("Game/Player Assets/Complete");
+    complete.setActive(false);
+
+    auto& controller = w.empty("Ocean").addComponent<OceanController>();
+    w.play.frames(1);
+    ASSERT_EQ(controller.CameraFinal.get(), at->gameObject().getComponent<Camera>());
+    complete.setActive(true);
+    controller.CameraCompleteDisableSky();
+    EXPECT_FALSE(endFx.enabled());
+}
+
 TEST(OceanController, WithoutAnEndCameraTheRequestDoesNothing) {
     MechanismWorld w;
     w.object("FreeLookCameraRig/Pivot/Main Camera").addComponent<SkyPostEffect>();
