@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from hubparts import HUB, hub_canvas, intro_ui, number_label, portal  # noqa: E402
+from hubparts import HUB, game_complete_reward, hub_canvas, intro_ui, number_label, portal, reward_animator, reward_star_mesh  # noqa: E402
 from levelkit import Scene, block, group, instance, sky, vec  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -80,7 +80,7 @@ def island():
     hedges = [block("Hedge South", (0, 0.6, -15), (86, 1.2, 1), HEDGE), block("Hedge North", (0, 0.6, 63), (86, 1.2, 1), HEDGE),
               block("Hedge West", (-43, 0.6, 24), (1, 1.2, 78), HEDGE), block("Hedge East", (43, 0.6, 24), (1, 1.2, 78), HEDGE)]
     trees = [tree(f"Tree {i + 1}", at, size) for i, (at, size) in enumerate([
-        ((-38, -10), 1.2), ((-34, 8), 1.0), ((38, -8), 1.1), ((36, 24), 1.3), ((-37, 40), 1.0), ((38, 56), 1.2),
+        ((-38, -10), 1.2), ((-34, 8), 1.0), ((38, -8), 1.1), ((36, 24), 1.3), ((-38, 30), 1.0), ((38, 56), 1.2),
         ((-12, 9), 0.8), ((14, 25), 0.9), ((-5, 41), 0.85), ((20, 58), 1.1), ((-25, 58), 1.0), ((5, -10), 1.0)])]
     return [
         block("Sea", (0, -1.6, 24), (400, 1, 400), SEA, collider=False),
@@ -88,19 +88,6 @@ def island():
                          block("Meadow", (0, 0.005, 24), (80, 0.01, 72), MEADOW, collider=False)]),
         group("Path", path), group("Portal Pads", pads), group("Hedges", hedges), group("Trees", trees),
     ]
-
-
-def game_complete():
-    """Shown once all 22 levels are finished: a golden star on a pedestal at the top of the map."""
-    return group("Game Complete", [
-        block("Pedestal", (0, 0.6, 0), (3, 1.2, 3), "#E8E4D8"),
-        {"name": "Star", "position": [0, 3.0, 0], "scale": [1.8, 1.8, 1.8],
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#FFD23F"}]},
-        {"name": "Glow", "position": [0, 3.0, 0], "scale": [3.2, 3.2, 3.2],
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Additive", "color": "#FFE06650"}]},
-    ], (0, 0, 58), id="complete", active=False)
 
 
 def intro(first):
@@ -151,7 +138,7 @@ def hub():
          "Camera": "#rig", "Intro": "#intro", "GameComplete": "#complete", "levelMissing": "#missing",
          "playButton": "#play"}]})
     s.add(intro_group)
-    s.add(game_complete())
+    s.add(game_complete_reward((-13.5, 0, 59.5)))  # behind the last portal, beside it
     s.add(hub_canvas())
     s.add(instance("FreeLookCameraRig", id="rig", position=start))
     s.add(instance("GameHelpers", overrides={"": {"GameHelpers": {"MainCamera": "#rig", "MobilInput": "#touch"}}}))
@@ -162,7 +149,13 @@ def hub():
     with open(os.path.join(ROOT, "templates", "LevelNumber.json"), "w") as f:
         json.dump(number_label(), f, indent=1)
         f.write("\n")
+    with open(os.path.join(ROOT, "meshes", "RewardStar.mesh.json"), "w") as f:
+        json.dump(reward_star_mesh(), f, separators=(",", ":"))
+        f.write("\n")
+    with open(os.path.join(ROOT, "animators", "GameComplete.json"), "w") as f:
+        json.dump(reward_animator(), f, indent=1)
+        f.write("\n")
 
 
 hub()
-print("wrote Hub and the LevelNumber template")
+print("wrote Hub, the LevelNumber template and the reward's star and animation")

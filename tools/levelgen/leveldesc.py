@@ -431,6 +431,28 @@ def write_level(level):
     write_par(level.number, level.par)
 
 
+def write_level_with_end_view(level, eye, look_at, fov=55):
+    """`write_level`, with the level-end camera moved from its close view of the finish to
+    `eye` (world x, y, z), looking at `look_at`: a view over the whole level when the last
+    button is pressed (the finale's panorama)."""
+    scene = _scene(level)
+    fl, gx, gz = level.finish
+    finish = (gx, level.floor(fl).top, gz)
+    d = [look_at[i] - eye[i] for i in range(3)]
+    yaw = math.degrees(math.atan2(d[0], d[2]))  # forward is (sin yaw cos pitch, -sin pitch, cos yaw cos pitch)
+    pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
+    complete = next(o for o in scene.objects if o.get("id") == "complete")
+    camera = next(c for c in complete["children"] if c["name"] == "End Camera")
+    camera["position"] = vec([eye[i] - finish[i] for i in range(3)])
+    camera["rotation"] = vec((pitch, yaw, 0))
+    camera["components"][0]["fieldOfView"] = fov
+    scene.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
+    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
+    if level.fast_route:
+        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
+    write_par(level.number, level.par)
+
+
 @dataclass
 class WaitTurn:
     """Run to (x, z) and stand there until the plank `plank` (a SpinningPlatform made a

@@ -30,17 +30,14 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
     f->impl_->data.assign(std::istreambuf_iterator<char>(in), {});
     auto& d = f->impl_->data;
     int offset = d.empty() ? -1 : stbtt_GetFontOffsetForIndex(d.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&f->impl_->info, d.data(), offset))
-        throw std::runtime_error("not a TrueType font: " + path);
+    if (offset < 0 || !stbtt_InitFont(&f->impl_->info, d.data(), offset)) throw std::runtime_error("not a TrueType font: " + path);
     stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
     return f;
 }
 
 float Font::ascent(float px) const { return impl_->ascent * impl_->scale(px); }
 float Font::descent(float px) const { return impl_->descent * impl_->scale(px); }
-float Font::lineHeight(float px) const {
-    return (impl_->ascent - impl_->descent + impl_->lineGap) * impl_->scale(px);
-}
+float Font::lineHeight(float px) const { return (impl_->ascent - impl_->descent + impl_->lineGap) * impl_->scale(px); }
 float Font::advance(uint32_t cp, float px) const {
     int adv = 0, lsb = 0;
     stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &adv, &lsb);
@@ -51,6 +48,11 @@ float Font::kerning(uint32_t a, uint32_t b, float px) const {
 }
 
 const GlyphImage& Font::glyph(uint32_t cp, int px, GlyphAtlas& atlas) {
+    if (bakedIn_ != &atlas || bakedGeneration_ != atlas.generation()) {
+        glyphs_.clear();  // baked into an atlas that has been emptied since
+        bakedIn_ = &atlas;
+        bakedGeneration_ = atlas.generation();
+    }
     auto key = std::make_pair(cp, px);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
@@ -59,7 +61,15 @@ const GlyphImage& Font::glyph(uint32_t cp, int px, GlyphAtlas& atlas) {
     int x0, y0, x1, y1;
     stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(cp), s, s, &x0, &y0, &x1, &y1);
     int w = x1 - x0, h = y1 - y0;
-    if (w > 0 && h > 0 && atlas.reserve(w + 1, h + 1, g.x, g.y)) {
+    bool placed = w > 0 && h > 0 && atlas.reserve(w + 1, h + 1, g.x, g.y);
+    if (!placed && w > 0 && h > 0 && w + 1 <= GlyphAtlas::kSize && h + 1 <= GlyphAtlas::kSize) {
+        // Full: start the atlas again; the glyphs still in use are baked again as drawn.
+        atlas.clear();
+        glyphs_.clear();
+        bakedGeneration_ = atlas.generation();
+        placed = atlas.reserve(w + 1, h + 1, g.x, g.y);
+    }
+    if (placed) {
         g.w = w;
         g.h = h;
         g.offsetX = static_cast<float>(x0);
@@ -89,6 +99,7 @@ bool GlyphAtlas::reserve(int w, int h, int& x, int& y) {
 void GlyphAtlas::clear() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
     shelfX_ = shelfY_ = shelfH_ = 0;
+    ++generation_;
     touch();
 }
 

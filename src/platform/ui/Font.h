@@ -19,11 +19,15 @@ public:
     bool reserve(int w, int h, int& x, int& y);
     uint8_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * kSize; }
     void touch() { ++version_; }
+    // Empties the atlas; every glyph baked into it before is gone (see generation).
     void clear();
+    // Rises with every clear: a font's glyphs baked in an earlier generation are stale.
+    uint64_t generation() const { return generation_; }
 
 private:
     std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
+    uint64_t generation_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 };
 
@@ -44,7 +48,9 @@ public:
     float lineHeight(float px) const;
     float advance(uint32_t codepoint, float px) const;
     float kerning(uint32_t a, uint32_t b, float px) const;
-    // The glyph's bitmap in `atlas` at a whole pixel size (baked the first time).
+    // The glyph's bitmap in `atlas` at a whole pixel size (baked the first time). A full
+    // atlas is emptied and the glyph baked again into it: text animated through many
+    // sizes (a panel's entrance) fills it, and its later glyphs would never show.
     const GlyphImage& glyph(uint32_t codepoint, int px, GlyphAtlas& atlas);
 
 private:
@@ -52,6 +58,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::map<std::pair<uint32_t, int>, GlyphImage> glyphs_;
+    const GlyphAtlas* bakedIn_ = nullptr;  // the atlas and generation glyphs_ belong to
+    uint64_t bakedGeneration_ = 0;
 };
 
 // Decodes one UTF-8 code point at s[i], moving i on; bad bytes give U+FFFD.

@@ -48,8 +48,8 @@ TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size) const {
 }
 
 const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size) {
-    LayoutKey key{text,   fontSize, lineSpacing, minFontSize, color,     bold, italic, wrap, markup(),
-                  bestFit, alignment, size,        fonts.regular, fonts.bold};
+    LayoutKey key{text, fontSize, lineSpacing, minFontSize, color, bold,          italic,
+                  wrap, markup(), bestFit,     alignment,   size,  fonts.regular, fonts.bold};
     if (!cacheValid_ || !(key == cacheKey_)) {
         cached_ = layout(fonts, size);
         cacheKey_ = std::move(key);
@@ -67,19 +67,26 @@ void TextGraphic::paint(const UiPaint& p) {
     quads.reserve(r.glyphs.size());
     GlyphAtlas& atlas = p.resources.atlas();
     constexpr float inv = 1.0f / GlyphAtlas::kSize;
-    for (const PlacedGlyph& g : r.glyphs) {
-        if (g.codepoint == ' ') continue;
-        int px = std::max(1, static_cast<int>(std::lround(g.style.size * k.y)));
-        const GlyphImage& img = fonts.pick(g.style.bold).glyph(g.codepoint, px, atlas);
-        if (!img.valid) continue;
-        GlyphQuad q;
-        q.rect = {p.screen.x + g.x * k.x + img.offsetX, p.screen.y + g.baseline * k.y + img.offsetY,
-                  static_cast<float>(img.w), static_cast<float>(img.h)};
-        q.uv = {img.x * inv, img.y * inv, img.w * inv, img.h * inv};
-        Color c = g.style.color;
-        q.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-        q.skew = g.style.italic ? 0.2f : 0;
-        quads.push_back(q);
+    // A glyph that finds the atlas full empties it, and the quads made before point at
+    // nothing: the text is laid out again into the emptied atlas (once).
+    for (int pass = 0; pass < 2; ++pass) {
+        uint64_t generation = atlas.generation();
+        quads.clear();
+        for (const PlacedGlyph& g : r.glyphs) {
+            if (g.codepoint == ' ') continue;
+            int px = std::max(1, static_cast<int>(std::lround(g.style.size * k.y)));
+            const GlyphImage& img = fonts.pick(g.style.bold).glyph(g.codepoint, px, atlas);
+            if (!img.valid) continue;
+            GlyphQuad q;
+            q.rect = {p.screen.x + g.x * k.x + img.offsetX, p.screen.y + g.baseline * k.y + img.offsetY, static_cast<float>(img.w),
+                      static_cast<float>(img.h)};
+            q.uv = {img.x * inv, img.y * inv, img.w * inv, img.h * inv};
+            Color c = g.style.color;
+            q.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+            q.skew = g.style.italic ? 0.2f : 0;
+            quads.push_back(q);
+        }
+        if (atlas.generation() == generation) break;
     }
     if (!quads.empty()) p.painter.drawGlyphs(atlas, quads);
 }
