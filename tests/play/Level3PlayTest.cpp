@@ -3,6 +3,7 @@
 // leap goes (the level's hardest spot) go to the test's data folder, and to
 // BR_LEVEL_SHOTS when that names a folder.
 #include "game/level/LevelController.h"
+#include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
 #include "support/RouteFollower.h"
@@ -57,6 +58,30 @@ TEST(Level3Play, EachBridgeLowersOnlyWhenItsButtonIsPressed) {
     EXPECT_NEAR(deckPitch(play, "Last Bridge"), 0, 1) << "lowered across the last chasm";
 }
 
+// The fast way's leap over the last chasm's corner, from the orchard onto the goal's
+// spur, with the last bridge still up: taken at the edge it lands, taken a stride early
+// it falls into the chasm.
+TEST(Level3Play, TheLeapOverTheLastChasmsCornerLandsOnlyFromTheEdge) {
+    for (float takeOff : {72.4f, 71.0f}) {
+        ScenePlay play("Level3", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+        ASSERT_TRUE(play.loaded());
+        play.seconds(0.5f);
+        GameObject* p = play.engine().findWithTag("Player");
+        ASSERT_NE(p, nullptr);
+        p->transform().setPosition(Vec3(-7, 1.55f, 66));
+        play.seconds(0.3f);
+        RouteFollower follower(play, [&] { return p; });
+        follower.follow({{{-7, 1.5f, 68}, false, 0.5f}, {{-6.9f, 1.5f, takeOff}, true, 0.3f}, {{-6.5f, 1.5f, 79.5f}, false, 0.8f, true}},
+                        5);
+        play.seconds(1.5f);
+        bool landed = takeOff > 72;
+        EXPECT_NEAR(deckPitch(play, "Last Bridge"), -72, 1) << "still up: its button is not pressed";
+        EXPECT_EQ(p->getComponent<SimpleCharacterControl>()->enabled(), landed) << "taking off at z " << takeOff;
+        if (landed) EXPECT_NEAR(p->transform().position().y, 1.5f, 0.2f) << "on the goal";
+        else EXPECT_LT(p->transform().position().y, 0.0f) << "in the chasm";
+    }
+}
+
 TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
     bool shots = levelShotsKept();
     ScenePlay play("Level3", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
@@ -68,9 +93,10 @@ TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
     p->transform().setPosition(Vec3(3.5f, 0.55f, 13.6f));
     play.seconds(1.0f);
     levelPicture(play, "level3_leap.png");
-    if (shots)  // the far bridge, still up, from its button's step, and the last one from the orchard
+    if (shots)  // the far bridge, still up, from its button's step, the last one from the orchard, and the goal's spur
         for (auto [file, at] :
-             {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}, std::pair{"level3_last_bridge.png", Vec3(-0.5f, 1.55f, 59)}}) {
+             {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}, std::pair{"level3_last_bridge.png", Vec3(-0.5f, 1.55f, 59)},
+              std::pair{"level3_corner.png", Vec3(-7, 1.55f, 66)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

@@ -4,6 +4,7 @@
 // level's hardest spot) go to the test's data folder, and to BR_LEVEL_SHOTS when that
 // names a folder.
 #include "game/level/LevelController.h"
+#include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
 #include "support/RouteFollower.h"
@@ -66,6 +67,28 @@ TEST(Level4Play, EachButtonOpensItsOwnDoorOnly) {
     }
 }
 
+// The fast way round the third wall's end: along the parapet outside the lane, over its
+// gap beside the wall's end and up onto the far parapet, the door still shut. Taken at
+// the gap's edge the leap lands; taken a stride early it falls out of the level.
+TEST(Level4Play, TheLeapPastTheThirdWallsEndLandsOnlyFromTheEdge) {
+    for (float takeOff : {70.4f, 69.0f}) {
+        ScenePlay play("Level4", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
+        ASSERT_TRUE(play.loaded());
+        play.seconds(0.5f);
+        GameObject* p = play.engine().findWithTag("Player");
+        ASSERT_NE(p, nullptr);
+        p->transform().setPosition(Vec3(-11.2f, 1.05f, 62));
+        play.seconds(0.3f);
+        RouteFollower follower(play, [&] { return p; });
+        follower.follow({{{-11.2f, 1, 64}, false, 0.5f}, {{-11.2f, 1, takeOff}, true, 0.3f}, {{-11.2f, 2, 76}, false, 0.8f, true}}, 5);
+        play.seconds(1.5f);
+        bool landed = takeOff > 70;
+        EXPECT_EQ(p->getComponent<SimpleCharacterControl>()->enabled(), landed) << "taking off at z " << takeOff;
+        if (landed) EXPECT_NEAR(p->transform().position().y, 2, 0.2f) << "on the far parapet, past the wall";
+        else EXPECT_LT(p->transform().position().y, -1.0f) << "fallen beside the wall's end";
+    }
+}
+
 TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     bool shots = levelShotsKept();
     ScenePlay play("Level4", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
@@ -82,9 +105,10 @@ TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
     EXPECT_TRUE(run.follow({{{3, 0, 21.5f}, false, 0.5f}, {{3, 0, 28.6f}, false, 0.3f}}, 6));
     play.frames(6);
     levelPicture(play, "level4_leap.png");
-    if (shots)  // the second door from the court's button, the third from the garden's
+    if (shots)  // the second door from the court's button, the third from the garden's, the parapet past the third wall's end
         for (auto [file, at] :
-             {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}, std::pair{"level4_third_door.png", Vec3(-1, 1.05f, 56)}}) {
+             {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}, std::pair{"level4_third_door.png", Vec3(-1, 1.05f, 56)},
+              std::pair{"level4_wall_end.png", Vec3(-11.2f, 1.05f, 66)}}) {
             p->transform().setPosition(at);
             play.seconds(1.0f);
             levelPicture(play, file);

@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group, instance  # noqa: E402
-from leveldesc import (Bounce, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
+from leveldesc import (Bounce, BounceOnto, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, write_level)
 from ladderparts import (GRASS, MEADOW, SAND, STONE, WALL_HEIGHT, WARM_STONE, WOOD, YARD, jump_pad, lava_pool, piston, post,  # noqa: E402
                          spikes, spinner, trampoline, trampoline_pit, tree, wall_with_door, watcher, water)
@@ -21,8 +21,10 @@ def level3():
     straight ahead of the button a spur of the island makes the chasm 4.6 m, a long leap
     for the faster, riskier way. Up a step to the far bridge's button, which the route
     always waits for; in the orchard beyond, a last button across the orchard lowers the
-    last bridge on its far side, into the goal."""
-    def route(cross_chasm):
+    last bridge on its far side, into the goal (safe). From that last button a spur of the
+    goal reaches out to the orchard's corner, 4.6 m over the chasm: the fast way leaps
+    over the corner and leaves the bridge up."""
+    def route(cross_chasm, cross_last_chasm):
         return [
             Land(1),
             Leap(-0.5, 3, -0.5, 11, "Ledge"),
@@ -35,13 +37,13 @@ def level3():
             WaitOpen("Far Bridge"),
             Run(-3, 58.5),
             Land(6), Land(7),
-            Run(4, 72.3),
-            WaitOpen("Last Bridge"),
-            Run(4, 81),
+            *cross_last_chasm,
             Land(8),
         ]
     safe = [Run(-3.5, 16.8), WaitOpen("Bridge"), Run(-3.5, 25.5)]
     fast = [Leap(3.5, 13.6, 3.5, 25.5, "Island")]
+    safe_last = [Run(6.5, 72.3), WaitOpen("Last Bridge"), Run(6.5, 81)]
+    fast_last = [Leap(-7, 68.5, -6.5, 79.5, "Goal")]
     return Level(
         3, hour=12, par=42, hint="ui_hint_level_3",
         comment="Level 3: buttons that lower drawbridges (a button's listener list calls the bridge's DoAction), "
@@ -52,8 +54,9 @@ def level3():
             Floor("Spur", x=3.5, top=0.5, z=(22.6, 24.5), width=4, color=WARM_STONE),
             Floor("Island", x=0, top=0.5, z=(24, 40), width=12, color=MEADOW),
             Floor("Step", x=0, top=1.5, z=(42.5, 51), width=10, color=WARM_STONE),
-            Floor("Orchard", x=0, top=1.5, z=(57, 73), width=14, color=MEADOW),
-            Floor("Goal", x=0, top=1.5, z=(79, 90), width=12, color=GRASS),
+            Floor("Orchard", x=0, top=1.5, z=(57, 73), width=18, color=MEADOW),
+            Floor("Goal", x=0, top=1.5, z=(79, 90), width=16, color=GRASS),
+            Floor("Goal Spur", x=-6.25, top=1.5, z=(77.6, 79), width=3.5, color=WARM_STONE),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -62,20 +65,20 @@ def level3():
             Press("Island", x=-3, z=34.5),
             Press("Step", x=-1, z=47.5, opens="Far Bridge"),
             Press("Orchard", x=3.5, z=61.5),
-            Press("Orchard", x=-4.5, z=68.5, opens="Last Bridge"),
-            Press("Goal", x=-2.5, z=85.5),
+            Press("Orchard", x=-7, z=68.5, opens="Last Bridge"),
+            Press("Goal", x=-5, z=86),
         ],
         mechanisms=[Mechanism("Bridge", "Ledge", -3.5, 18, "Bridge"),
                     Mechanism("Bridge", "Step", -3, 51, "Far Bridge"),
-                    Mechanism("Bridge", "Orchard", 4, 73, "Last Bridge")],
+                    Mechanism("Bridge", "Orchard", 6.5, 73, "Last Bridge")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", 2, 87),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-5, 0.5, 32), 0.9),
                           tree("Tree D", (4.5, 1.5, 88.5), 1.1), tree("Tree E", (6, 1.5, 58.5), 0.9), tree("Tree F", (-6, 1.5, 58), 1.0),
-                          tree("Tree G", (-5, 1.5, 80.5), 0.8)])],
-        route=route(safe),
-        fast_route=route(fast),
+                          tree("Tree G", (-2, 1.5, 80.8), 0.8)])],
+        route=route(safe, safe_last),
+        fast_route=route(fast, fast_last),
     )
 
 
@@ -87,8 +90,11 @@ def level4():
     is the faster, riskier way, two hops over a side stone the safe one. The court's
     button opens the second door in the passage below; beyond it the garden's button,
     across the garden, opens the third door in the lane, and two jumps up beyond it lead
-    into the goal."""
-    def route(onto_court):
+    into the goal (safe). A parapet runs on from the garden's left outside the lane, past
+    the third wall's end: the fast way leaps its 3.5 m gap beside the wall's end, up 1 m
+    onto the far parapet (a leap taken early falls out of the level), and runs along it
+    into the goal, the door left shut."""
+    def route(onto_court, past_wall_3):
         return [
             Land(1),
             Leap(-0.5, 3, -0.5, 11, "Terrace"),
@@ -103,17 +109,15 @@ def level4():
             Run(-3, 46.5),
             Leap(-3, 46.5, -3, 55.5, "Garden"),
             Land(4),
-            Run(4.5, 71),
-            WaitOpen("Door 3"),
-            Run(4.5, 75),
-            Leap(4.5, 75, 3.5, 84.5, "Steps"),
-            Leap(3.5, 84.5, 2, 93, "Goal"),
+            *past_wall_3,
             Land(5),
         ]
     safe = [Run(-4.5, 27), Leap(-4.5, 27, -4.5, 32, "Stone"), Leap(-4.5, 31.5, -4.5, 36, "Court", run_up=1.0)]
     fast = [Leap(3, 25.5, 3, 35.5, "Court")]
+    through_door_3 = [Run(8, 71), WaitOpen("Door 3"), Run(8, 75), Leap(8, 75, 6.5, 84.5, "Steps"), Leap(6.5, 84.5, 4.5, 93, "Goal")]
+    round_wall_3 = [Run(-11.2, 64), Leap(-11.2, 64, -11.2, 76, "Parapet Far"), Run(-11.2, 89)]
     return Level(
-        4, hour=12, par=40, hint="ui_hint_level_4",
+        4, hour=12, par=44, hint="ui_hint_level_4",
         comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
                 "buttons go in order, over the gaps and heights of levels 2 and 3. Written by tools/levelgen/gen_ladder.py.",
         floors=[
@@ -123,31 +127,33 @@ def level4():
             Floor("Stone", x=-4.5, top=0.5, z=(30.8, 33.5), width=3, color=WARM_STONE),
             Floor("Court", x=0, top=1.0, z=(33.5, 40), width=12, color=SAND),
             Floor("Passage", x=0, top=0, z=(40, 51.5), width=12, color=YARD),
-            Floor("Garden", x=0, top=1.0, z=(54, 66), width=14, color=MEADOW),
-            Floor("Lane", x=0, top=0, z=(66, 80), width=14, color=YARD),
-            Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=12, color=SAND),
-            Floor("Goal", x=0, top=2.0, z=(90.5, 100), width=10, color=GRASS),
+            Floor("Garden", x=0, top=1.0, z=(54, 66), width=20, color=MEADOW),
+            Floor("Lane", x=0, top=0, z=(66, 80), width=20, color=YARD),
+            Floor("Parapet", x=-11.2, top=1.0, z=(57, 71), width=2.4, color=WARM_STONE),
+            Floor("Parapet Far", x=-11.2, top=2.0, z=(74.5, 92), width=2.4, color=WOOD),
+            Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=18, color=SAND),
+            Floor("Goal", x=-1.75, top=2.0, z=(90.5, 100), width=17.5, color=GRASS),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
             Press("Terrace", x=-2.5, z=15, opens="Door 1"),
             Press("Court", x=3.5, z=38.3, opens="Door 2"),
-            Press("Garden", x=-5, z=61, opens="Door 3"),
-            Press("Goal", x=-2.5, z=96.5),
+            Press("Garden", x=-8, z=61, opens="Door 3"),
+            Press("Goal", x=-8.5, z=95.5),
         ],
         mechanisms=[Mechanism("Door", "Yard", 3, 23, "Door 1"),
                     Mechanism("Door", "Passage", -3, 45, "Door 2"),
-                    Mechanism("Door", "Lane", 4.5, 72.5, "Door 3")],
+                    Mechanism("Door", "Lane", 8, 72.5, "Door 3")],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
         finish=("Goal", 2.5, 98),
         scenery=[Scenery(wall_with_door("Wall 1", 0, (-7, 7), 23, 3) + wall_with_door("Wall 2", 0, (-6, 6), 45, -3)
-                         + wall_with_door("Wall 3", 0, (-7, 7), 72.5, 4.5)),
+                         + wall_with_door("Wall 3", 0, (-10, 10), 72.5, 8)),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (5.5, 1.0, 12), 0.9),
                           tree("Tree D", (4, 2.0, 99), 1.1), tree("Tree E", (5.5, 1.0, 56), 0.9),
                           tree("Tree F", (-5, 1.0, 86), 0.8)])],
-        route=route(safe),
-        fast_route=route(fast),
+        route=route(safe, through_door_3),
+        fast_route=route(fast, round_wall_3),
     )
 
 
@@ -494,8 +500,12 @@ def level8():
 # way lands on the buttons straight from the throws: the yard's trampoline onto the
 # terrace's button, the one at the terrace's edge over the chasm onto the island's
 # button (a throw steered short falls), and the one beside the pad up onto the tower's
-# button (steered long, it falls behind the tower). A leap down lands in the goal.
-def level9_route(up_the_terrace, cross, up_the_tower):
+# button (steered long, it falls behind the tower). A leap down lands in the dell, where
+# the trampoline's throw has to be steered sideways onto the crag beside it (unsteered it
+# comes down in the dell again); the fast way steers it onto the crag's button. At the
+# crag's end a trampoline throws onto the button on top of a spire no jump climbs, and a
+# leap down off the spire lands in the goal.
+def level9_route(up_the_terrace, cross, up_the_tower, onto_the_crag):
     return [
         Land(1),
         Leap(0, 3, 0, 10.5, "Yard"),
@@ -503,8 +513,13 @@ def level9_route(up_the_terrace, cross, up_the_tower):
         *up_the_terrace,
         *cross,
         *up_the_tower,
-        Leap(0, 57, 0, 66, "Goal"),
+        Leap(0, 57, 0, 65.5, "Dell"),
         Land(6),
+        *onto_the_crag,
+        Run(-7.5, 84),
+        BounceOnto(-7.5, 87.5, 8),
+        Leap(-7.5, 91, -6.5, 99.5, "Goal", run_up=0.7),
+        Land(9),
     ]
 
 
@@ -521,11 +536,17 @@ ONTO_THE_ISLANDS_BUTTON = [
 ]
 UP_THE_PAD = [Bounce(2, 49.5, 3, 54.5, "Tower"), Land(5)]
 ONTO_THE_TOWERS_BUTTON = [Bounce(-2.5, 47, -2.5, 55, "Tower")]
+ONTO_THE_CRAG = [Bounce(-2, 76, -7, 76, "Crag"), Land(7)]
+ONTO_THE_CRAGS_BUTTON = [Bounce(-2, 76, -7.5, 81.5, "Crag")]
+
+
+CRAG = "#A7896B"  # the Dell's rock, warmer than the morning haze
+SPIRE = "#D9BC8E"  # the pillar on the crag, a shade lighter, so it stands out from it
 
 
 def level9():
     return Level(
-        9, hour=9, par=30, hint="ui_hint_level_9",
+        9, hour=9, par=45, hint="ui_hint_level_9",
         comment="Level 9: trampolines, with a jump pad and gaps. Written by tools/levelgen/gen_ladder.py.",
         floors=[
             Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
@@ -537,7 +558,12 @@ def level9():
             Floor("Stone", x=-4, top=3.0, z=(34.2, 35.8), width=3, color=WARM_STONE),
             Floor("Island", x=0, top=3.5, z=(38, 52), width=10, color=MEADOW),
             Floor("Tower", x=0, top=6.0, z=(52, 60), width=8, color=SAND),
-            Floor("Goal", x=0, top=5.0, z=(62.5, 74), width=10, color=GRASS, rim=True, rim_color=WOOD),
+            Floor("Dell", x=0, top=4.0, z=(62.5, 86), width=14, color=GRASS),
+            trampoline_pit("Dell Pit", -2, 76, 4.0),
+            Floor("Crag", x=-7.5, top=7.5, z=(72, 97), width=5, color=CRAG, depth=8),
+            trampoline_pit("Crag Pit", -7.5, 87.5, 7.5),
+            Floor("Spire", x=-7.5, top=11.5, z=(89.7, 92.3), width=2.6, color=SPIRE, depth=12),
+            Floor("Goal", x=-5, top=7.0, z=(97, 106), width=10, color=MEADOW, rim=True, rim_color=WOOD),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),
@@ -545,17 +571,22 @@ def level9():
             Press("Terrace", x=2, z=22.5),
             Press("Island", x=2.5, z=39.8),
             Press("Tower", x=-2.5, z=55),
-            Press("Goal", x=0, z=70),
+            Press("Dell", x=3, z=69.5),
+            Press("Crag", x=-7.5, z=81.5),
+            Press("Spire", x=-7.5, z=91),
+            Press("Goal", x=-4, z=102.5),
         ],
         mechanisms=[trampoline("Trampoline A", "Yard Pit", 0, 17), trampoline("Trampoline B", "Terrace Pit", 2.5, 30.2),
-                    jump_pad("Pad A", "Island", 2, 49.5), trampoline("Trampoline C", "Island Pit", -2.5, 47)],
+                    jump_pad("Pad A", "Island", 2, 49.5), trampoline("Trampoline C", "Island Pit", -2.5, 47),
+                    trampoline("Trampoline D", "Dell Pit", -2, 76), trampoline("Trampoline E", "Crag Pit", -7.5, 87.5)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
-        finish=("Goal", -2, 71.5),
+        finish=("Goal", -7, 103.5),
         scenery=[Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (-4.5, 3.5, 51.2), 0.9),
-                          tree("Tree D", (4, 5.0, 72.5), 1.1)])],
-        route=level9_route(UP_THE_TERRACE, OVER_THE_CHASM_BY_THE_STONE, UP_THE_PAD),
-        fast_route=level9_route(ONTO_THE_TERRACES_BUTTON, ONTO_THE_ISLANDS_BUTTON, ONTO_THE_TOWERS_BUTTON),
+                          tree("Tree D", (5, 4.0, 82), 1.1), tree("Tree E", (5.5, 4.0, 64.5), 0.8),
+                          tree("Tree F", (-1, 7.0, 104.5), 1.0)])],
+        route=level9_route(UP_THE_TERRACE, OVER_THE_CHASM_BY_THE_STONE, UP_THE_PAD, ONTO_THE_CRAG),
+        fast_route=level9_route(ONTO_THE_TERRACES_BUTTON, ONTO_THE_ISLANDS_BUTTON, ONTO_THE_TOWERS_BUTTON, ONTO_THE_CRAGS_BUTTON),
     )
 
 

@@ -649,3 +649,17 @@ def _ride_waypoints(level, step):
     ride = dict(wp(centre, tolerance=20), **_phase_wait(level, m, step.leave))
     return [board, wp(take_off, jump=True, tolerance=0.3), wp(centre, settle=True, tolerance=0.8), ride,
             wp(centre, jump=True, tolerance=20), wp((step.to_x, level.floor(step.onto).top, step.to_z), settle=True, tolerance=0.8)]
+
+
+@dataclass
+class BounceOnto:
+    """Run onto the trampoline (or jump pad) at (x, z), steer its throw onto button `n`
+    (counted from 1) and stand on it: a button on a pillar no jump climbs is pressed by
+    the throw alone. Unlike `Bounce`, the landing is the button's top."""
+    x: float
+    z: float
+    n: int
+
+    def waypoints(self, level):
+        top = level.button_top(self.n)
+        return top, [wp((self.x, level.top_at(self.x, self.z), self.z), tolerance=0.5), wp(top, settle=True, tolerance=0.8)]
