@@ -10,8 +10,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group, instance  # noqa: E402
 from leveldesc import (Bounce, BounceOnto, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, write_level)
-from ladderparts import (GRASS, MEADOW, SAND, STONE, WALL_HEIGHT, WARM_STONE, WOOD, YARD, jump_pad, lava_pool, piston, post,  # noqa: E402
-                         spikes, spinner, trampoline, trampoline_pit, tree, wall_with_door, watcher, water)
+from ladderparts import (GRASS, MEADOW, NOON_GRASS, NOON_MEADOW, NOON_SAND, SAND, STONE, WALL_HEIGHT, WARM_STONE, WOOD,  # noqa: E402
+                         YARD, jump_pad, lava_pool, piston, post, spikes, spinner, trampoline, trampoline_pit, tree, wall_with_door, watcher, water)
 
 
 def level3():
@@ -49,13 +49,13 @@ def level3():
         comment="Level 3: buttons that lower drawbridges (a button's listener list calls the bridge's DoAction), "
                 "over the gaps and heights of level 2. Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
-            Floor("Ledge", x=0, top=0.5, z=(9, 18), width=12, color=SAND),
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=NOON_GRASS),
+            Floor("Ledge", x=0, top=0.5, z=(9, 18), width=12, color=NOON_SAND),
             Floor("Spur", x=3.5, top=0.5, z=(22.6, 24.5), width=4, color=WARM_STONE),
-            Floor("Island", x=0, top=0.5, z=(24, 40), width=12, color=MEADOW),
+            Floor("Island", x=0, top=0.5, z=(24, 40), width=12, color=NOON_MEADOW),
             Floor("Step", x=0, top=1.5, z=(42.5, 51), width=10, color=WARM_STONE),
-            Floor("Orchard", x=0, top=1.5, z=(57, 73), width=18, color=MEADOW),
-            Floor("Goal", x=0, top=1.5, z=(79, 90), width=16, color=GRASS),
+            Floor("Orchard", x=0, top=1.5, z=(57, 73), width=18, color=NOON_MEADOW),
+            Floor("Goal", x=0, top=1.5, z=(79, 90), width=16, color=NOON_GRASS),
             Floor("Goal Spur", x=-6.25, top=1.5, z=(77.6, 79), width=3.5, color=WARM_STONE),
         ],
         buttons=[
@@ -121,18 +121,18 @@ def level4():
         comment="Level 4: doors opened by buttons (a button's listener list calls the door's DoAction), so the "
                 "buttons go in order, over the gaps and heights of levels 2 and 3. Written by tools/levelgen/gen_ladder.py.",
         floors=[
-            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=GRASS),
-            Floor("Terrace", x=0, top=1.0, z=(9, 18), width=14, color=MEADOW),
+            Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=NOON_GRASS),
+            Floor("Terrace", x=0, top=1.0, z=(9, 18), width=14, color=NOON_MEADOW),
             Floor("Yard", x=0, top=0, z=(18, 30), width=14, color=YARD),
             Floor("Stone", x=-4.5, top=0.5, z=(30.8, 33.5), width=3, color=WARM_STONE),
-            Floor("Court", x=0, top=1.0, z=(33.5, 40), width=12, color=SAND),
+            Floor("Court", x=0, top=1.0, z=(33.5, 40), width=12, color=NOON_SAND),
             Floor("Passage", x=0, top=0, z=(40, 51.5), width=12, color=YARD),
-            Floor("Garden", x=0, top=1.0, z=(54, 66), width=20, color=MEADOW),
+            Floor("Garden", x=0, top=1.0, z=(54, 66), width=20, color=NOON_MEADOW),
             Floor("Lane", x=0, top=0, z=(66, 80), width=20, color=YARD),
             Floor("Parapet", x=-11.2, top=1.0, z=(57, 71), width=2.4, color=WARM_STONE),
             Floor("Parapet Far", x=-11.2, top=2.0, z=(74.5, 92), width=2.4, color=WOOD),
-            Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=18, color=SAND),
-            Floor("Goal", x=-1.75, top=2.0, z=(90.5, 100), width=17.5, color=GRASS),
+            Floor("Steps", x=0, top=1.0, z=(82.5, 88), width=18, color=NOON_SAND),
+            Floor("Goal", x=-1.75, top=2.0, z=(90.5, 100), width=17.5, color=NOON_GRASS),
         ],
         buttons=[
             Press("Start", x=-2.5, z=3),

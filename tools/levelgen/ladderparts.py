@@ -5,6 +5,9 @@ from levelkit import block, group, instance
 from leveldesc import Floor, Mechanism
 
 GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
+# The noon sun bleaches light colours: sand near white, meadow a pale lime. Noon levels
+# take deeper ones that keep their colour.
+NOON_SAND, NOON_GRASS, NOON_MEADOW = "#D4A862", "#4E9A34", "#6FA544"
 # Stepping stones warmer than the afternoon haze, so they stand out against it.
 WARM_STONE = "#BC9A78"
 
