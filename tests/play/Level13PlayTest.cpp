@@ -13,17 +13,11 @@
 
 namespace {
 
-void levelOptions(CommandLine& o) {
-    o.ads = "nofill";
-    o.adsLatency = 0.0f;
-    o.seed = 12;
-}
-
 // Both ways to the completion panel: no guard ever comes within its 2 m reach, none
 // strikes, and the player lives throughout.
 TEST(Level13Play, BothWaysPassEveryGuardAndNeverDie) {
     for (const char* route : {"Level13.route.json", "Level13.fast.route.json"}) {
-        ScenePlay play("Level13", BR_ASSET_DIR, DisplaySetup{}, levelOptions);
+        ScenePlay play("Level13", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
         ASSERT_TRUE(play.loaded());
         auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
         play.seconds(0.5f);
@@ -65,7 +59,7 @@ TEST(Level13Play, AGuardKillsAPlayerInItsReachAndNotOneWhoWaitsOutOfSight) {
         {"where the route waits for guard B", {0, 0.55f, 37}, "Enemies/Guard B", false},
     };
     for (const Case& c : cases) {
-        ScenePlay play("Level13", BR_ASSET_DIR, DisplaySetup{}, levelOptions);
+        ScenePlay play("Level13", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
         ASSERT_TRUE(play.loaded());
         play.frames(2);
         GameObject* p = play.engine().findWithTag("Player");
@@ -89,7 +83,7 @@ TEST(Level13Play, AGuardKillsAPlayerInItsReachAndNotOneWhoWaitsOutOfSight) {
 // The crossing the route makes over the first wall, made while the guard walks towards
 // it instead of away: the guard turns on the player on its wall and kills them there.
 TEST(Level13Play, CrossingAWallAsItsGuardComesIsDeath) {
-    ScenePlay play("Level13", BR_ASSET_DIR, DisplaySetup{}, levelOptions);
+    ScenePlay play("Level13", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
     ASSERT_TRUE(play.loaded());
     play.frames(2);
     GameObject* p = play.engine().findWithTag("Player");

@@ -15,12 +15,6 @@
 
 namespace {
 
-void levelOptions(CommandLine& o) {
-    o.ads = "nofill";
-    o.adsLatency = 0.0f;
-    o.seed = 12;
-}
-
 std::vector<GameObject*> rams(ScenePlay& play) {
     std::vector<GameObject*> out;
     for (const char* name : {"Enemies/Ram A", "Enemies/Ram B", "Enemies/Ram C"}) out.push_back(play.find(name));
@@ -31,7 +25,7 @@ std::vector<GameObject*> rams(ScenePlay& play) {
 // it stood, none shoved), the guard never strikes and the player lives throughout.
 TEST(Level14Play, BothWaysLeaveEveryRamAloneAndReachTheEnd) {
     for (const char* route : {"Level14.route.json", "Level14.fast.route.json"}) {
-        ScenePlay play("Level14", BR_ASSET_DIR, DisplaySetup{}, levelOptions);
+        ScenePlay play("Level14", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
         ASSERT_TRUE(play.loaded());
         auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
         play.seconds(0.5f);
@@ -75,7 +69,7 @@ TEST(Level14Play, ARamShovesAPlayerInItsRangeOffTheLedge) {
         {"on the middle of the ridge ledge", {-4.5f, 1.55f, 76.5f}, "Enemies/Ram B", false},
     };
     for (const Case& c : cases) {
-        ScenePlay play("Level14", BR_ASSET_DIR, DisplaySetup{}, levelOptions);
+        ScenePlay play("Level14", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
         ASSERT_TRUE(play.loaded());
         play.frames(2);
         GameObject* p = play.engine().findWithTag("Player");

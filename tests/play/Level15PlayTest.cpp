@@ -26,11 +26,7 @@ SkyPostEffect* skyEffect(ScenePlay& play, const char* path) {
 }
 
 TEST(Level15Play, TheRouteCrossesTheSeaAndTheSkyEffectIsOffOnBothCameras) {
-    ScenePlay play("Level15", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = 12;
-    });
+    ScenePlay play("Level15", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
     ASSERT_TRUE(play.loaded());
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     play.seconds(0.5f);
@@ -106,11 +102,7 @@ TEST(Level15Play, PicturesOfTheStartAndOfTheLeapOffTheStack) {
 // off there too: for a level designer's look (BR_LEVEL_SHOTS).
 TEST(Level15Play, PictureOfTheFinish) {
     if (!levelShotsKept()) GTEST_SKIP() << "only for BR_LEVEL_SHOTS";
-    ScenePlay play("Level15", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = 12;
-    });
+    ScenePlay play("Level15", BR_ASSET_DIR, levelPictureDisplay(), levelRunOptions());
     ASSERT_TRUE(play.loaded());
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     play.seconds(0.5f);

@@ -39,11 +39,7 @@ struct HunterRun {
 // them and forgot them again, and how near it came. BR_TRACE_HUNTERS prints them.
 HunterRun playRoute(const std::string& route, unsigned seed) {
     HunterRun run;
-    ScenePlay play("Level16", BR_ASSET_DIR, DisplaySetup{}, [&](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = seed;
-    });
+    ScenePlay play("Level16", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions(seed));
     if (!play.loaded()) return run;
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     play.seconds(0.5f);

@@ -61,11 +61,7 @@ class Level17Runs : public testing::TestWithParam<Run> {};
 
 TEST_P(Level17Runs, EachWayOpensOnlyAfterItsButtonAndTheRouteFinishesWithoutADeath) {
     int seed = GetParam().seed;
-    ScenePlay play("Level17", BR_ASSET_DIR, DisplaySetup{}, [seed](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = seed;
-    });
+    ScenePlay play("Level17", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions(seed));
     ASSERT_TRUE(play.loaded());
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     // A gate plays its shutting clip from the first frame (0.8 s), a bridge its raising one.

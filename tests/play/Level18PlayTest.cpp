@@ -83,11 +83,7 @@ class Level18Runs : public testing::TestWithParam<Run> {};
 
 TEST_P(Level18Runs, TheRouteWaitsForThePlatformsAndFinishesWithoutADeath) {
     int seed = GetParam().seed;
-    ScenePlay play("Level18", BR_ASSET_DIR, DisplaySetup{}, [seed](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = seed;
-    });
+    ScenePlay play("Level18", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions(seed));
     ASSERT_TRUE(play.loaded());
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     play.seconds(0.5f);

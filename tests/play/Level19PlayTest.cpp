@@ -42,11 +42,7 @@ float guardDistance(ScenePlay& play, const std::vector<GameObject*>& guards) {
 // never nearer a guard than its 2 m strike, and the guards never strike at all.
 TEST(Level19Play, TheRouteWaitsOutTheGuardsAndFinishesWithoutADeath) {
     for (unsigned seed : {12u, 3u, 31u}) {
-        ScenePlay play("Level19", BR_ASSET_DIR, DisplaySetup{}, [seed](CommandLine& o) {
-            o.ads = "nofill";
-            o.adsLatency = 0.0f;
-            o.seed = seed;
-        });
+        ScenePlay play("Level19", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions(seed));
         ASSERT_TRUE(play.loaded());
         auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
         play.seconds(0.5f);

@@ -19,11 +19,7 @@ GameObject* player(ScenePlay& play) { return play.engine().findWithTag("Player")
 // button stands more than 15 m above the first, and every button higher than the one
 // before it.
 TEST(Level20Play, TheRouteClimbsTheTowerToTheSpire) {
-    ScenePlay play("Level20", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = 12;
-    });
+    ScenePlay play("Level20", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
     ASSERT_TRUE(play.loaded());
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     play.seconds(0.5f);

@@ -26,11 +26,7 @@ struct RaceRun {
 };
 
 RaceRun race(const std::string& routeFile, unsigned seed) {
-    ScenePlay play("Level21", BR_ASSET_DIR, DisplaySetup{}, [seed](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = seed;
-    });
+    ScenePlay play("Level21", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions(seed));
     RaceRun run;
     if (!play.loaded()) return run;
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
@@ -79,11 +75,7 @@ TEST(Level21Play, BothWaysFinishTheRaceWithEveryButtonAndTheQuickWaysAreSecondsF
 // The par is tight: the safe way, started after five seconds' look at the sign, is
 // over it.
 TEST(Level21Play, AHesitantRunIsOverPar) {
-    ScenePlay play("Level21", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = 12;
-    });
+    ScenePlay play("Level21", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
     ASSERT_TRUE(play.loaded());
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     auto route = loadRoute(levelRoute("Level21.route.json"));

@@ -17,11 +17,7 @@
 namespace {
 
 ScenePlay* level5(std::unique_ptr<ScenePlay>& holder) {
-    holder = std::make_unique<ScenePlay>("Level5", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = 12;
-    });
+    holder = std::make_unique<ScenePlay>("Level5", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
     return holder.get();
 }
 

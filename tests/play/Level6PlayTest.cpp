@@ -18,11 +18,7 @@
 namespace {
 
 TEST(Level6Play, ThePadsLiftThePlayerOntoTheTerraceAndTheDeckAndTheLevelIsFinished) {
-    ScenePlay play("Level6", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
-        o.ads = "nofill";
-        o.adsLatency = 0.0f;
-        o.seed = 12;
-    });
+    ScenePlay play("Level6", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
     ASSERT_TRUE(play.loaded());
     auto* level = play.find("Game/LevelController")->getComponent<LevelController>();
     play.seconds(0.5f);

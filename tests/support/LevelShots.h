@@ -10,7 +10,18 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+// How a level is played to its completion panel in a test: no interstitial to wait for
+// and a fixed seed, so a route finishes the same way on every run.
+inline std::function<void(CommandLine&)> levelRunOptions(uint64_t seed = 12) {
+    return [seed](CommandLine& o) {
+        o.ads = "nofill";
+        o.adsLatency = 0.0f;
+        o.seed = seed;
+    };
+}
 
 inline std::string levelRoute(const std::string& file) { return std::string(BR_ASSET_DIR) + "/scenes/" + file; }
 
