@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group, instance  # noqa: E402
-from leveldesc import Bounce, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, write_level_with  # noqa: E402
+from leveldesc import Bounce, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, write_level  # noqa: E402
 from ladderparts import jump_pad, trampoline, trampoline_pit  # noqa: E402
 
 SEA = -1.0  # the sea's surface: every island rises out of it
@@ -196,5 +196,5 @@ def hang_the_end_camera(scene):
 
 
 if __name__ == "__main__":
-    write_level_with(level15(), hang_the_end_camera)
+    write_level(level15(), hang_the_end_camera)
     print("wrote Level15")

@@ -23,7 +23,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group, instance  # noqa: E402
 from leveldesc import (Bounce, Enemy, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
-                       WaitOpen, Wanderer, write_level_with_end_view)
+                       WaitOpen, Wanderer, end_view, write_level)
 from ladderparts import (STONE, jump_pad, lava_pool, piston, post, spikes, spinner, trampoline,  # noqa: E402
                          trampoline_pit, wall_with_door, watcher)
 
@@ -227,5 +227,6 @@ def level22():
 if __name__ == "__main__":
     # The end view: high over the lava lake to the north-west of the summit, looking
     # back down the whole climb from the summit (near, right) to the shore (far, left).
-    write_level_with_end_view(level22(), eye=(-80, 55, 90), look_at=(0, 0, -20), fov=58)
+    level = level22()
+    write_level(level, end_view(level, eye=(-80, 55, 90), look_at=(0, 0, -20), fov=58))
     print("wrote Level22")

@@ -423,34 +423,36 @@ def write_par(number, seconds):
         f.write("\n")
 
 
-def write_level(level):
-    _scene(level).write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
-    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
-    if level.fast_route:
-        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
-    write_par(level.number, level.par)
-
-
-def write_level_with_end_view(level, eye, look_at, fov=55):
-    """`write_level`, with the level-end camera moved from its close view of the finish to
-    `eye` (world x, y, z), looking at `look_at`: a view over the whole level when the last
-    button is pressed (the finale's panorama)."""
+def write_level(level, adjust=None):
+    """Writes the level's scene, routes and par. `adjust(scene)`, if given, changes the
+    scene before it is written: what a level needs past its description (the ocean
+    level's end camera and its wiring, the finale's end view)."""
     scene = _scene(level)
-    fl, gx, gz = level.finish
-    finish = (gx, level.floor(fl).top, gz)
-    d = [look_at[i] - eye[i] for i in range(3)]
-    yaw = math.degrees(math.atan2(d[0], d[2]))  # forward is (sin yaw cos pitch, -sin pitch, cos yaw cos pitch)
-    pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
-    complete = next(o for o in scene.objects if o.get("id") == "complete")
-    camera = next(c for c in complete["children"] if c["name"] == "End Camera")
-    camera["position"] = vec([eye[i] - finish[i] for i in range(3)])
-    camera["rotation"] = vec((pitch, yaw, 0))
-    camera["components"][0]["fieldOfView"] = fov
+    if adjust:
+        adjust(scene)
     scene.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
     write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
     if level.fast_route:
         write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
     write_par(level.number, level.par)
+
+
+def end_view(level, eye, look_at, fov=55):
+    """An adjustment for `write_level`: the level-end camera moved from its close view of
+    the finish to `eye` (world x, y, z), looking at `look_at`: a view over the whole level
+    when the last button is pressed (the finale's panorama)."""
+    def adjust(scene):
+        fl, gx, gz = level.finish
+        finish = (gx, level.floor(fl).top, gz)
+        d = [look_at[i] - eye[i] for i in range(3)]
+        yaw = math.degrees(math.atan2(d[0], d[2]))  # forward is (sin yaw cos pitch, -sin pitch, cos yaw cos pitch)
+        pitch = math.degrees(math.atan2(-d[1], math.hypot(d[0], d[2])))
+        complete = next(o for o in scene.objects if o.get("id") == "complete")
+        camera = next(c for c in complete["children"] if c["name"] == "End Camera")
+        camera["position"] = vec([eye[i] - finish[i] for i in range(3)])
+        camera["rotation"] = vec((pitch, yaw, 0))
+        camera["components"][0]["fieldOfView"] = fov
+    return adjust
 
 
 @dataclass
@@ -552,19 +554,6 @@ def _piston_wait(level, piston, coming_out):
     if rising:
         w["rising"] = True
     return w
-
-
-def write_level_with(level, adjust):
-    """`write_level`, with `adjust(scene)` changing the scene before it is written: for
-    what a level needs past its description (the ocean level hangs its end camera where
-    its OceanController looks, and wires the level's completion to it)."""
-    s = _scene(level)
-    adjust(s)
-    s.write(os.path.join(SCENES, f"Level{level.number}.scene.json"))
-    write_route(os.path.join(SCENES, f"Level{level.number}.route.json"), route_waypoints(level, level.route))
-    if level.fast_route:
-        write_route(os.path.join(SCENES, f"Level{level.number}.fast.route.json"), route_waypoints(level, level.fast_route))
-    write_par(level.number, level.par)
 
 
 # A moving platform (template `MovingPlatform`): its platform's centre goes round the root
