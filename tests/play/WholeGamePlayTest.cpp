@@ -41,9 +41,8 @@ const std::string kInfo = "Hub UI/Canvas/Level Info";
 const std::string kBox = kInfo + "/Box";
 
 // The levels of scenes/build.json that a player can reach: 1, 2, 3... up to the first
-// one missing (a level is entered from the one before). Those after a gap are in
-// `unreachable` until the missing one lands.
-std::vector<int> reachableLevels(std::vector<int>& unreachable) {
+// one missing (a level is entered from the one before).
+std::vector<int> reachableLevels() {
     std::ifstream in(fs::path(BR_ASSET_DIR) / "scenes" / "build.json");
     Json build = Json::parse(in);
     std::regex name("Level([0-9]+)");
@@ -55,8 +54,8 @@ std::vector<int> reachableLevels(std::vector<int>& unreachable) {
     }
     std::vector<int> levels;
     for (int level : listed) {
-        if (unreachable.empty() && level == static_cast<int>(levels.size()) + 1) levels.push_back(level);
-        else unreachable.push_back(level);
+        if (level != static_cast<int>(levels.size()) + 1) break;
+        levels.push_back(level);
     }
     return levels;
 }
@@ -231,10 +230,8 @@ std::string twoDigits(float minutes, float seconds) {
 
 TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
     auto wallStart = std::chrono::steady_clock::now();
-    std::vector<int> unreachable;
-    std::vector<int> levels = reachableLevels(unreachable);
+    std::vector<int> levels = reachableLevels();
     ASSERT_GE(static_cast<int>(levels.size()), kLevelsDemanded) << "scenes/build.json lists fewer levels 1, 2, 3... than the game has";
-    for (int level : unreachable) std::printf("Level%d is in the build after a missing level: it is played once that one lands\n", level);
 
     Player p;
     ASSERT_TRUE(p.play.loaded());
