@@ -7,6 +7,7 @@
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/OptionsAndSkinsTrial.h"
 #include "game/frontend/SkinSelection.h"
+#include "game/services/AdsManager.h"
 #include "platform/render/RenderService.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/ui/Button.h"
@@ -51,8 +52,15 @@ TEST_F(OptionsAndSkinsPlay, UnlockAndChooseALockedSkinThenStartTheHubWithIt) {
     page.ChangeSkin(1);
     play->frames(2);
     ASSERT_FALSE(page.skinsCollecion->Skins[2].Unlock);
-    page.UnlockSkin();
+    // The network answers from its own thread: on a loaded machine the rewarded ad can
+    // still be on its way after a few frames, so take its answers now.
     AdNetwork& network = play->engine().services().get<AdNetwork>();
+    ASSERT_TRUE(page.AdsManager.get());
+    for (int i = 0; i < 10 && !page.AdsManager->RewardedAdIsLoad(); ++i) {
+        network.flush();
+        play->frames(1);
+    }
+    page.UnlockSkin();
     ASSERT_TRUE(network.overlay());
     for (int i = 0; i < 60 * 8 && network.overlay(); ++i) {
         play->frames(1);
