@@ -12,8 +12,8 @@ wall time on a shared machine; a software renderer's threads count too). Printed
 round's figures, then the medians of the rounds and the ratios game / Neverball.
 Nothing here is asserted; the figures depend on the machine.
 
-Needs xvfb-run and /usr/games/neverball (--install fetches both with apt-get) and the
-shim's source (FRAMETIME_DIR, default ../shared/tools/frametime beside the repository).
+Needs xvfb-run and /usr/games/neverball (--install fetches both with apt-get); the
+frame-time shim (bench/frametime/frametime.c) is compiled for each run.
 """
 import argparse
 import os
@@ -127,10 +127,7 @@ def main():
             if not a.install:
                 sys.exit(f"missing: {', '.join(missing)} (run with --install, or apt-get install xvfb neverball)")
             subprocess.run(["apt-get", "install", "-y", "xvfb", "xauth", "neverball"], check=True)
-        src = os.path.join(os.environ.get("FRAMETIME_DIR", os.path.join(REPO, "..", "..", "shared", "tools", "frametime")),
-                           "frametime.c")
-        if not os.path.exists(src):
-            src = "/work/shared/tools/frametime/frametime.c"
+        src = os.path.join(HERE, "frametime", "frametime.c")
         shim = os.path.join(tempfile.gettempdir(), f"frametime_{os.getpid()}.so")
         subprocess.run(["gcc", "-O2", "-shared", "-fPIC", src, "-o", shim, "-ldl"], check=True)
         os.environ["FT_SHIM"] = shim
