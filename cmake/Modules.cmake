@@ -33,7 +33,9 @@ function(br_add_test name)
   target_compile_definitions(test_${name} PRIVATE
     BR_ASSET_DIR="${BR_ASSET_DIR}"
     BR_TEST_FIXTURES="${BR_TEST_ROOT}/fixtures")
-  gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" DISCOVERY_TIMEOUT 60
+  # NO_PRETTY_VALUES: a test is named by its suite's name generator, never by the bytes of its
+  # parameter, so names stay the same from one listing to the next.
+  gtest_discover_tests(test_${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        TEST_PREFIX "${name}.")
 endfunction()
 

@@ -121,6 +121,7 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
     f.check(countdown, AdOverlayTexts::fill(texts.text(ad_text::kRewardIn, ""), "30"));
 }
 
-INSTANTIATE_TEST_SUITE_P(SixLanguages, InterfaceTextFit, ::testing::Values("en", "es", "fr", "de", "it", "pt"));
+INSTANTIATE_TEST_SUITE_P(SixLanguages, InterfaceTextFit, ::testing::Values("en", "es", "fr", "de", "it", "pt"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_P(SmoothCamera, TheRunningCharacterMovesEvenlyOnScreen) {
     EXPECT_LT(drawn.worst(), 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplayRates, SmoothCamera, testing::Values(60, 144));
+INSTANTIATE_TEST_SUITE_P(DisplayRates, SmoothCamera, testing::Values(60, 144),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "Hz"; });
 
 }  // namespace

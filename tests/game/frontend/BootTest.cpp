@@ -54,7 +54,11 @@ TEST_P(SceneChoiceTest, TheSecondEntryIsTakenOnlyWhileTheOptionsWereNeverSet) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, SceneChoiceTest,
                          ::testing::Values(ChoiceCase{false, false, 0}, ChoiceCase{false, true, 0},
-                                           ChoiceCase{true, true, 0}, ChoiceCase{true, false, 1}));
+                                           ChoiceCase{true, true, 0}, ChoiceCase{true, false, 1}),
+                         [](const ::testing::TestParamInfo<ChoiceCase>& i) {
+                             return std::string(i.param.hasOptions ? "Options" : "NoOptions") +
+                                    (i.param.keyStored ? "KeyStored" : "NoKey");
+                         });
 
 TEST_F(BootTest, BackgroundLoadShowsTheLoadingPanelInsteadOfTheLogo) {
     GameObject& icon = engine.activeScene().createObject("Panel Icon");
@@ -101,7 +105,12 @@ TEST_P(FadeTest, TheFadeStartsOnTheFrameTheLoadShowsNinetyPercentOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Progress, FadeTest,
                          ::testing::Values(ProgressCase{{0.5f, 0.9f, 1.0f}, true}, ProgressCase{{0.5f, 1.0f}, false},
-                                           ProgressCase{{0.2f, 0.89f, 0.95f}, false}));
+                                           ProgressCase{{0.2f, 0.89f, 0.95f}, false}),
+                         [](const ::testing::TestParamInfo<ProgressCase>& i) {
+                             std::string name = "Load";
+                             for (float p : i.param.progress) name += "_" + std::to_string(static_cast<int>(p * 100 + 0.5f));
+                             return name;
+                         });
 
 TEST_F(BootTest, AMissingBarIsLoggedEveryFrameAndTheLoaderGoesOn) {
     logo.setLoadForTest(std::make_shared<AsyncSceneLoad>());
@@ -136,6 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Stores, StoreTest,
                          ::testing::Values(StoreCase{PlataformManager::Plataform::GoogePlayStore, true},
                                            StoreCase{PlataformManager::Plataform::AmazonAppStore, false},
                                            StoreCase{PlataformManager::Plataform::Desktop, false},
-                                           StoreCase{PlataformManager::Plataform::IOS, false}));
+                                           StoreCase{PlataformManager::Plataform::IOS, false}),
+                         [](const ::testing::TestParamInfo<StoreCase>& i) {
+                             using P = PlataformManager::Plataform;
+                             switch (i.param.store) {
+                                 case P::GoogePlayStore: return std::string("GooglePlay");
+                                 case P::AmazonAppStore: return std::string("Amazon");
+                                 case P::Desktop: return std::string("Desktop");
+                                 default: return std::string("IOS");
+                             }
+                         });
 
 }  // namespace

@@ -18,7 +18,13 @@ TEST_P(LineBreaks, DoubleSlashBecomesOneLineBreakLeftToRight) {
 INSTANTIATE_TEST_SUITE_P(Texts, LineBreaks,
                          testing::Values(LineBreakCase{"two//lines", "two\nlines"}, LineBreakCase{"a///b", "a\n/b"},
                                          LineBreakCase{"a////b", "a\n\nb"}, LineBreakCase{"//", "\n"},
-                                         LineBreakCase{"a/b/", "a/b/"}, LineBreakCase{"", ""}));
+                                         LineBreakCase{"a/b/", "a/b/"}, LineBreakCase{"", ""}),
+                         [](const testing::TestParamInfo<LineBreakCase>& i) {
+                             // Slashes are what these cases try, so each is spelt out.
+                             std::string name;
+                             for (const char* c = i.param.raw; *c; ++c) name += *c == '/' ? std::string("S") : std::string(1, *c);
+                             return name.empty() ? std::string("empty") : name;
+                         });
 
 TEST(LanguageFile, ValueIsTheWholeDecodedTextContentUntrimmed) {
     LanguageFile f = parseLanguageFile(R"(<?xml version="1.0" encoding="utf-8"?>

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/ParamName.h"
 
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
@@ -25,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CodeCase{"pt_BR", SystemLanguage::Portuguese}, CodeCase{"portuguese", SystemLanguage::Portuguese},
                     CodeCase{"ca_ES", SystemLanguage::Catalan}, CodeCase{"zh-Hans", SystemLanguage::Chinese},
                     CodeCase{"C", SystemLanguage::Unknown}, CodeCase{"", SystemLanguage::Unknown},
-                    CodeCase{"esperanto", SystemLanguage::Unknown}, CodeCase{"../x", SystemLanguage::Unknown}));
+                    CodeCase{"esperanto", SystemLanguage::Unknown}, CodeCase{"../x", SystemLanguage::Unknown}),
+    [](const testing::TestParamInfo<CodeCase>& i) { return paramName(i.param.code) + (i.param.code[0] == '.' ? "_path" : ""); });
 
 TEST(LanguageNames, OnlyTheSixGameLanguagesHaveAFile) {
     EXPECT_EQ(LanguageManager::languageNameFor(SystemLanguage::Portuguese), "portuguese");

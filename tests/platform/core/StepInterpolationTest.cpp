@@ -48,7 +48,8 @@ TEST_P(EvenSteps, WhatTheStepsMoveIsDrawnByTheSameAmountEveryFrame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplayRates, EvenSteps, testing::Values(30, 60, 144));
+INSTANTIATE_TEST_SUITE_P(DisplayRates, EvenSteps, testing::Values(30, 60, 144),
+                         [](const testing::TestParamInfo<int>& i) { return std::to_string(i.param) + "Hz"; });
 
 TEST_F(StepInterpolationTest, MovesMadeOutsideTheStepsAreDrawnWhereTheyAre) {
     Mover& m = make("Runner");

@@ -1,5 +1,6 @@
 // Materials: per-renderer instances, tint colours, material files, blending and point lights.
 #include "RenderFixture.h"
+#include "support/ParamName.h"
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/render/RenderAssets.h"
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadMaterial{R"({"kind": "Shiny"})", "\"kind\" must be one of"},
                       BadMaterial{R"({"_Color": [1, 2]})", "colour \"_Color\" must be 3 or 4 numbers"},
                       BadMaterial{R"({"colour": 1})", "unknown key \"colour\""},
-                      BadMaterial{R"({"_MainTex": "textures/none.png"})", "textures/none.png"}));
+                      BadMaterial{R"({"_MainTex": "textures/none.png"})", "textures/none.png"}),
+    [](const ::testing::TestParamInfo<BadMaterial>& i) { return paramName(i.param.message); });
 
 TEST_F(MaterialTest, AMaterialFileSetsKindBlendAndProperties) {
     auto& db = engine.services().get<AssetDatabase>();

@@ -1,5 +1,6 @@
 // Generated mesh files: read with flat normals, every fault named with its place.
 #include "platform/assets/AssetDatabase.h"
+#include "support/ParamName.h"
 #include "platform/render/MeshFile.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 3]})", "/triangles/2 must be the index"},
                     BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})", "not a multiple of 3"},
                     BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "normals": []})",
-                            "0 normals for 1 vertices"}));
+                            "0 normals for 1 vertices"}),
+    [](const testing::TestParamInfo<BadMesh>& i) { return paramName(i.param.says); });
 
 }  // namespace

@@ -63,7 +63,9 @@ TEST_P(ShadowModeTest, TheSunsShadowDarkensTheFloorOnlyWhenShadowsAreOn) {
     else EXPECT_LT(shaded, open - 0.2f) << "shadow mode " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ShadowModeTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Modes, ShadowModeTest, ::testing::Values(0, 1, 2), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(i.param == 0 ? "NoShadows" : i.param == 1 ? "Hard" : "HardAndSoft");
+});
 
 TEST_F(PixelTest, MainTexOffsetMovesTheTexture) {
     addCamera({0, 0, -1});
