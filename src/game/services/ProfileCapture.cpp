@@ -62,7 +62,7 @@ std::string ProfileCapture::fileName(int width, int height, const std::tm& t) {
 }
 
 std::string ProfileCapture::fileName(int width, int height) const {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = clock();
     std::tm local{};
     localtime_r(&now, &local);
     return fileName(width, height, local);

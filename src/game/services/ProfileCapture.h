@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void AddGame();
 
     int currentSkinIndex() const { return currentSkin; }
+    // The wall clock the pictures are named by (seconds); tests give one of their own.
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
     // "screen_{w}x{h}_yyyy-MM-dd_HH-mm-ss.png" for that local time.
     static std::string fileName(int width, int height, const std::tm& localTime);
     // Where the pictures go; created when missing. Empty when there is nowhere.

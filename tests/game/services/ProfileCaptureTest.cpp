@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include <unistd.h>
 
@@ -93,11 +91,13 @@ TEST_F(ProfileCaptureTest, EachSkinGetsOnePictureInThePicturesFolder) {
     ScenePlay play("", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, 320, 240});
     ProfileCapture& tool = addTool(play.engine());
     const int skins = static_cast<int>(tool.skinsCollecion->Skins.size());
+    // Names are to the second: each picture is taken a second after the one before.
+    std::time_t now = std::time(nullptr);
+    tool.clock = [&now] { return now; };
     for (int i = 0; i < skins; ++i) {
         tap(play, "9");
         click(play);
-        // Names are to the second: the next picture must come in another second.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1050));
+        ++now;
     }
     const auto written = files(pictures);
     EXPECT_EQ(static_cast<int>(written.size()), skins);
