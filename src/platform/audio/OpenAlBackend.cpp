@@ -6,7 +6,14 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#else
+// The browser's OpenAL (emscripten's, over Web Audio) has no extensions header and no
+// loopback device; only the type of its render call is needed here.
+#define BR_AL_NO_LOOPBACK 1
+typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice*, ALCvoid*, ALCsizei);
+#endif
 #include <fmt/format.h>
 
 #include <unordered_map>
@@ -176,6 +183,10 @@ std::unique_ptr<AudioBackend> openOpenAlBackend(bool loopback, std::string& erro
     LPALCRENDERSAMPLESSOFT render = nullptr;
     std::vector<ALCint> attrs;
     if (loopback) {
+#ifdef BR_AL_NO_LOOPBACK
+        error = "OpenAL has no loopback device";
+        return nullptr;
+#else
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
             error = "OpenAL has no loopback device";
             return nullptr;
@@ -187,6 +198,7 @@ std::unique_ptr<AudioBackend> openOpenAlBackend(bool loopback, std::string& erro
         attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate,
                  ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MONO_SOURCES, kMonoSources,
                  ALC_STEREO_SOURCES, kStereoSources, 0};
+#endif
     } else {
         device = alcOpenDevice(nullptr);
         attrs = {ALC_FREQUENCY, kRate, ALC_MONO_SOURCES, kMonoSources, ALC_STEREO_SOURCES, kStereoSources, 0};

@@ -12,7 +12,8 @@
 // owner's object is destroyed or switched off, or when it is stopped by handle.
 #pragma once
 
-#include <coroutine>
+#include "platform/core/StdCompat.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -24,13 +25,13 @@ public:
     struct promise_type {
         RoutineTask* task = nullptr;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(compat::coroutine_handle<promise_type>::from_promise(*this)); }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = compat::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

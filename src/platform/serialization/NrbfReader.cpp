@@ -1,4 +1,5 @@
 #include "platform/serialization/NrbfReader.h"
+#include "platform/core/StdCompat.h"
 
 #include <fmt/format.h>
 
@@ -177,12 +178,12 @@ private:
             case PrimitiveType::Byte: return u8();
             case PrimitiveType::Char: return utf8Char();
             case PrimitiveType::Decimal: return Decimal{lengthPrefixedString()};
-            case PrimitiveType::Double: return std::bit_cast<double>(little<std::uint64_t>());
+            case PrimitiveType::Double: return compat::bitCast<double>(little<std::uint64_t>());
             case PrimitiveType::Int16: return little<std::int16_t>();
             case PrimitiveType::Int32: return little<std::int32_t>();
             case PrimitiveType::Int64: return little<std::int64_t>();
             case PrimitiveType::SByte: return static_cast<std::int8_t>(u8());
-            case PrimitiveType::Single: return std::bit_cast<float>(little<std::uint32_t>());
+            case PrimitiveType::Single: return compat::bitCast<float>(little<std::uint32_t>());
             case PrimitiveType::TimeSpan: return TimeSpan{little<std::int64_t>()};
             case PrimitiveType::DateTime: {
                 const std::size_t at = pos_;

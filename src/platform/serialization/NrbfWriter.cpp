@@ -1,4 +1,5 @@
 #include "platform/serialization/NrbfWriter.h"
+#include "platform/core/StdCompat.h"
 
 #include <fmt/format.h>
 
@@ -96,8 +97,8 @@ private:
                 if constexpr (std::is_same_v<T, bool>) u8(v ? 1 : 0);
                 else if constexpr (std::is_same_v<T, Char>) utf8(v.code);
                 else if constexpr (std::is_same_v<T, Decimal>) string(v.text);
-                else if constexpr (std::is_same_v<T, double>) little(std::bit_cast<std::uint64_t>(v));
-                else if constexpr (std::is_same_v<T, float>) little(std::bit_cast<std::uint32_t>(v));
+                else if constexpr (std::is_same_v<T, double>) little(compat::bitCast<std::uint64_t>(v));
+                else if constexpr (std::is_same_v<T, float>) little(compat::bitCast<std::uint32_t>(v));
                 else if constexpr (std::is_same_v<T, TimeSpan>) little(v.ticks);
                 else if constexpr (std::is_same_v<T, DateTime>) little(v.toBinary());
                 else little(v);

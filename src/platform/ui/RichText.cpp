@@ -1,4 +1,5 @@
 #include "platform/ui/RichText.h"
+#include "platform/core/StdCompat.h"
 
 #include <charconv>
 #include <map>
@@ -76,8 +77,7 @@ std::vector<TextRun> parseRichText(std::string_view text, const TextStyle& base,
         else if (tag == "/color" && !colors.empty()) s.color = colors.back(), colors.pop_back(), stack.push_back(s);
         else if (name == "size") {
             float v = 0;
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (ec == std::errc() && v > 0) sizes.push_back(s.size), s.size = v, stack.push_back(s);
+            if (compat::parseFloat(value, v) && v > 0) sizes.push_back(s.size), s.size = v, stack.push_back(s);
             else known = false;
         } else if (tag == "/size" && !sizes.empty()) s.size = sizes.back(), sizes.pop_back(), stack.push_back(s);
         else known = false;

@@ -1,5 +1,15 @@
 #include "platform/render/detail/EglContext.h"
 
+#ifdef __EMSCRIPTEN__
+// A browser has no context without a canvas: pictures come from the page's canvas.
+std::unique_ptr<EglContext> EglContext::create(std::string& error) {
+    error = "no offscreen OpenGL ES context in a browser";
+    return nullptr;
+}
+EglContext::~EglContext() { (void)display_, (void)context_, (void)surface_; }
+bool EglContext::makeCurrent() { return false; }
+#else
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <fmt/format.h>
@@ -81,3 +91,4 @@ EglContext::~EglContext() {
     if (context_) eglDestroyContext(display_, context_);
     eglReleaseThread();
 }
+#endif
