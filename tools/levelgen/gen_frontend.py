@@ -9,14 +9,16 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import Scene, block, instance, rect, sky, ui  # noqa: E402
+from uilook import (BLUE, ORANGE, PANEL, BORDER, button_image, button_states, icon,  # noqa: E402
+                    label_rect_beside_icon, outlined_text, title_text)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 MENU = "#menu"
 
 
-def text(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, value=""):
+def text(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, value="", look=None):
     comps = [{"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
-              "raycastTarget": False}]
+              "raycastTarget": False, **(look or {})}]
     if key:
         comps.append({"type": "TextoUI", "key": key, "textMeshes": "BasicText"})
     return ui(name, r, *comps, id=id)
@@ -29,14 +31,14 @@ def call(operation, target=MENU, component="MainMenuController", argument=None):
     return entry
 
 
-def button(name, key, r, on_click, color="#2E86DE", id=None, first=False):
-    comps = [{"type": "Image", "color": color},
-             {"type": "Button", "onClick": on_click, "selectedColor": [1.0, 0.85, 0.35, 1],
-              "highlightedColor": [0.8, 0.9, 1.0, 1]}]
+def button(name, key, r, on_click, color=BLUE, id=None, first=False, glyph=None):
+    comps = [button_image(color), {"type": "Button", "onClick": on_click, **button_states()}]
     if first:
         # A panel gives the keyboard and gamepad its first button when it opens.
         comps.append({"type": "UIAutoSelector", "timeToWait": 0.15, "waitMode": "Realtime"})
-    return ui(name, r, *comps, id=id, children=[text("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)])
+    caption = text("Label", key, label_rect_beside_icon() if glyph else rect((0, 0), (1, 1)), size=44, bold=True,
+                   look={"bestFit": True, "minFontSize": 26, "wrap": False})
+    return ui(name, r, *comps, id=id, children=([icon(glyph)] if glyph else []) + [caption])
 
 
 def canvas(children):
@@ -58,6 +60,11 @@ def games_service():
     return {"name": "PlayGamesManager", "components": [{"type": "PlayGamesManager"}]}
 
 
+def logo_look():
+    """The game's name as the logo: bold slanted yellow lettering, a thick dark outline and a shade."""
+    return {"italic": True, **title_text(outline=8)}
+
+
 # --- Boot -----------------------------------------------------------------------------
 
 LOGO_SECONDS = 1.6
@@ -77,14 +84,19 @@ def boot():
         text("Maker", None, rect((0.5, 0.5), (0.5, 0.5), (0, -230), (900, 130)), size=110, color="#4A175C", bold=True,
              value="Brambel"),
     ])
+    # The logo's lettering above a real bar: a rounded track, the filling bar and how far
+    # the load has come (the bar's maximum is the 0.9 a load reaches before it switches in).
     load = ui("Panel Load", rect((0, 0), (1, 1)), {"type": "Image", "color": "#1B2B3A"}, id="load", active=False,
               children=[
-                  text("Title", None, rect((0.5, 0.5), (0.5, 0.5), (0, 160), (1400, 160)), size=120, bold=True,
-                       color="#FFD23F", value="Button Rush"),
-                  text("Loading", "ui_loading", rect((0.5, 0.5), (0.5, 0.5), (0, -20), (900, 80)), size=52),
-                  ui("Progress", rect((0.5, 0.5), (0.5, 0.5), (0, -120), (1000, 44)),
-                     {"type": "Slider", "interactable": False, "trackColor": [0.32, 0.42, 0.52, 1],
-                      "fillColor": [1.0, 0.82, 0.25, 1], "handleColor": [1, 1, 1, 0]}, id="slider"),
+                  text("Title", None, rect((0.5, 0.5), (0.5, 0.5), (0, 200), (1500, 220)), size=150, bold=True,
+                       value="Button Rush", look=logo_look()),
+                  text("Loading", "ui_loading", rect((0.5, 0.5), (0.5, 0.5), (0, -10), (900, 80)), size=52),
+                  ui("Progress", rect((0.5, 0.5), (0.5, 0.5), (0, -120), (1000, 64)),
+                     {"type": "Slider", "interactable": False, "maxValue": 0.9, "trackColor": "#0E1621",
+                      "fillColor": "#FFD23F", "handleColor": [1, 1, 1, 0], "trackHeight": 1, "sprite": PANEL,
+                      "border": BORDER[0], "percentLabel": "#percent"}, id="slider"),
+                  text("Percent", None, rect((0.5, 0.5), (0.5, 0.5), (0, -210), (400, 70)), size=44, bold=True,
+                       id="percent", value="0 %"),
               ])
     s.add(canvas([icon, load]))
     s.add({"name": "LogoManager", "id": "logo", "components": [
@@ -106,26 +118,28 @@ MAIN_BUTTONS = [
     ("Privacy", "ui_privacy", "OpenPrivacyPolice", None),
     ("Quit", "ui_quit", "QuitAplication", None),
 ]
+MAIN_ICONS = {"Start": "play", "Options": "settings", "Credits": "trophy", "Achievements": "achievement",
+              "Privacy": "lock", "Quit": "close"}
 
 
 def title_panel():
     return ui("Title Panel", rect((0, 0), (1, 1)), id="title", children=[
-        text("Game Title", None, rect((0.5, 1), (0.5, 1), (0, -200), (1600, 200)), size=150, bold=True,
-             color="#FFD23F", value="Button Rush"),
+        text("Game Title", None, rect((0.5, 1), (0.5, 1), (0, -200), (1600, 240)), size=170, bold=True,
+             value="Button Rush", look=logo_look()),
         text("Touch Text", "ui_press_any_key", rect((0.5, 0), (0.5, 0), (0, 170), (1200, 100)), size=64, bold=True,
-             id="touch"),
+             id="touch", look=outlined_text(4)),
         text("Version", None, rect((0, 0), (0, 0), (40, 30), (600, 60), pivot=(0, 0)), size=36, align="MiddleLeft",
-             color="#FFFFFFCC", id="version"),
+             id="version", look=outlined_text()),
     ])
 
 
 def main_panel():
-    kids = [text("Game Title", None, rect((0, 1), (0, 1), (110, -70), (900, 150), pivot=(0, 1)), size=110, bold=True,
-                 color="#FFD23F", align="MiddleLeft", value="Button Rush")]
+    kids = [text("Game Title", None, rect((0, 1), (0, 1), (110, -60), (1000, 170), pivot=(0, 1)), size=120, bold=True,
+                 align="MiddleLeft", value="Button Rush", look=logo_look())]
     for i, (name, key, op, bid) in enumerate(MAIN_BUTTONS):
         kids.append(button(name, key, rect((0, 1), (0, 1), (110, -270 - i * 130), (560, 110), pivot=(0, 1)),
-                           [call(op)], id=bid, first=i == 0,
-                           color="#E4572E" if name == "Start" else "#2E86DE"))
+                           [call(op)], id=bid, first=i == 0, glyph=MAIN_ICONS[name],
+                           color=ORANGE if name == "Start" else BLUE))
     return ui("Main Panel", rect((0, 0), (1, 1)),
               {"type": "AnimationAppear", "animationType": "MoveTo", "ComponentType": "UI", "easeType": "easeOutCubic",
                "timeAnimation": 0.35, "MoveFrom": [-800, 0, 0], "MoveTo": [0, 0, 0], "ignoreTimeScale": True},
@@ -174,7 +188,8 @@ def credits_panel():
               id="credits", active=False, children=[
                   content,
                   button("Close", "ui_close", rect((1, 1), (1, 1), (-40, -40), (300, 100), pivot=(1, 1)),
-                         [call("CancelCredits", target="#credits", component="CreditsControllers")], first=True),
+                         [call("CancelCredits", target="#credits", component="CreditsControllers")], first=True,
+                         glyph="close"),
               ])
 
 

@@ -13,6 +13,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, rect, ui, vec  # noqa: E402
+from uilook import (BLUE, BORDER, CORAL, DARK, NIGHT, PANEL, SLATE, TEAL, button_image, button_states,  # noqa: E402
+                    centred_icon, icon, label_rect_beside_icon, outlined_text, panel_image, title_text)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
@@ -27,9 +29,10 @@ def centred(pos, size, pivot=(0.5, 0.5)):
     return rect((0.5, 0.5), (0.5, 0.5), pos, size, pivot)
 
 
-def label(name, key, r, size=44, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True):
+def label(name, key, r, size=44, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True,
+          look=None):
     text = {"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
-            "raycastTarget": False}
+            "raycastTarget": False, **(look or {})}
     if fit:
         text.update({"bestFit": True, "minFontSize": fit})
     if not wrap:
@@ -47,19 +50,18 @@ def call(target, component, operation, argument=None):
     return entry
 
 
-def button(name, key, r, on_click=(), color="#2E86DE", id=None, size=42, active=True, children=()):
-    kids = [label("Label", key, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=size, bold=True, fit=24, wrap=False)]
+def button(name, key, r, on_click=(), color=BLUE, id=None, size=42, active=True, children=(), glyph=None):
+    label_rect = label_rect_beside_icon() if glyph else rect((0, 0), (1, 1), (0, 0), (-30, -10))
+    kids = ([icon(glyph)] if glyph else []) + [label("Label", key, label_rect, size=size, bold=True, fit=24, wrap=False)]
     kids += list(children)
-    return ui(name, r, {"type": "Image", "color": color}, {"type": "Button", "onClick": list(on_click)}, children=kids,
-              id=id, active=active)
+    return ui(name, r, button_image(color), {"type": "Button", "onClick": list(on_click), **button_states()},
+              children=kids, id=id, active=active)
 
 
 def arrow_button(name, r, on_click, glyph, id):
-    """A round button with an arrow drawn as text ("<" or ">"), the same in every language."""
-    arrow = label("Glyph", None, rect((0, 0), (1, 1)), size=80, bold=True)
-    arrow["components"][1]["text"] = glyph
-    return ui(name, r, {"type": "Image", "color": "#101820C0", "sprite": "textures/ui/disc.png"},
-              {"type": "Button", "onClick": on_click}, id=id, children=[arrow])
+    """A round button with an arrow icon, the same in every language."""
+    return ui(name, r, {"type": "Image", "color": NIGHT + "D8", "sprite": "textures/ui/disc.png"},
+              {"type": "Button", "onClick": on_click, **button_states()}, id=id, children=[centred_icon(glyph, 84)])
 
 
 # --- Skin stage: where the previewed character stands ------------------------------------
@@ -109,7 +111,7 @@ def skin_page():
     the game (the scene names who), the unlock button offers the rewarded video."""
     page = "#page"
     info = ui("Info", rect((0, 0.5), (0, 0.5), (80, 0), (700, 860), pivot=(0, 0.5)),
-              {"type": "Image", "color": "#101820D0"}, children=[
+              panel_image(NIGHT + "E8"), children=[
         label("Title", "ui_choose_character", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)), size=52,
               bold=True, fit=30, wrap=False),
         ui("Portrait Frame", rect((0, 1), (0, 1), (30, -130), (200, 200), pivot=(0, 1)),
@@ -118,13 +120,7 @@ def skin_page():
                                                                      "raycastTarget": False}, id="portrait"),
             ui("Lock", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (200, 200)), {"type": "Image", "color": "#000000A0",
                                                                          "raycastTarget": False},
-               id="lock", children=[
-                ui("Shackle", centred((0, 30), (70, 70)), {"type": "Image", "color": "#FFFFFF",
-                                                           "sprite": "textures/ui/ring.png", "raycastTarget": False}),
-                ui("Body", centred((0, -25), (96, 74)), {"type": "Image", "color": "#FFFFFF", "raycastTarget": False}),
-                ui("Keyhole", centred((0, -25), (16, 34)), {"type": "Image", "color": "#101820",
-                                                            "raycastTarget": False}),
-            ]),
+               id="lock", children=[centred_icon("lock", 120)]),
         ]),
         label("Name", None, rect((0, 1), (1, 1), (130, -160), (-300, 110), pivot=(0.5, 1)), size=64, bold=True,
               color="#FFD23F", id="name", fit=36, wrap=False),
@@ -138,24 +134,21 @@ def skin_page():
     ])
     arrows = [
         arrow_button("Previous", centred((60, -40), (140, 140)), [call(page, "SkinSelection", "ChangeSkin", 0)],
-                     "<", "left"),
+                     "left", "left"),
         arrow_button("Next", centred((640, -40), (140, 140)), [call(page, "SkinSelection", "ChangeSkin", 1)],
-                     ">", "right"),
+                     "right", "right"),
     ]
     actions = ui("Actions", rect((0.5, 0), (0.5, 0), (350, 40), (900, 260), pivot=(0.5, 0)), children=[
-        button("Choose", "ui_select", centred((0, 40), (460, 110)), color="#2A9D8F", id="choose"),
+        button("Choose", "ui_select", centred((0, 40), (460, 110)), color=TEAL, id="choose", glyph="play"),
         button("Unlock", "ui_unlock", centred((0, 40), (460, 110)),
-               [call(page, "SkinSelection", "UnlockSkin")], color="#E76F51", id="unlock", children=[
-                   ui("Video Badge", rect((0, 0.5), (0, 0.5), (30, 0), (56, 56), pivot=(0, 0.5)),
-                      {"type": "Image", "color": "#FFFFFF", "sprite": "textures/ui/disc.png", "raycastTarget": False},
-                      children=[ui("Play", centred((4, 0), (20, 26)), {"type": "Image", "color": "#E76F51",
-                                                                      "raycastTarget": False})]),
-               ]),
-        label("Ad Hint", "ui_ads_unlock_hint", centred((0, -60), (900, 70)), size=36, color="#FFE8C0", id="adhint",
-              fit=24, wrap=False),
+               [call(page, "SkinSelection", "UnlockSkin")], color=CORAL, id="unlock", glyph="video"),
+        # Under the buttons, over the stage's cream podium: on a dark plate of its own.
+        ui("Ad Hint", centred((0, -60), (900, 70)), panel_image(NIGHT + "E0", shadow=False), id="adhint", children=[
+            label("Text", "ui_ads_unlock_hint", rect((0, 0), (1, 1), (0, 0), (-40, -8)), size=36, color="#FFE8C0",
+                  fit=24, wrap=False)]),
     ])
-    back = button("Back", "ui_back", rect((1, 1), (1, 1), (-40, -40), (300, 100), pivot=(1, 1)), color="#101820C0",
-                  id="back")
+    back = button("Back", "ui_back", rect((1, 1), (1, 1), (-40, -40), (300, 100), pivot=(1, 1)), color=NIGHT + "D8",
+                  id="back", glyph="back")
     return {
         "_": "The skin page of the main menu. The scene sets SkinSelection's playerSelectorPosition (the stage's "
              "Spot), Save and AdsManager, and the Choose and Back buttons' onClick.",
@@ -183,18 +176,19 @@ def unlock_spark():
 # --- Options panel -----------------------------------------------------------------------
 
 def dropdown(name, id, r, value=None, on_change=()):
-    d = {"type": "Dropdown", "fontSize": 36, "boxColor": "#26324A"}
+    d = {"type": "Dropdown", "fontSize": 36, "boxColor": DARK, "sprite": PANEL, "border": BORDER[0]}
     if value is not None:
         d["options"] = ["0", "1", "2", "3"]
         d["value"] = value
     if on_change:
         d["onValueChanged"] = list(on_change)
-    return ui(name, r, {"type": "Image", "color": "#26324A"}, d, id=id)
+    return ui(name, r, button_image(DARK), d, id=id)
 
 
 def slider(name, id, r):
     return ui(name, r, {"type": "Slider", "minValue": -40, "maxValue": 0, "trackColor": "#44546A",
-                        "fillColor": "#2A9D8F", "handleColor": "#FFFFFF"}, id=id)
+                        "fillColor": "#2A9D8F", "handleColor": "#FFFFFF", "trackHeight": 0.4, "sprite": PANEL,
+                        "border": BORDER[0], "handleSprite": "textures/ui/disc.png"}, id=id)
 
 
 def row(key, y, control):
@@ -204,10 +198,11 @@ def row(key, y, control):
 
 def ghost_switch(r):
     """Shows or hides the best run's ghost in the levels (GhostToggle writes its label)."""
-    return ui("Ghosts", r, {"type": "Image", "color": "#26324A"},
-              {"type": "Button", "onClick": [call("#ghosttoggle", "GhostToggle", "Toggle")]},
+    return ui("Ghosts", r, button_image(DARK),
+              {"type": "Button", "onClick": [call("#ghosttoggle", "GhostToggle", "Toggle")], **button_states()},
               {"type": "GhostToggle", "label": "#ghostlabel", "onKey": "ui_ghost_shown", "offKey": "ui_ghost_hidden"},
-              id="ghosttoggle", children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-14, -10)), size=36,
+              id="ghosttoggle", children=[icon("ghost", size=56, x=16),
+                                          label("Label", None, label_rect_beside_icon(size=56, x=16, right=7), size=36,
                                                 align="MiddleLeft", fit=24, wrap=False, id="ghostlabel")])
 
 
@@ -219,8 +214,9 @@ def options_panel():
         # Shadow detail: wired here, not kept in settings.dat; its entries come from the
         # language (the options manager fills an empty list) and it starts at "High".
         *row("ui_shadow_resolution", -40, ui("Shadow Detail", centred((260, -40), (520, 90)),
-                                             {"type": "Image", "color": "#26324A"},
-                                             {"type": "Dropdown", "fontSize": 36, "boxColor": "#26324A",
+                                             button_image(DARK),
+                                             {"type": "Dropdown", "fontSize": 36, "boxColor": DARK, "sprite": PANEL,
+                                              "border": BORDER[0],
                                               "onValueChanged": [call(box, "GameOptionManager",
                                                                       "OnShadowResChange")]},
                                              id="shadowres")),
@@ -232,15 +228,16 @@ def options_panel():
         *row("ui_volume_music", 10, slider("Music", "music", centred((260, 10), (520, 60)))),
         *row("ui_volume_effects", -110, slider("Effects", "effects", centred((260, -110), (520, 60)))),
     ])
-    tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 220), (360, 90)), color="#3D5A80", size=38),
-            button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color="#3D5A80", size=38)]
+    tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 220), (360, 90)), color=SLATE, size=38,
+                   glyph="settings"),
+            button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color=SLATE, size=38, glyph="sound")]
     return {
         "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists, the ghost switch, three "
              "decibel sliders (-40 to 0 dB). GameOptionManager is on its box and runs each time the panel opens. "
              "The scene sets the tabs' and the close button's onClick (showMenuPanel 0 and 1, closing).",
         "name": "Panel Option", "id": "panel", "active": False,
         "components": [rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000070"}, {"type": "PanelFocus"}],
-        "children": [ui("Box", centred((0, 0), (1200, 760)), {"type": "Image", "color": "#101820E8"},
+        "children": [ui("Box", centred((0, 0), (1200, 760)), panel_image(NIGHT + "F0"),
                         {"type": "GameOptionManager", "GraphicsDropDown": "#quality", "ShadowTypeDropDown": "#shadows",
                          "ShadowResDropDown": "#shadowres", "audioMixer": "mixers/GameMixer.json",
                          "mainVolumen": "#master", "musicVolumen": "#music", "effectVolumen": "#effects"},
@@ -248,7 +245,8 @@ def options_panel():
                             label("Title", "ui_options", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)),
                                   size=56, bold=True, fit=32, wrap=False),
                             *tabs, graphics, audio,
-                            button("Close", "ui_close", centred((0, -310), (360, 90)), color="#E76F51", size=38),
+                            button("Close", "ui_close", centred((0, -310), (360, 90)), color=CORAL, size=38,
+                                   glyph="close"),
                         ])]}
 
 
@@ -258,11 +256,11 @@ def trial_scene():
     menu = "#menu"
     main_panel = ui("Main Panel", rect((0, 0), (1, 1)), {"type": "PanelFocus"}, id="main", children=[
         label("Title", "ui_choose_character", rect((0, 1), (1, 1), (0, -60), (0, 120), pivot=(0.5, 1)), size=72,
-              bold=True, fit=40, wrap=False),
+              bold=True, fit=40, wrap=False, look=title_text(color="#FFFFFF", outline=5)),
         button("Play", "ui_play", rect((1, 0.5), (1, 0.5), (-80, 80), (460, 110), pivot=(1, 0.5)),
-               [call(menu, "OptionsAndSkinsTrial", "StarGame")], color="#2A9D8F"),
+               [call(menu, "OptionsAndSkinsTrial", "StarGame")], color=TEAL, glyph="play"),
         button("Options", "ui_options", rect((1, 0.5), (1, 0.5), (-80, -60), (460, 110), pivot=(1, 0.5)),
-               [call(menu, "OptionsAndSkinsTrial", "OpenOptions")]),
+               [call(menu, "OptionsAndSkinsTrial", "OpenOptions")], glyph="settings"),
     ])
     canvas = {"name": "Canvas", "id": "canvas",
               "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}],

@@ -8,6 +8,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import rect, touch_controls, ui, vec  # noqa: E402
+from uilook import (BLUE, BUBBLE, CREAM, NIGHT, ORANGE, SLATE, button_image, button_states, centred_icon, icon,  # noqa: E402
+                    label_rect_beside_icon, panel_image, title_text)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
 
@@ -29,11 +31,13 @@ def mesh(name, shape, color, position=(0, 0, 0), scale=(1, 1, 1), material="buil
 
 # --- Interface ------------------------------------------------------------------------
 
-def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True):
+def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True,
+          look=None):
     """A text label; `fit` is the smallest size it may shrink to when its text is too big
-    for its box (none: it never shrinks)."""
+    for its box (none: it never shrinks); `look` adds outline and shade fields."""
     text = {"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
             "raycastTarget": False}
+    text.update(look or {})
     if fit:
         text.update({"bestFit": True, "minFontSize": fit})
     if not wrap:
@@ -50,11 +54,18 @@ BUTTON_SIZE = (460, 110)
 BUTTON_GAP = 40
 
 
-def button(name, key, r, operation, color="#2E86DE"):
-    return ui(name, r, {"type": "Image", "color": color},
-              {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": operation}]},
-              children=[label("Label", key, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=44, bold=True, fit=26,
-                              wrap=False)])
+# The icon each panel button carries, left of its label.
+BUTTON_ICONS = {"Resume": "resume", "Restart": "restart", "Hub": "map", "Next": "next"}
+
+
+def button(name, key, r, operation, color=BLUE):
+    glyph = BUTTON_ICONS.get(name)
+    label_rect = label_rect_beside_icon() if glyph else rect((0, 0), (1, 1), (0, 0), (-30, -10))
+    kids = ([icon(glyph)] if glyph else []) + [label("Label", key, label_rect, size=44, bold=True, fit=26, wrap=False)]
+    return ui(name, r, button_image(color),
+              {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": operation}],
+               **button_states()},
+              children=kids)
 
 
 def appear_scale(seconds, delay=0, ease="easeOutBack"):
@@ -73,19 +84,23 @@ COMPLETE_RESULT = appear_scale(0.5, delay=0.35)
 COMPLETE_BUTTONS_DELAY, COMPLETE_BUTTONS_SECONDS = 0.7, 0.6
 
 
-def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=220, buttons_y=-200, entrance=False,
-          after=None):
+def panel(name, title_key, buttons, id, extra=None, color="#101820A0", title_y=220, buttons_y=-200, entrance=False,
+          after=None, card=None):
     """A menu panel: its first button takes the keyboard and gamepad selection when it opens.
     With `entrance` its title grows in and its buttons rise into place. `after` holds controls
-    that follow the row of buttons (below it), so the first button still takes the selection."""
+    that follow the row of buttons (below it), so the first button still takes the selection.
+    `card` (width, height, y) puts a rounded dark card behind the title and the buttons."""
     kids = [label("Title", title_key, rect((0.5, 0.5), (0.5, 0.5), (0, title_y), (1400, 120)), size=84, bold=True, fit=48,
-                  wrap=False)]
+                  wrap=False, look=title_text())]
     if entrance:
         kids[0]["components"].append(COMPLETE_TITLE)
+    if card:
+        kids.insert(0, ui("Card", rect((0.5, 0.5), (0.5, 0.5), (0, card[2]), card[:2]), panel_image(NIGHT + "EE")))
     kids += extra or []
     for i, (bname, key, op) in enumerate(buttons):
         x = (i - (len(buttons) - 1) / 2) * (BUTTON_SIZE[0] + BUTTON_GAP)
-        b = button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), BUTTON_SIZE), op)
+        b = button(bname, key, rect((0.5, 0.5), (0.5, 0.5), (x, buttons_y), BUTTON_SIZE), op,
+                   color=ORANGE if i == 0 else BLUE)
         if entrance:
             b["components"].append(appear_slide((x, buttons_y - 400), (x, buttons_y), COMPLETE_BUTTONS_SECONDS,
                                                 delay=COMPLETE_BUTTONS_DELAY + 0.1 * i))
@@ -98,16 +113,24 @@ def panel(name, title_key, buttons, id, extra=None, color="#101820D8", title_y=2
 def ghost_toggle(y):
     """The pause panel's ghost switch, below the row of buttons: its label says whether the
     best run's ghost shows, and a click flips it (GhostToggle writes the text)."""
-    return ui("Ghosts", rect((0.5, 0.5), (0.5, 0.5), (0, y), BUTTON_SIZE), {"type": "Image", "color": "#3B4A5C"},
-              {"type": "Button", "onClick": [{"target": "#ghosttoggle", "component": "GhostToggle", "operation": "Toggle"}]},
+    return ui("Ghosts", rect((0.5, 0.5), (0.5, 0.5), (0, y), BUTTON_SIZE), button_image(SLATE),
+              {"type": "Button", "onClick": [{"target": "#ghosttoggle", "component": "GhostToggle", "operation": "Toggle"}],
+               **button_states()},
               {"type": "GhostToggle", "label": "#ghostlabel"}, id="ghosttoggle",
-              children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=40, bold=True, fit=24,
-                              wrap=False, id="ghostlabel")])
+              children=[icon("ghost"), label("Label", None, label_rect_beside_icon(), size=40, bold=True, fit=24,
+                                             wrap=False, id="ghostlabel")])
+
+
+def sign_badge():
+    """The sign's mark: its blue disc with the signpost icon, at the bubble's left."""
+    return ui("Sign Icon", rect((0, 0.5), (0, 0.5), (30, 15), (120, 120), pivot=(0, 0.5)),
+              {"type": "Image", "color": "#2E86DE", "sprite": "textures/ui/disc.png", "raycastTarget": False},
+              children=[centred_icon("sign", 80)])
 
 
 def level_ui():
     principal = ui("Panel Principal", rect((0, 0), (1, 1)), id="principal", children=[
-        ui("Counter Box", rect((0, 1), (0, 1), (40, -40), (520, 150), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
+        ui("Counter Box", rect((0, 1), (0, 1), (40, -40), (520, 150), pivot=(0, 1)), panel_image(NIGHT + "C8"),
            children=[
                ui("Portrait", rect((0, 0.5), (0, 0.5), (20, 0), (120, 120), pivot=(0, 0.5)),
                   {"type": "Image", "color": "#FFFFFF", "raycastTarget": False}, id="portrait"),
@@ -120,7 +143,7 @@ def level_ui():
            ]),
         # The best time on a box of its own, beside a clock face; the level shows the box
         # (the menu's timerIcon) only when there is a best time.
-        ui("Best Time", rect((0, 1), (0, 1), (40, -206), (290, 80), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
+        ui("Best Time", rect((0, 1), (0, 1), (40, -206), (290, 80), pivot=(0, 1)), panel_image(NIGHT + "C8"),
            id="timer", children=[
             ui("Timer Icon", rect((0, 0.5), (0, 0.5), (14, 0), (56, 56), pivot=(0, 0.5)),
                {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/ring.png", "raycastTarget": False},
@@ -133,18 +156,18 @@ def level_ui():
             label("Best", None, rect((0, 0.5), (0, 0.5), (86, 0), (190, 70), pivot=(0, 0.5)), size=48, align="MiddleLeft",
                   id="best", fit=30, wrap=False),
         ]),
-        ui("Pause Button", rect((1, 1), (1, 1), (-40, -40), (130, 130), pivot=(1, 1)), {"type": "Image", "color": "#101820B0"},
-           {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": "MenuPause"}]},
-           children=[label("Label", None, rect((0, 0), (1, 1)), size=64, bold=True)]),
+        ui("Pause Button", rect((1, 1), (1, 1), (-40, -40), (130, 130), pivot=(1, 1)), button_image(NIGHT + "C8"),
+           {"type": "Button", "onClick": [{"target": "#canvas", "component": "MenuGameManager", "operation": "MenuPause"}],
+            **button_states()},
+           children=[centred_icon("pause", 80)]),
         # The level's clock, hidden: its text becomes the completion panel's result.
         ui("Clock", rect((0.5, 1), (0.5, 1), (0, -60), (300, 80)),
            {"type": "RichTextLabel", "fontSize": 56, "enabled": False}, {"type": "LevelClockLabel"}, id="clock"),
     ])
-    principal["children"][2]["children"][0]["components"][1]["text"] = "II"
     # The result on a box of its own: the celebration's balloons fly behind it, never
     # through the digits.
     complete_extra = [
-        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), {"type": "Image", "color": "#151D27"},
+        ui("Result Box", rect((0.5, 0.5), (0.5, 0.5), (0, 255), (560, 210)), panel_image("#151D27"),
            COMPLETE_RESULT),
         label("Your Time", "ui_your_time", rect((0.5, 0.5), (0.5, 0.5), (0, 310), (520, 80)), size=52, fit=32, wrap=False),
         label("Final Score", None, rect((0.5, 0.5), (0.5, 0.5), (0, 212), (520, 124)), size=96, id="final", bold=True,
@@ -163,16 +186,19 @@ def level_ui():
                     principal,
                     panel("Panel Pause", "ui_pause", [("Resume", "ui_resume", "MenuPause"), ("Restart", "ui_restart", "RestartLevel"),
                                                       ("Hub", "ui_hub", "BackHUB")], "pause",
-                          after=[ghost_toggle(-350)]),
+                          after=[ghost_toggle(-350)], title_y=130, card=(1560, 700, -90)),
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
-                          "gameover", gameover_extra),
+                          "gameover", gameover_extra, card=(1200, 660, 10)),
                     panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
-                           ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"},
+                           # The sign's hint as a speech bubble (its tail hangs 30 units below the
+                           # body, towards the sign), the sign's icon at its left.
+                           ui("Panel Dialog", rect((0, 0), (1, 1)), panel_image(CREAM, sprite=BUBBLE),
                               {"type": "PanelFocus"}, id="dialogpanel", active=False, children=[
-                                  label("Text", None, rect((0, 0), (1, 1), (0, 0), (-60, -40)), size=46, color="#2B2118",
+                                  sign_badge(),
+                                  label("Text", None, rect((0, 0), (1, 1), (80, 15), (-220, -70)), size=46, color="#2B2118",
                                         id="dialogtext", fit=30)]),
                        ]),
                 ])

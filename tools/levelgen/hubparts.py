@@ -4,6 +4,8 @@ trigger volume, and the number label the portals put on their signs."""
 import math
 
 from levelkit import block, group, rect, ui, vec
+from uilook import (BLUE, BUBBLE, CREAM, NIGHT, ORANGE, button_image, button_states, centred_icon, icon,
+                    label_rect_beside_icon, outlined_text, panel_image, title_text)
 
 HUB = "#hub"
 
@@ -15,30 +17,34 @@ def centred(pos, size):
 
 
 def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, kind="RichTextLabel",
-          children=None, active=True):
-    comps = [{"type": kind, "fontSize": size, "color": color, "alignment": align, "bold": bold, "raycastTarget": False}]
+          children=None, active=True, look=None):
+    comps = [{"type": kind, "fontSize": size, "color": color, "alignment": align, "bold": bold, "raycastTarget": False,
+              **(look or {})}]
     if key:
         comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText" if kind == "RichTextLabel" else "BasicText"})
     return ui(name, r, *comps, id=id, children=children, active=active)
 
 
-def button(name, key, r, target, component, operation, color="#2E86DE", id=None, select=False, text=None):
-    comps = [{"type": "Image", "color": color},
-             {"type": "Button", "onClick": [{"target": target, "component": component, "operation": operation}]}]
+def button(name, key, r, target, component, operation, color=BLUE, id=None, select=False, glyph=None):
+    comps = [button_image(color),
+             {"type": "Button", "onClick": [{"target": target, "component": component, "operation": operation}],
+              **button_states()}]
     if select:
         comps.append({"type": "SelectOnEnable"})
-    caption = label("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)
-    if text:
-        caption["components"][1]["text"] = text
-    return ui(name, r, *comps, id=id, children=[caption])
+    if not key:
+        # An icon alone (the pause button).
+        return ui(name, r, *comps, id=id, children=[centred_icon(glyph, 80)])
+    caption = label("Label", key, label_rect_beside_icon() if glyph else rect((0, 0), (1, 1)), size=44, bold=True)
+    caption["components"][1].update({"bestFit": True, "minFontSize": 26, "wrap": False})
+    return ui(name, r, *comps, id=id, children=([icon(glyph)] if glyph else []) + [caption])
 
 
 def level_info_panel():
     """CanvasControl: the level's title, best time and date, the note for a level that is
     not there yet, and the play and close buttons."""
-    box = ui("Box", centred((0, 0), (980, 680)), {"type": "Image", "color": "#101820E8"}, children=[
+    box = ui("Box", centred((0, 0), (980, 680)), panel_image(NIGHT + "F0"), children=[
         label("Level Title", None, centred((0, 250), (900, 120)), size=88, bold=True, kind="Text", id="leveltitle",
-              color="#FFD23F"),
+              look=title_text()),
         label("Best Time", None, centred((150, 110), (400, 80)), size=60, bold=True, align="MiddleLeft", id="besttime",
               children=[label("Caption", "ui_best_time", rect((0, 0), (0, 1), (-20, 0), (440, 0), pivot=(1, 0.5)),
                               size=44, align="MiddleRight", color="#C8D2DC")]),
@@ -47,37 +53,48 @@ def level_info_panel():
                               size=44, align="MiddleRight", color="#C8D2DC")]),
         label("Not There Yet", "ui_level_not_built", centred((0, -80), (880, 120)), size=44, color="#FF9F6B",
               id="missing", active=False),
-        button("Play", "ui_play", centred((-210, -235), (380, 110)), HUB, "HubController", "StarLevel", color="#2BB673",
-               id="play", select=True),
-        button("Close", "ui_close", centred((210, -235), (380, 110)), HUB, "HubController", "CloseLevelInfo"),
+        button("Play", "ui_play", centred((-210, -235), (380, 110)), HUB, "HubController", "StarLevel", color=ORANGE,
+               id="play", select=True, glyph="play"),
+        button("Close", "ui_close", centred((210, -235), (380, 110)), HUB, "HubController", "CloseLevelInfo",
+               glyph="close"),
     ])
     return ui("Level Info", rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000060"}, id="levelinfo",
               active=False, children=[box])
 
 
 def pause_panel():
-    return ui("Panel Pause", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820D8"}, id="pause", active=False,
+    return ui("Panel Pause", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820A0"}, id="pause", active=False,
               children=[
-                  label("Title", "ui_pause", centred((0, 220), (1000, 120)), size=84, bold=True),
-                  button("Resume", "ui_resume", centred((-210, -200), (380, 110)), HUB, "HubController", "Pause",
-                         select=True),
-                  button("Menu", "ui_main_menu", centred((210, -200), (380, 110)), HUB, "HubController", "BackToMenu"),
+                  ui("Card", centred((0, 0), (1000, 600)), panel_image(NIGHT + "EE")),
+                  label("Title", "ui_pause", centred((0, 150), (900, 120)), size=84, bold=True, look=title_text()),
+                  button("Resume", "ui_resume", centred((-210, -120), (380, 110)), HUB, "HubController", "Pause",
+                         select=True, color=ORANGE, glyph="resume"),
+                  button("Menu", "ui_main_menu", centred((210, -120), (380, 110)), HUB, "HubController", "BackToMenu",
+                         glyph="back"),
               ])
 
 
 def game_panel():
     """PanelGame: the hub's in-play interface, a pause button and the map's title."""
     pause = button("Pause Button", None, rect((1, 1), (1, 1), (-40, -40), (130, 130), pivot=(1, 1)), HUB,
-                   "HubController", "Pause", color="#101820B0", text="II")
+                   "HubController", "Pause", color=NIGHT + "C8", glyph="pause")
     return ui("Panel Game", rect((0, 0), (1, 1)), id="panelgame", children=[pause])
+
+
+def sign_badge():
+    return ui("Sign Icon", rect((0, 0.5), (0, 0.5), (30, 15), (120, 120), pivot=(0, 0.5)),
+              {"type": "Image", "color": "#2E86DE", "sprite": "textures/ui/disc.png", "raycastTarget": False},
+              children=[centred_icon("sign", 80)])
 
 
 def dialog():
     return ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1300, 240), pivot=(0.5, 0)),
               {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
-                  ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"}, id="dialogpanel",
+                  # A speech bubble whose tail points down at the speaker, the sign's icon at its left.
+                  ui("Panel Dialog", rect((0, 0), (1, 1)), panel_image(CREAM, sprite=BUBBLE), id="dialogpanel",
                      active=False, children=[
-                         label("Text", None, rect((0, 0), (1, 1), (0, 0), (-60, -40)), size=46, color="#2B2118",
+                         sign_badge(),
+                         label("Text", None, rect((0, 0), (1, 1), (80, 15), (-220, -70)), size=46, color="#2B2118",
                                id="dialogtext")]),
               ])
 
@@ -92,9 +109,9 @@ def intro_ui():
     """The intro's own screen: the skip button (Enter, A or a tap) and its hint."""
     return ui("Intro UI", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}, children=[
         button("Skip", "ui_skip", rect((1, 1), (1, 1), (-200, -40), (300, 110), pivot=(1, 1)), "#intro",
-               "IntroGameManager", "SkipIntro", color="#101820B0", select=True),
+               "IntroGameManager", "SkipIntro", color=NIGHT + "D8", select=True, glyph="next"),
         label("Skip Hint", None, rect((1, 1), (1, 1), (-200, -160), (800, 60), pivot=(1, 1)), size=36,
-              align="MiddleRight", id="skiphint"),
+              align="MiddleRight", id="skiphint", look=outlined_text()),
     ])
 
 

@@ -84,7 +84,7 @@ def touch_controls():
             "children": [
                 {"name": "Stick", "components": [{"type": "TouchStick"}]},
                 {"name": "Look", "components": [{"type": "TouchLookArea"}]},
-                {"name": "Jump", "components": [{"type": "TouchButton", "label": "A"}]},
+                {"name": "Jump", "components": [{"type": "TouchButton", "label": "A", "icon": "textures/ui/icons/jump.png"}]},
             ]}
 
 

@@ -63,6 +63,8 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     RenderService& render = installRender(engine, target);
     registerRenderComponents(registry);
     UiSystem& ui = installUi(engine);
+    // The selected control wears the skin's rounded frame (tools/gen-ui-textures).
+    engine.services().get<EventSystem>().highlightSprite = "textures/ui/frame.png";
     registerUiComponents(registry);
     ui.setPainter(&engine.services().emplace<CanvasPainter>(render.canvas(), engine.services().find<AssetDatabase>()));
     ui.setScreenSize(Vec2(display.width, display.height));

@@ -8,12 +8,13 @@ bool TouchButton::hitTest(Vec2 position, float aspect) const { return touchDista
 void TouchButton::feed(InputDevice& device, float) { static_cast<TouchDevice&>(device).feedButton(target, tracking_); }
 
 void TouchButton::glyphs(std::vector<TouchGlyph>& out, float) const {
-    out.push_back({TouchGlyph::Kind::Button, center, radius, {}, tracking_, label});
+    out.push_back({TouchGlyph::Kind::Button, center, radius, {}, tracking_, label, icon});
 }
 
 void TouchButton::Describe(TypeBuilder<TouchButton>& t) {
     t.field("center", &TouchButton::center)
         .field("radius", &TouchButton::radius)
         .field("target", &TouchButton::target)
-        .field("label", &TouchButton::label);
+        .field("label", &TouchButton::label)
+        .field("icon", &TouchButton::icon);
 }

@@ -11,6 +11,7 @@ public:
     float radius = 0.09f;
     InputControlType target = InputControlType::Action1;
     std::string label = "Jump";
+    std::string icon;  // a texture drawn on the circle (the jump arrow); empty: a plain circle
 
     bool pressed() const { return tracking_; }
 

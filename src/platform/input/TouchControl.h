@@ -21,6 +21,7 @@ struct TouchGlyph {
     Vec2 size{0};  // areas: width and height
     bool pressed = false;
     std::string label;
+    std::string icon;  // texture asset path drawn on a button
 };
 
 class TouchControl : public Component {

@@ -33,9 +33,9 @@ void TouchStick::feed(InputDevice& device, float) {
 
 void TouchStick::glyphs(std::vector<TouchGlyph>& out, float aspect) const {
     Vec2 c = tracking_ ? origin_ : restPosition;
-    out.push_back({TouchGlyph::Kind::StickBase, c, radius, {}, tracking_, ""});
+    out.push_back({TouchGlyph::Kind::StickBase, c, radius, {}, tracking_, "", ""});
     Vec2 knob = c + Vec2(value_.x * radius / (aspect > 0 ? aspect : 1), -value_.y * radius);
-    out.push_back({TouchGlyph::Kind::StickKnob, knob, radius * 0.45f, {}, tracking_, ""});
+    out.push_back({TouchGlyph::Kind::StickKnob, knob, radius * 0.45f, {}, tracking_, "", ""});
 }
 
 void TouchStick::Describe(TypeBuilder<TouchStick>& t) {

@@ -1,6 +1,7 @@
 #include "platform/ui/Dropdown.h"
 
 #include "platform/assets/TypeBuilder.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiPainter.h"
@@ -111,9 +112,29 @@ void Dropdown::paintList(UiPainter& p, UiResources& r, Vec2 screenSize) {
     // Decided where it is drawn, so the clicks of the next frame find the same rows.
     float n = static_cast<float>(options.size());
     opensUp_ = box_.y + box_.h * (n + 1) > screenSize.y && box_.y - box_.h * n >= 0;
+    if (options.empty()) return;
+    // The list is opaque whatever the box's alpha: nothing behind it shows through.
+    Color solid = boxColor;
+    solid.a = 1;
+    UiRect first = itemRect(0);
+    UiRect all{first.x, first.y, first.w, first.h * n};
+    float k = pixelsPerUnit_.x;
+    if (sprite.empty()) {
+        p.drawRect(all, solid);
+    } else {
+        float spread = Image::kShadowSpread * k;
+        p.drawImage({all.x - spread + 5 * k, all.y - spread + 7 * k, all.w + 2 * spread, all.h + 2 * spread},
+                    Image::kShadowSprite, {0, 0, 0, 0.45f}, Vec4(Image::kShadowBorder), k);
+        p.drawImage(all, sprite, solid, Vec4(border), k);
+    }
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {
         UiRect item = itemRect(i);
-        p.drawRect(item, i == highlighted_ ? Color(0.3f, 0.45f, 0.8f, 1) : boxColor);
+        if (i == highlighted_) {
+            float inset = 6 * k;
+            UiRect row{item.x + inset, item.y + inset * 0.5f, item.w - 2 * inset, item.h - inset};
+            if (sprite.empty()) p.drawRect(item, listHighlightColor);
+            else p.drawImage(row, sprite, listHighlightColor, Vec4(border), k);
+        }
         drawLabel(p, r, options[i], item, textColor);
     }
 }
@@ -126,6 +147,9 @@ void Dropdown::Describe(TypeBuilder<Dropdown>& t) {
         .field("fontSize", &Dropdown::fontSize)
         .field("boxColor", &Dropdown::boxColor)
         .field("textColor", &Dropdown::textColor)
+        .field("listHighlightColor", &Dropdown::listHighlightColor)
+        .field("sprite", &Dropdown::sprite)
+        .field("border", &Dropdown::border)
         .field("onValueChanged", &Dropdown::onValueChanged)
         .operation("RefreshShownValue", &Dropdown::RefreshShownValue)
         .operation("SetValue", &Dropdown::setValue);

@@ -18,6 +18,9 @@ public:
     float fontSize = 32;
     Color boxColor{0.15f, 0.15f, 0.2f, 1};
     Color textColor = Color::white();
+    Color listHighlightColor{0.25f, 0.42f, 0.78f, 1};
+    std::string sprite;  // the open list's nine-slice frame; empty: plain rows
+    float border = 0;    // its border in texels, every side
     Event onValueChanged;
 
     int value() const { return value_; }

@@ -7,6 +7,7 @@
 #include "platform/ui/Selectable.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class Engine;
@@ -62,6 +63,7 @@ public:
     // The frame drawn around the selected widget, so the selection shows at a glance.
     Color highlightColor{1.0f, 0.82f, 0.25f, 1};
     float highlightWidth = 8;  // canvas units, outside the widget's rectangle
+    std::string highlightSprite;  // a rounded frame texture (tools/gen-ui-textures); empty: four bars
 
     // Devices beyond the keyboard (gamepads, the game's own input devices).
     void addNavigationSource(std::function<NavigationInput()> source) { navSources_.push_back(std::move(source)); }

@@ -21,9 +21,16 @@ public:
     Color color = Color::white();
     bool raycastTarget = true;
 
-    // Colour with the tint of a button or slider that drives it.
-    Color drawColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
+    // Colour with the tint of a button or slider that drives it and of the control
+    // it lies in (a disabled button greys its label and icon too).
+    Color drawColor() const { return shade(color); }
+    Color shade(const Color& c) const {
+        return {c.r * tint.r * groupTint.r, c.g * tint.g * groupTint.g, c.b * tint.b * groupTint.b,
+                c.a * tint.a * groupTint.a};
+    }
     virtual void paint(const UiPaint&) {}
 
-    Color tint = Color::white();
+    Color tint = Color::white();       // set by the selectable whose target this is
+    Color groupTint = Color::white();  // set by the interface for graphics inside a disabled control
+    float lift = 1;                    // 0: the control is pressed or disabled, its shadow goes
 };

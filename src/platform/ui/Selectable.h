@@ -1,6 +1,8 @@
-// Base of the widgets that take the selection: the interactable flag, colour states
-// (normal, highlighted, pressed, selected, disabled) tinting a target graphic, and
-// where keyboard and gamepad navigation goes from here.
+// Base of the widgets that take the selection: the interactable flag, the states
+// (normal, highlighted, pressed, selected, disabled) tinting a target graphic and
+// scaling the widget (selected a little larger, pressed a little smaller, tweened on
+// the real clock so it works while the game is paused), and where keyboard and
+// gamepad navigation goes from here.
 #pragma once
 
 #include "platform/assets/EnumNames.h"
@@ -32,6 +34,9 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float selectedScale = 1.06f;
+    float pressedScale = 0.96f;
+    float stateSeconds = 0.1f;  // how long the scale takes from one state to the next
     NavigationMode navigation = NavigationMode::Automatic;
     Ref<GameObject> selectOnUp, selectOnDown, selectOnLeft, selectOnRight;
 
@@ -52,11 +57,22 @@ public:
 
     // The graphic the colour states go to: the target graphic, else this object's.
     Graphic* tintTarget() const;
-    // Sets the colour state on the target graphic.
+    // Sets the colour state on the target graphic, and the scale the state aims at.
     void applyTint(bool selected, bool hovered, bool pressed);
+    // Moves the drawn scale towards the state's by `seconds` of real time.
+    void advanceState(float seconds);
+    // The scale the widget is drawn at now (about its rectangle's middle).
+    float stateScale() const { return stateScale_; }
+    // Where the selection frame goes around a widget drawn in `screen` (a slider's
+    // handle reaches past its ends).
+    virtual UiRect selectionFrame(const UiRect& screen) const { return screen; }
 
     template <class T>
     static void describeSelectable(TypeBuilder<T>& t);
+
+private:
+    float stateScale_ = 1;
+    float targetScale_ = 1;
 };
 
 template <class T>
@@ -68,6 +84,9 @@ void Selectable::describeSelectable(TypeBuilder<T>& t) {
         .field("pressedColor", &T::pressedColor)
         .field("selectedColor", &T::selectedColor)
         .field("disabledColor", &T::disabledColor)
+        .field("selectedScale", &T::selectedScale)
+        .field("pressedScale", &T::pressedScale)
+        .field("stateSeconds", &T::stateSeconds)
         .field("navigation", &T::navigation)
         .field("selectOnUp", &T::selectOnUp)
         .field("selectOnDown", &T::selectOnDown)

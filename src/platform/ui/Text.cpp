@@ -81,14 +81,35 @@ void TextGraphic::paint(const UiPaint& p) {
             q.rect = {p.screen.x + g.x * k.x + img.offsetX, p.screen.y + g.baseline * k.y + img.offsetY, static_cast<float>(img.w),
                       static_cast<float>(img.h)};
             q.uv = {img.x * inv, img.y * inv, img.w * inv, img.h * inv};
-            Color c = g.style.color;
-            q.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+            q.color = shade(g.style.color);
             q.skew = g.style.italic ? 0.2f : 0;
             quads.push_back(q);
         }
         if (atlas.generation() == generation) break;
     }
-    if (!quads.empty()) p.painter.drawGlyphs(atlas, quads);
+    if (quads.empty()) return;
+    // The shade, then the outline (the glyphs moved round a circle), then the text, each
+    // a batch of its own colour: the text's own batch is always the last one.
+    auto copies = [&](const Color& c, Vec2 by, int steps, float radius) {
+        std::vector<GlyphQuad> out;
+        out.reserve(quads.size() * steps);
+        Color sc = shade(c);
+        for (int i = 0; i < steps; ++i) {
+            float a = 6.2831853f * i / steps;
+            Vec2 d = by + Vec2(std::cos(a), std::sin(a)) * radius;
+            for (GlyphQuad q : quads) {
+                q.rect.x += d.x;
+                q.rect.y += d.y;
+                q.color = {sc.r, sc.g, sc.b, sc.a * q.color.a / std::max(0.001f, shade(color).a)};
+                out.push_back(q);
+            }
+        }
+        p.painter.drawGlyphs(atlas, out);
+    };
+    float outline = outlineWidth * k.y;
+    if (shadowColor.a > 0) copies(shadowColor, shadowOffset * k, outline > 0 ? 8 : 1, outline);
+    if (outline > 0 && outlineColor.a > 0) copies(outlineColor, {0, 0}, outline > 2.5f ? 12 : 8, outline);
+    p.painter.drawGlyphs(atlas, quads);
 }
 
 template <class T>
@@ -103,6 +124,10 @@ void TextGraphic::describeText(TypeBuilder<T>& t) {
         .field("lineSpacing", &T::lineSpacing)
         .field("bestFit", &T::bestFit)
         .field("minFontSize", &T::minFontSize)
+        .field("outlineColor", &T::outlineColor)
+        .field("outlineWidth", &T::outlineWidth)
+        .field("shadowColor", &T::shadowColor)
+        .field("shadowOffset", &T::shadowOffset)
         .field("raycastTarget", &T::raycastTarget);
 }
 

@@ -23,6 +23,12 @@ public:
     float lineSpacing = 1;
     bool bestFit = false;
     float minFontSize = 10;
+    // An outline round every glyph (canvas units; 0: none) and a shade below-right of
+    // it: what keeps a title or a text over the 3D world legible on anything.
+    Color outlineColor{0.12f, 0.09f, 0.17f, 1};
+    float outlineWidth = 0;
+    Color shadowColor{0, 0, 0, 0};  // no alpha: no shade
+    Vec2 shadowOffset{0, 6};        // canvas units, right and down
 
     void setText(std::string t) { text = std::move(t); }
     // The runs this label shows.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class Component;
 class GlyphAtlas;
 
 struct GlyphQuad {
@@ -25,6 +26,9 @@ public:
     // World-space canvases: the following draws are in canvas units (y down from the
     // canvas' top left) mapped into the world by this matrix; null returns to the screen.
     virtual void setWorldTransform(const Mat4* /*canvasToWorld*/) {}
+    // The component whose drawing follows (null: the interface's own, such as the
+    // open drop-down list's frame): a painter that checks what lies behind a text.
+    virtual void beginPart(const Component* /*source*/) {}
     virtual void drawRect(const UiRect& r, const Color& c) = 0;
     // A texture by asset path; a border (left, bottom, right, top texels, scaled by
     // borderScale) asks for a nine-slice that keeps the corners unstretched.

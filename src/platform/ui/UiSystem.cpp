@@ -66,6 +66,7 @@ UiSystem::ObjectRoles UiSystem::collect(GameObject& o, CanvasPass& pass) {
         auto* g = dynamic_cast<Graphic*>(c);
         auto* s = dynamic_cast<Selectable*>(c);
         if (s && !r.scroll) r.scroll = dynamic_cast<ScrollView*>(s);
+        if (s && !r.selectable) r.selectable = s;
         if (g || s) pass.parts.push_back({c, g, s});
         else if (!r.mask && dynamic_cast<RectMask*>(c)) r.mask = true;
     }
@@ -74,7 +75,7 @@ UiSystem::ObjectRoles UiSystem::collect(GameObject& o, CanvasPass& pass) {
 }
 
 void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,
-                     CanvasPass& pass) {
+                     CanvasPass& pass, bool dimmed) {
     if (!o.activeInHierarchy()) return;  // hidden: draws nothing, takes no input
     ObjectRoles roles = collect(o, pass);
     RectTransform* rt = roles.rect;
@@ -83,13 +84,22 @@ void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, 
     // The object's own scale applies to what it draws as well as to its children: text
     // lays out in the unscaled rectangle (local) and is then drawn scaled.
     UiMap child = rt ? rt->childMap(map, local) : map;
+    if (Selectable* s = roles.selectable; s && s->stateScale() != 1) {
+        // A state's scale works about the middle of the control (q -> c + e (q - c)).
+        float e = s->stateScale();
+        Vec2 c = local.min() + local.size() * 0.5f;
+        child.offset += child.scale * c * (1 - e);
+        child.scale *= e;
+    }
     UiRect up = child.apply(local);
     UiRect screen{up.x, height - (up.y + up.h), up.w, up.h};
     if (rt) rt->setLayoutResult(local, screen);
-    pass.items.push_back({&o, screen, clip, glm::abs(child.scale), roles.firstPart, roles.partCount});
+    pass.items.push_back({&o, screen, clip, glm::abs(child.scale), roles.firstPart, roles.partCount, dimmed});
     UiRect childClip = clip;
     if (roles.mask || roles.scroll) childClip = clip.intersect(screen);
-    for (Transform* t : o.transform().children()) visit(t->gameObject(), local, child, height, childClip, pass);
+    bool dimChildren = dimmed || (roles.selectable && !roles.selectable->interactable);
+    for (Transform* t : o.transform().children())
+        visit(t->gameObject(), local, child, height, childClip, pass, dimChildren);
 }
 
 void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
@@ -106,7 +116,8 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
         ObjectRoles roles = collect(root, pass);
         if (roles.rect) roles.rect->setLayoutResult(canvasRect, full);
         pass.items.push_back({&root, full, full, {f, f}, roles.firstPart, roles.partCount});
-        for (Transform* t : root.transform().children()) visit(t->gameObject(), canvasRect, map, screen_.y, full, pass);
+        for (Transform* t : root.transform().children())
+            visit(t->gameObject(), canvasRect, map, screen_.y, full, pass, false);
         return;
     }
     // A world canvas lays out in its own units; the painter places it in the world.
@@ -121,7 +132,7 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
                    glm::scale(Mat4(1), Vec3(1, -1, 1));
     UiMap map{{-local.x, -local.y}, {1, 1}};
     pass.items.push_back({&root, own, own, {1, 1}, roles.firstPart, roles.partCount});
-    for (Transform* t : root.transform().children()) visit(t->gameObject(), local, map, size.y, own, pass);
+    for (Transform* t : root.transform().children()) visit(t->gameObject(), local, map, size.y, own, pass, false);
 }
 
 void UiSystem::layout() {
@@ -146,9 +157,19 @@ void UiSystem::layout() {
 
 namespace {
 
-// A frame around `r`, `width` pixels wide, just outside it.
-void paintHighlight(UiPainter& p, const UiRect& r, float width, const Color& color) {
+// Texts and icons inside a control that cannot be used: greyed and faded with it.
+const Color kDimmed{0.7f, 0.7f, 0.7f, 0.55f};
+
+// A frame around `r`, `width` pixels wide, just outside it: the rounded frame texture
+// when there is one (its ring is 8 texels wide), else four bars.
+void paintHighlight(UiPainter& p, const UiRect& r, float width, const Color& color, const std::string& sprite) {
     if (width <= 0 || r.empty()) return;
+    if (!sprite.empty()) {
+        constexpr float ring = 8, border = 30;
+        p.drawImage({r.x - width, r.y - width, r.w + 2 * width, r.h + 2 * width}, sprite, color, Vec4(border),
+                    width / ring);
+        return;
+    }
     p.drawRect({r.x - width, r.y - width, r.w + 2 * width, width}, color);
     p.drawRect({r.x - width, r.y + r.h, r.w + 2 * width, width}, color);
     p.drawRect({r.x - width, r.y, width, r.h}, color);
@@ -161,8 +182,11 @@ void UiSystem::paint(UiPainter& p) {
     layout();
     EventSystem* events = engine_.services().find<EventSystem>();
     Selectable* selected = events ? events->currentSelected() : nullptr;
-    for (Selectable* s : selectables_)
+    for (Selectable* s : selectables_) {
         s->applyTint(s == selected, events && events->hovered() == s, events && events->pressed() == s);
+        s->advanceState(stateSeconds_);
+    }
+    stateSeconds_ = 0;
 
     p.beginFrame(screen_);
     Dropdown* open = nullptr;
@@ -181,20 +205,29 @@ void UiSystem::paint(UiPainter& p) {
             for (size_t k = item.firstPart; k < item.firstPart + item.partCount; ++k) {
                 const Part& part = pass.parts[k];
                 if (!part.component->enabled() || part.component->destroyRequested()) continue;
-                if (part.graphic) part.graphic->paint({p, resources_, item.screen, item.pixelsPerUnit});
+                p.beginPart(part.component);
+                if (part.graphic) {
+                    part.graphic->groupTint = item.dimmed ? kDimmed : Color::white();
+                    part.graphic->paint({p, resources_, item.screen, item.pixelsPerUnit});
+                }
                 if (Selectable* s = part.selectable) {
                     s->paintWidget(p, resources_, item.screen, item.pixelsPerUnit);
                     if (auto* d = dynamic_cast<Dropdown*>(s); d && d->expanded()) open = d;
                     if (s == selected && s->IsInteractable() && !pass.world)
-                        paintHighlight(p, item.screen, events->highlightWidth * item.pixelsPerUnit.y,
-                                       events->highlightColor);
+                        paintHighlight(p, s->selectionFrame(item.screen), events->highlightWidth * item.pixelsPerUnit.y,
+                                       events->highlightColor, events->highlightSprite);
                 }
             }
         }
         if (clipping) p.popClip();
     }
+    p.beginPart(nullptr);
     p.setWorldTransform(nullptr);
-    if (open) open->paintList(p, resources_, screen_);
+    if (open) {
+        p.beginPart(open);
+        open->paintList(p, resources_, screen_);
+        p.beginPart(nullptr);
+    }
     if (auto* input = engine_.services().find<InputSystem>())
         if (TouchManager* touch = input->touchManager(); touch && touch->isActiveAndEnabled()) {
             touch->aspect = screen_.y > 0 ? screen_.x / screen_.y : touch->aspect;
@@ -218,6 +251,7 @@ void UiSystem::input(Engine& engine) {
 
 void UiSystem::render(Engine& engine) {
     float dt = engine.time().unscaledDeltaTime();
+    stateSeconds_ += dt;
     if (auto* toast = engine.services().find<Toast>()) toast->advance(dt);
     if (auto* fader = engine.services().find<ScreenFader>()) fader->advance(dt);
     if (painter_) paint(*painter_);

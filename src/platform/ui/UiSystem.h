@@ -52,6 +52,7 @@ private:
         UiRect clip;
         Vec2 pixelsPerUnit;
         size_t firstPart = 0, partCount = 0;  // in the pass' parts
+        bool dimmed = false;                  // inside a control that cannot be used
     };
     struct CanvasPass {
         Canvas* canvas;
@@ -64,6 +65,7 @@ private:
     struct ObjectRoles {
         RectTransform* rect = nullptr;
         ScrollView* scroll = nullptr;
+        Selectable* selectable = nullptr;
         bool mask = false;
         size_t firstPart = 0, partCount = 0;
     };
@@ -73,12 +75,13 @@ private:
     const std::vector<Canvas*>& canvasesFound() const;
     void layoutCanvas(Canvas& c, CanvasPass& pass);
     void visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,
-               CanvasPass& pass);
+               CanvasPass& pass, bool dimmed);
 
     Engine& engine_;
     UiResources resources_;
     Vec2 screen_{1920, 1080};
     UiPainter* painter_ = nullptr;
+    float stateSeconds_ = 0;  // real time since the widgets' states last moved
     std::vector<CanvasPass> passes_;
     std::vector<HitTarget> targets_;
     std::vector<Selectable*> selectables_;
