@@ -77,19 +77,42 @@ private:
     bool aHeld_ = true;  // a press that was already down when the service went off does not count
 };
 
+// A pad's B is the back input of every panel, read from the pads themselves so it also
+// works while the input service is switched off. One press counts once.
+class PadBack {
+public:
+    bool pressed(const InputSystem& input) {
+        bool b = false;
+        for (const auto& d : input.devices())
+            if (auto* pad = dynamic_cast<const GamepadDevice*>(d.get())) b = b || pad->button(PadButton::B);
+        bool edge = b && !held_;
+        held_ = b;
+        return edge;
+    }
+
+private:
+    bool held_ = false;
+};
+
 }  // namespace
 
 void connectInputDevices(Engine& engine, EventSystem& events) {
     auto pads = std::make_shared<PadsWhileDisabled>();
-    events.addNavigationSource([&engine, pads]() {
+    auto back = std::make_shared<PadBack>();
+    events.addNavigationSource([&engine, pads, back]() {
         NavigationInput in;
         auto* input = engine.services().find<InputSystem>();
         if (!input) return in;
-        if (!input->enabled()) return pads->read(*input);
-        pads->reset(true);
-        InputDevice& device = input->activeDevice();
-        in.move = device.direction().vector();
-        in.submit = device.action1().wasPressed();
+        bool cancel = back->pressed(*input);
+        if (!input->enabled()) {
+            in = pads->read(*input);
+        } else {
+            pads->reset(true);
+            InputDevice& device = input->activeDevice();
+            in.move = device.direction().vector();
+            in.submit = device.action1().wasPressed();
+        }
+        in.cancel = cancel;
         return in;
     });
     auto touch = std::make_shared<TouchPointer>();
