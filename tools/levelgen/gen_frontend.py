@@ -22,6 +22,12 @@ def text(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, 
     return ui(name, r, *comps, id=id)
 
 
+def prompt(o, keyboard, pad, touch):
+    """The label names the device the player used last (DevicePrompt)."""
+    o["components"].append({"type": "DevicePrompt", "keyboardKey": keyboard, "padKey": pad, "touchKey": touch})
+    return o
+
+
 def call(operation, target=MENU, component="MainMenuController", argument=None):
     entry = {"target": target, "component": component, "operation": operation}
     if argument is not None:
@@ -29,13 +35,10 @@ def call(operation, target=MENU, component="MainMenuController", argument=None):
     return entry
 
 
-def button(name, key, r, on_click, color="#2E86DE", id=None, first=False):
+def button(name, key, r, on_click, color="#2E86DE", id=None):
     comps = [{"type": "Image", "color": color},
              {"type": "Button", "onClick": on_click, "selectedColor": [1.0, 0.85, 0.35, 1],
               "highlightedColor": [0.8, 0.9, 1.0, 1]}]
-    if first:
-        # A panel gives the keyboard and gamepad its first button when it opens.
-        comps.append({"type": "UIAutoSelector", "timeToWait": 0.15, "waitMode": "Realtime"})
     return ui(name, r, *comps, id=id, children=[text("Label", key, rect((0, 0), (1, 1)), size=44, bold=True)])
 
 
@@ -112,8 +115,8 @@ def title_panel():
     return ui("Title Panel", rect((0, 0), (1, 1)), id="title", children=[
         text("Game Title", None, rect((0.5, 1), (0.5, 1), (0, -200), (1600, 200)), size=150, bold=True,
              color="#FFD23F", value="Button Rush"),
-        text("Touch Text", "ui_press_any_key", rect((0.5, 0), (0.5, 0), (0, 170), (1200, 100)), size=64, bold=True,
-             id="touch"),
+        prompt(text("Touch Text", None, rect((0.5, 0), (0.5, 0), (0, 170), (1200, 100)), size=64, bold=True,
+                    id="touch"), "ui_press_any_key", "ui_press_pad", "ui_press_start"),
         text("Version", None, rect((0, 0), (0, 0), (40, 30), (600, 60), pivot=(0, 0)), size=36, align="MiddleLeft",
              color="#FFFFFFCC", id="version"),
     ])
@@ -124,9 +127,13 @@ def main_panel():
                  color="#FFD23F", align="MiddleLeft", value="Button Rush")]
     for i, (name, key, op, bid) in enumerate(MAIN_BUTTONS):
         kids.append(button(name, key, rect((0, 1), (0, 1), (110, -270 - i * 130), (560, 110), pivot=(0, 1)),
-                           [call(op)], id=bid, first=i == 0,
+                           [call(op)], id=bid or "main" + name.lower(),
                            color="#E4572E" if name == "Start" else "#2E86DE"))
-    return ui("Main Panel", rect((0, 0), (1, 1)),
+    # The panel gives the keyboard and gamepad its first button on the step it opens (a
+    # delayed selector dropped the presses made before it ran), and takes the selection
+    # back from the pages and overlays above it.
+    order = ["#" + (bid or "main" + name.lower()) for name, _, _, bid in MAIN_BUTTONS]
+    return ui("Main Panel", rect((0, 0), (1, 1)), {"type": "PanelFocus", "order": order},
               {"type": "AnimationAppear", "animationType": "MoveTo", "ComponentType": "UI", "easeType": "easeOutCubic",
                "timeAnimation": 0.35, "MoveFrom": [-800, 0, 0], "MoveTo": [0, 0, 0], "ignoreTimeScale": True},
               id="main", active=False, children=kids)
@@ -138,8 +145,14 @@ def options_panel():
     return instance("OptionsPanel", id="options", overrides={
         "Box/Graphics Tab": {"Button": {"onClick": [call("showMenuPanel", argument=0)]}},
         "Box/Audio Tab": {"Button": {"onClick": [call("showMenuPanel", argument=1)]}},
-        "Box/Close": {"Button": {"onClick": [call("OpenOptions"), {"target": "#main", "component": "GameObject",
-                                                                   "operation": "SetActive", "argument": True}]}}})
+        "Box/Close": {"Button": {"onClick": close_options()}},
+        "": {"PanelFocus": {"onCancel": close_options()}}})
+
+
+def close_options():
+    # Close, Escape and B: the options close and the main panel comes back.
+    return [call("OpenOptions"), {"target": "#main", "component": "GameObject", "operation": "SetActive",
+                                  "argument": True}]
 
 
 # The skin page's stage stands away from the island, straight ahead of the menu
@@ -151,9 +164,10 @@ SKIN_CAMERA = (28.9, 1.75, -4.4)
 def skin_panel():
     # The skin page (template SkinPage): preview on the stage, browse, unlock, choose.
     return instance("SkinPage", id="skin", overrides={
-        "": {"SkinSelection": {"playerSelectorPosition": "#skinstage/Spot", "Save": MENU, "AdsManager": MENU}},
         "Actions/Choose": {"Button": {"onClick": [call("SelectedAndStartGame")]}},
-        "Back": {"Button": {"onClick": [call("Backbutton")]}}})
+        "Back": {"Button": {"onClick": [call("Backbutton")]}},
+        "": {"SkinSelection": {"playerSelectorPosition": "#skinstage/Spot", "Save": MENU, "AdsManager": MENU},
+             "PanelFocus": {"onCancel": [call("Backbutton")]}}})
 
 
 def skin_stage():
@@ -167,14 +181,16 @@ def credits_panel():
     content = ui("Content", rect((0, 0), (1, 0), (0, 0), (0, 0), pivot=(0.5, 1)),
                  {"type": "RichTextLabel", "fontSize": 40, "alignment": "UpperCenter", "color": "#FFFFFF",
                   "raycastTarget": False}, id="creditsContent")
-    return ui("Panel Credits", rect((0, 0), (1, 1)), {"type": "Image", "color": "#0E1621F2"},
+    # PanelFocus: Close is selected while they show and the main panel's Credits again
+    # when they close (Escape and B are the credits' own).
+    return ui("Panel Credits", rect((0, 0), (1, 1)), {"type": "Image", "color": "#0E1621F2"}, {"type": "PanelFocus"},
               {"type": "CreditsControllers", "AssetCredits": "text/credits.txt", "AssetName": "text/credits_names.txt",
                "CreditsLabel": "#creditsContent", "TextRect": "#creditsContent", "mainRech": "#creditsContent",
                "initposition": 0, "speed": 2, "keyTitles": "ui_credits", "mainMenuController": MENU},
               id="credits", active=False, children=[
                   content,
                   button("Close", "ui_close", rect((1, 1), (1, 1), (-40, -40), (300, 100), pivot=(1, 1)),
-                         [call("CancelCredits", target="#credits", component="CreditsControllers")], first=True),
+                         [call("CancelCredits", target="#credits", component="CreditsControllers")]),
               ])
 
 

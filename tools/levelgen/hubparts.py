@@ -49,19 +49,30 @@ def level_info_panel():
               id="missing", active=False),
         button("Play", "ui_play", centred((-210, -235), (380, 110)), HUB, "HubController", "StarLevel", color="#2BB673",
                id="play", select=True),
-        button("Close", "ui_close", centred((210, -235), (380, 110)), HUB, "HubController", "CloseLevelInfo"),
+        button("Close", "ui_close", centred((210, -235), (380, 110)), HUB, "HubController", "CloseLevelInfo",
+               id="infoclose"),
     ])
-    return ui("Level Info", rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000060"}, id="levelinfo",
+    # Escape and B close it as Close does.
+    return ui("Level Info", rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000060"},
+              {"type": "PanelFocus", "firstSelected": "#play", "order": ["#play", "#infoclose"],
+               "onCancel": [call("CloseLevelInfo")]}, id="levelinfo",
               active=False, children=[box])
 
 
+def call(operation):
+    return {"target": HUB, "component": "HubController", "operation": operation}
+
+
 def pause_panel():
-    return ui("Panel Pause", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820D8"}, id="pause", active=False,
-              children=[
+    # Escape and B resume, as Resume does.
+    return ui("Panel Pause", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820D8"},
+              {"type": "PanelFocus", "order": ["#resume", "#tomenu"], "onCancel": [call("Pause")]}, id="pause",
+              active=False, children=[
                   label("Title", "ui_pause", centred((0, 220), (1000, 120)), size=84, bold=True),
                   button("Resume", "ui_resume", centred((-210, -200), (380, 110)), HUB, "HubController", "Pause",
-                         select=True),
-                  button("Menu", "ui_main_menu", centred((210, -200), (380, 110)), HUB, "HubController", "BackToMenu"),
+                         select=True, id="resume"),
+                  button("Menu", "ui_main_menu", centred((210, -200), (380, 110)), HUB, "HubController", "BackToMenu",
+                         id="tomenu"),
               ])
 
 
@@ -93,9 +104,17 @@ def intro_ui():
     return ui("Intro UI", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}, children=[
         button("Skip", "ui_skip", rect((1, 1), (1, 1), (-200, -40), (300, 110), pivot=(1, 1)), "#intro",
                "IntroGameManager", "SkipIntro", color="#101820B0", select=True),
-        label("Skip Hint", None, rect((1, 1), (1, 1), (-200, -160), (800, 60), pivot=(1, 1)), size=36,
-              align="MiddleRight", id="skiphint"),
+        skip_hint(),
     ])
+
+
+def skip_hint():
+    """Names the device in use: Enter at a desk, A on a pad, a tap on a touch screen."""
+    hint = label("Skip Hint", None, rect((1, 1), (1, 1), (-200, -160), (800, 60), pivot=(1, 1)), size=36,
+                 align="MiddleRight", id="skiphint")
+    hint["components"].append({"type": "DevicePrompt", "keyboardKey": "ui_skip_cutscene_keyboard",
+                               "padKey": "ui_skip_cutscene_pad", "touchKey": "ui_skip_cutscene_mobile"})
+    return hint
 
 
 # --- The number label on a portal's sign (LevelEnter.textoCanvas) -----------------------

@@ -283,12 +283,13 @@ void EventSystem::navigate(Engine& engine, const NavigationInput& in, const std:
         if (!current->onMove(d)) {
             Selectable* next = nullptr;
             PanelFocus* panel = current->navigation == NavigationMode::Automatic ? panelOf(current->gameObject()) : nullptr;
-            if (panel && (d == MoveDirection::Up || d == MoveDirection::Down)) {
+            bool vertical = d == MoveDirection::Up || d == MoveDirection::Down;
+            if (panel && vertical && panel->inOrder(*current)) {
                 // Up and Down walk the panel's order, so every control is reached.
                 next = panel->next(*current, d == MoveDirection::Down ? 1 : -1);
             } else if (panel) {
-                // Left and Right stay among the panel's controls (nothing under an
-                // open panel is reached by keys).
+                // Otherwise the nearest control that way, among the panel's own
+                // (nothing under an open panel is reached by keys).
                 std::vector<Selectable*> mine;
                 for (Selectable* s : selectables)
                     if (panelOf(s->gameObject()) == panel) mine.push_back(s);

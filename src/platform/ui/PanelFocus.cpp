@@ -52,6 +52,12 @@ Selectable* PanelFocus::next(const Selectable& from, int step) const {
     return nullptr;
 }
 
+bool PanelFocus::inOrder(const Selectable& s) const {
+    for (const Ref<GameObject>& entry : order)
+        if (entry.get() == &s.gameObject()) return true;
+    return false;
+}
+
 Selectable* PanelFocus::firstUsable() const {
     if (GameObject* g = firstSelected.get())
         if (auto* s = g->getComponent<Selectable>(); usable(s)) return s;

@@ -20,8 +20,9 @@ class PanelFocus : public Component {
 public:
     // The control to select first; empty: the first usable control in the order.
     Ref<GameObject> firstSelected;
-    // The navigation order of Up and Down; empty: the panel's controls in child order
-    // (depth first). Hidden and not interactable entries are skipped.
+    // The navigation order of Up and Down (hidden and not interactable entries are
+    // skipped); empty: Up and Down go to the nearest control that way, as Left and
+    // Right always do (a row of buttons).
     std::vector<Ref<GameObject>> order;
     // What cancel does while this is the top open panel (empty: nothing, the press is
     // still taken so it reaches no panel below).
@@ -30,9 +31,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Every control of the order, usable or not (so that a hidden one still has a
-    // place to hand the selection on from).
+    // Every control of the order (without one, the panel's controls in child order,
+    // depth first), usable or not, so that a hidden one still has a place to hand the
+    // selection on from.
     std::vector<Selectable*> controls() const;
+    // `s` has a place in the explicit order.
+    bool inOrder(const Selectable& s) const;
     // The control after (`step` 1) or before (-1) `from` in the order that can be
     // used now; null at the end.
     Selectable* next(const Selectable& from, int step) const;
