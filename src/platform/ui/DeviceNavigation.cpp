@@ -5,7 +5,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -94,12 +96,30 @@ private:
     bool held_ = false;
 };
 
+// A device attached in this frame (the skin page's preview brings the character's own
+// keyboard device) reads a key that was already held as a fresh press: the Space that
+// opened the page would press its Choose as well. Its first frame does not submit.
+class NewDevices {
+public:
+    bool isNew(const InputSystem& input, const InputDevice& device) {
+        std::vector<const InputDevice*> now;
+        for (const auto& d : input.devices()) now.push_back(d.get());
+        bool fresh = std::find(known_.begin(), known_.end(), &device) == known_.end();
+        known_ = std::move(now);
+        return fresh;
+    }
+
+private:
+    std::vector<const InputDevice*> known_;
+};
+
 }  // namespace
 
 void connectInputDevices(Engine& engine, EventSystem& events) {
     auto pads = std::make_shared<PadsWhileDisabled>();
     auto back = std::make_shared<PadBack>();
-    events.addNavigationSource([&engine, pads, back]() {
+    auto fresh = std::make_shared<NewDevices>();
+    events.addNavigationSource([&engine, pads, back, fresh]() {
         NavigationInput in;
         auto* input = engine.services().find<InputSystem>();
         if (!input) return in;
@@ -110,7 +130,8 @@ void connectInputDevices(Engine& engine, EventSystem& events) {
             pads->reset(true);
             InputDevice& device = input->activeDevice();
             in.move = device.direction().vector();
-            in.submit = device.action1().wasPressed();
+            bool newDevice = fresh->isNew(*input, device);
+            in.submit = device.action1().wasPressed() && !newDevice;
         }
         in.cancel = cancel;
         return in;

@@ -63,7 +63,12 @@ void EventSystem::panelOpened(PanelFocus& focus) {
     // just before this one opened (the main panel's Start hides it and opens the
     // skin page).
     GameObject* before = selected_.get();
-    if (!before) before = clearedThisStep_.get();
+    if (!before) {
+        before = clearedThisStep_.get();
+        // Unless the closed panel was going back into this one (Back on the skin page
+        // shows the main panel again): then the main panel returns to nothing of it.
+        if (GameObject* back = clearedReturn_.get(); back && isInside(*back, panel)) before = nullptr;
+    }
     if (before && !isInside(*before, panel)) entry.returnTo.reset(before);
     open_.push_back(std::move(entry));
     focusFirstControl(panel, focus.firstSelected.get());
@@ -85,6 +90,7 @@ void EventSystem::panelClosed(GameObject& panel) {
     bool inside = g && isInside(*g, panel);
     if (inside) {
         clearedThisStep_.reset(g);
+        clearedReturn_ = returnTo;
         SetSelectedGameObject(nullptr);
     }
     if (!inside && g) return;
@@ -367,4 +373,5 @@ void EventSystem::process(Engine& engine, const std::vector<HitTarget>& targets,
     cancel(in, overlay);
     pointerStep(pointer(engine), targets, overlay);
     clearedThisStep_.reset();
+    clearedReturn_.reset();
 }

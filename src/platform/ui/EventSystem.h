@@ -121,7 +121,7 @@ private:
     // control whose own panel shows again in the same step).
     Ref<GameObject> pendingReturn_;
     // Taken from a closing panel in this step: the control that opened the next panel.
-    Ref<GameObject> clearedThisStep_;
+    Ref<GameObject> clearedThisStep_, clearedReturn_;
     bool cancelTaken_ = false;
     Ref<GameObject> focusPanel_, focusFirst_;
     Ref<Selectable> hovered_, pressed_;
