@@ -242,10 +242,11 @@ TEST(GhostPlay, TheOptionsPanelSwitchesGhostsFromThePad) {
     };
     auto label = [&] { return play.find("Canvas/Panel Option/Box/Graphics/Ghosts/Label")->getComponent<RichTextLabel>()->text; };
     EXPECT_EQ(label(), LanguageManager::GetText("ui_ghost_shown"));
-    // The panel's own way down the lists: the tab's Down goes to Close, Up from there to
-    // the shadow list, then Down through the lists to the switch.
-    const std::pair<const char*, const char*> path[] = {
-        {"dpdown", "Close"}, {"dpup", "Shadows"}, {"dpdown", "Shadow Detail"}, {"dpdown", "Ghosts"}};
+    // Down walks the panel in its order, from the first tab through every list to the
+    // switch (it used to jump from the tabs straight to Close).
+    const std::pair<const char*, const char*> path[] = {{"dpdown", "Audio Tab"},     {"dpdown", "Quality"},
+                                                        {"dpdown", "Shadows"},       {"dpdown", "Shadow Detail"},
+                                                        {"dpdown", "Ghosts"}};
     for (const auto& [button, reached] : path) {
         pad(button);
         EXPECT_EQ(selected(), reached) << button;

@@ -124,7 +124,8 @@ TEST(HubPlay, ANewGameOpensOnlyPortalOneAndPlaysTheWholeIntro) {
     EXPECT_FALSE(h.shown("FreeLookCameraRig"));
     EXPECT_FALSE(h.controlEnabled());
     EXPECT_TRUE(h.play.logged("Intro"));
-    EXPECT_EQ(h.text("Intro/Intro UI/Skip Hint"), LanguageManager::GetText("ui_skip_cutscene_mobile"));
+    // No touch yet: the hint names the keyboard.
+    EXPECT_EQ(h.text("Intro/Intro UI/Skip Hint"), LanguageManager::GetText("ui_skip_cutscene_keyboard"));
     EXPECT_FALSE(h.shown("Game Complete"));
 
     // Walk 0.5 s to 3.5 s, camera 3.5 s to 6.5 s, then a line every 7 s, the last for 2 s.

@@ -24,6 +24,12 @@ def text(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, 
     return ui(name, r, *comps, id=id)
 
 
+def prompt(o, keyboard, pad, touch):
+    """The label names the device the player used last (DevicePrompt)."""
+    o["components"].append({"type": "DevicePrompt", "keyboardKey": keyboard, "padKey": pad, "touchKey": touch})
+    return o
+
+
 def call(operation, target=MENU, component="MainMenuController", argument=None):
     entry = {"target": target, "component": component, "operation": operation}
     if argument is not None:
@@ -31,11 +37,8 @@ def call(operation, target=MENU, component="MainMenuController", argument=None):
     return entry
 
 
-def button(name, key, r, on_click, color=BLUE, id=None, first=False, glyph=None):
+def button(name, key, r, on_click, color=BLUE, id=None, glyph=None):
     comps = [button_image(color), {"type": "Button", "onClick": on_click, **button_states()}]
-    if first:
-        # A panel gives the keyboard and gamepad its first button when it opens.
-        comps.append({"type": "UIAutoSelector", "timeToWait": 0.15, "waitMode": "Realtime"})
     caption = text("Label", key, label_rect_beside_icon() if glyph else rect((0, 0), (1, 1)), size=44, bold=True,
                    look={"bestFit": True, "minFontSize": 26, "wrap": False})
     return ui(name, r, *comps, id=id, children=([icon(glyph)] if glyph else []) + [caption])
@@ -126,8 +129,8 @@ def title_panel():
     return ui("Title Panel", rect((0, 0), (1, 1)), id="title", children=[
         text("Game Title", None, rect((0.5, 1), (0.5, 1), (0, -200), (1600, 240)), size=170, bold=True,
              value="Button Rush", look=logo_look()),
-        text("Touch Text", "ui_press_any_key", rect((0.5, 0), (0.5, 0), (0, 170), (1200, 100)), size=64, bold=True,
-             id="touch", look=outlined_text(4)),
+        prompt(text("Touch Text", None, rect((0.5, 0), (0.5, 0), (0, 170), (1200, 100)), size=64, bold=True,
+                    id="touch", look=outlined_text(4)), "ui_press_any_key", "ui_press_pad", "ui_press_start"),
         text("Version", None, rect((0, 0), (0, 0), (40, 30), (600, 60), pivot=(0, 0)), size=36, align="MiddleLeft",
              id="version", look=outlined_text()),
     ])
@@ -138,9 +141,13 @@ def main_panel():
                  align="MiddleLeft", value="Button Rush", look=logo_look())]
     for i, (name, key, op, bid) in enumerate(MAIN_BUTTONS):
         kids.append(button(name, key, rect((0, 1), (0, 1), (110, -270 - i * 130), (560, 110), pivot=(0, 1)),
-                           [call(op)], id=bid, first=i == 0, glyph=MAIN_ICONS[name],
+                           [call(op)], id=bid or "main" + name.lower(), glyph=MAIN_ICONS[name],
                            color=ORANGE if name == "Start" else BLUE))
-    return ui("Main Panel", rect((0, 0), (1, 1)),
+    # The panel gives the keyboard and gamepad its first button on the step it opens (a
+    # delayed selector dropped the presses made before it ran), and takes the selection
+    # back from the pages and overlays above it.
+    order = ["#" + (bid or "main" + name.lower()) for name, _, _, bid in MAIN_BUTTONS]
+    return ui("Main Panel", rect((0, 0), (1, 1)), {"type": "PanelFocus", "order": order},
               {"type": "AnimationAppear", "animationType": "MoveTo", "ComponentType": "UI", "easeType": "easeOutCubic",
                "timeAnimation": 0.35, "MoveFrom": [-800, 0, 0], "MoveTo": [0, 0, 0], "ignoreTimeScale": True},
               id="main", active=False, children=kids)
@@ -152,8 +159,14 @@ def options_panel():
     return instance("OptionsPanel", id="options", overrides={
         "Box/Graphics Tab": {"Button": {"onClick": [call("showMenuPanel", argument=0)]}},
         "Box/Audio Tab": {"Button": {"onClick": [call("showMenuPanel", argument=1)]}},
-        "Box/Close": {"Button": {"onClick": [call("OpenOptions"), {"target": "#main", "component": "GameObject",
-                                                                   "operation": "SetActive", "argument": True}]}}})
+        "Box/Close": {"Button": {"onClick": close_options()}},
+        "": {"PanelFocus": {"onCancel": close_options()}}})
+
+
+def close_options():
+    # Close, Escape and B: the options close and the main panel comes back.
+    return [call("OpenOptions"), {"target": "#main", "component": "GameObject", "operation": "SetActive",
+                                  "argument": True}]
 
 
 # The skin page's stage stands away from the island, straight ahead of the menu
@@ -165,9 +178,10 @@ SKIN_CAMERA = (28.9, 1.75, -4.4)
 def skin_panel():
     # The skin page (template SkinPage): preview on the stage, browse, unlock, choose.
     return instance("SkinPage", id="skin", overrides={
-        "": {"SkinSelection": {"playerSelectorPosition": "#skinstage/Spot", "Save": MENU, "AdsManager": MENU}},
         "Actions/Choose": {"Button": {"onClick": [call("SelectedAndStartGame")]}},
-        "Back": {"Button": {"onClick": [call("Backbutton")]}}})
+        "Back": {"Button": {"onClick": [call("Backbutton")]}},
+        "": {"SkinSelection": {"playerSelectorPosition": "#skinstage/Spot", "Save": MENU, "AdsManager": MENU},
+             "PanelFocus": {"onCancel": [call("Backbutton")]}}})
 
 
 def skin_stage():
@@ -181,15 +195,16 @@ def credits_panel():
     content = ui("Content", rect((0, 0), (1, 0), (0, 0), (0, 0), pivot=(0.5, 1)),
                  {"type": "RichTextLabel", "fontSize": 40, "alignment": "UpperCenter", "color": "#FFFFFF",
                   "raycastTarget": False}, id="creditsContent")
-    return ui("Panel Credits", rect((0, 0), (1, 1)), {"type": "Image", "color": "#0E1621F2"},
+    # PanelFocus: Close is selected while they show and the main panel's Credits again
+    # when they close (Escape and B are the credits' own).
+    return ui("Panel Credits", rect((0, 0), (1, 1)), {"type": "Image", "color": "#0E1621F2"}, {"type": "PanelFocus"},
               {"type": "CreditsControllers", "AssetCredits": "text/credits.txt", "AssetName": "text/credits_names.txt",
                "CreditsLabel": "#creditsContent", "TextRect": "#creditsContent", "mainRech": "#creditsContent",
                "initposition": 0, "speed": 2, "keyTitles": "ui_credits", "mainMenuController": MENU},
               id="credits", active=False, children=[
                   content,
                   button("Close", "ui_close", rect((1, 1), (1, 1), (-40, -40), (300, 100), pivot=(1, 1)),
-                         [call("CancelCredits", target="#credits", component="CreditsControllers")], first=True,
-                         glyph="close"),
+                         [call("CancelCredits", target="#credits", component="CreditsControllers")], glyph="close"),
               ])
 
 

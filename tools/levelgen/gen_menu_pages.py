@@ -153,7 +153,9 @@ def skin_page():
         "_": "The skin page of the main menu. The scene sets SkinSelection's playerSelectorPosition (the stage's "
              "Spot), Save and AdsManager, and the Choose and Back buttons' onClick.",
         "name": "Panel Skin", "id": "page", "active": False,
-        "components": [rect((0, 0), (1, 1)), {"type": "PanelFocus", "firstSelected": "#choose"},
+        # Up and Down run from the top of the screen to its foot; Left and Right cross.
+        "components": [rect((0, 0), (1, 1)), {"type": "PanelFocus", "firstSelected": "#choose",
+                                              "order": ["#back", "#scroll", "#left", "#right", "#choose", "#unlock"]},
                        {"type": "SkinSelection", "skinsCollecion": "data/Skins.json", "buttonSelected": "#choose",
                         "buttonUnlock": "#unlock", "buttonSkinLeft": "#left", "ButtonSkinRight": "#right",
                         "txtAds": "#adhint", "characterName": "#name", "CharacterDescription": "#story",
@@ -229,14 +231,18 @@ def options_panel():
         *row("ui_volume_effects", -110, slider("Effects", "effects", centred((260, -110), (520, 60)))),
     ])
     tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 220), (360, 90)), color=SLATE, size=38,
-                   glyph="settings"),
-            button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color=SLATE, size=38, glyph="sound")]
+                   glyph="settings", id="graphicstab"),
+            button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color=SLATE, size=38, glyph="sound",
+                   id="audiotab")]
     return {
         "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists, the ghost switch, three "
              "decibel sliders (-40 to 0 dB). GameOptionManager is on its box and runs each time the panel opens. "
              "The scene sets the tabs' and the close button's onClick (showMenuPanel 0 and 1, closing).",
         "name": "Panel Option", "id": "panel", "active": False,
-        "components": [rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000070"}, {"type": "PanelFocus"}],
+        # Up and Down run down the panel: the tabs, the shown tab's rows, Close.
+        "components": [rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000070"},
+                       {"type": "PanelFocus", "order": ["#graphicstab", "#audiotab", "#quality", "#shadows", "#shadowres",
+                                                        "#ghosttoggle", "#master", "#music", "#effects", "#close"]}],
         "children": [ui("Box", centred((0, 0), (1200, 760)), panel_image(NIGHT + "F0"),
                         {"type": "GameOptionManager", "GraphicsDropDown": "#quality", "ShadowTypeDropDown": "#shadows",
                          "ShadowResDropDown": "#shadowres", "audioMixer": "mixers/GameMixer.json",
@@ -246,7 +252,7 @@ def options_panel():
                                   size=56, bold=True, fit=32, wrap=False),
                             *tabs, graphics, audio,
                             button("Close", "ui_close", centred((0, -310), (360, 90)), color=CORAL, size=38,
-                                   glyph="close"),
+                                   glyph="close", id="close"),
                         ])]}
 
 
@@ -254,13 +260,14 @@ def options_panel():
 
 def trial_scene():
     menu = "#menu"
-    main_panel = ui("Main Panel", rect((0, 0), (1, 1)), {"type": "PanelFocus"}, id="main", children=[
+    main_panel = ui("Main Panel", rect((0, 0), (1, 1)), {"type": "PanelFocus", "order": ["#play", "#openoptions"]}, id="main",
+                    children=[
         label("Title", "ui_choose_character", rect((0, 1), (1, 1), (0, -60), (0, 120), pivot=(0.5, 1)), size=72,
               bold=True, fit=40, wrap=False, look=title_text(color="#FFFFFF", outline=5)),
         button("Play", "ui_play", rect((1, 0.5), (1, 0.5), (-80, 80), (460, 110), pivot=(1, 0.5)),
-               [call(menu, "OptionsAndSkinsTrial", "StarGame")], color=TEAL, glyph="play"),
+               [call(menu, "OptionsAndSkinsTrial", "StarGame")], color=TEAL, glyph="play", id="play"),
         button("Options", "ui_options", rect((1, 0.5), (1, 0.5), (-80, -60), (460, 110), pivot=(1, 0.5)),
-               [call(menu, "OptionsAndSkinsTrial", "OpenOptions")], glyph="settings"),
+               [call(menu, "OptionsAndSkinsTrial", "OpenOptions")], glyph="settings", id="openoptions"),
     ])
     canvas = {"name": "Canvas", "id": "canvas",
               "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0}],
@@ -268,7 +275,8 @@ def trial_scene():
                   main_panel,
                   {"template": "SkinPage", "id": "skinpage", "overrides": {
                       "": {"SkinSelection": {"playerSelectorPosition": "#stage/Spot", "Save": "#menu",
-                                             "AdsManager": "#menu"}},
+                                             "AdsManager": "#menu"},
+                           "PanelFocus": {"onCancel": [call(menu, "OptionsAndSkinsTrial", "Backbutton")]}},
                       "Actions/Choose": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial",
                                                                      "SelectedAndStartGame")]}},
                       "Back": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial", "Backbutton")]}}}},
@@ -277,7 +285,8 @@ def trial_scene():
                                                                        "showMenuPanel", 0)]}},
                       "Box/Audio Tab": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial",
                                                                     "showMenuPanel", 1)]}},
-                      "Box/Close": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial", "CloseOptions")]}}}},
+                      "Box/Close": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial", "CloseOptions")]}},
+                      "": {"PanelFocus": {"onCancel": [call(menu, "OptionsAndSkinsTrial", "CloseOptions")]}}}},
               ]}
     return {
         "_": "Tries the skin page and the options panel without the main menu: Play opens the skin page, Options "

@@ -56,21 +56,30 @@ def level_info_panel():
         button("Play", "ui_play", centred((-210, -235), (380, 110)), HUB, "HubController", "StarLevel", color=ORANGE,
                id="play", select=True, glyph="play"),
         button("Close", "ui_close", centred((210, -235), (380, 110)), HUB, "HubController", "CloseLevelInfo",
-               glyph="close"),
+               id="infoclose", glyph="close"),
     ])
-    return ui("Level Info", rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000060"}, id="levelinfo",
+    # Escape and B close it as Close does.
+    return ui("Level Info", rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000060"},
+              {"type": "PanelFocus", "firstSelected": "#play", "order": ["#play", "#infoclose"],
+               "onCancel": [call("CloseLevelInfo")]}, id="levelinfo",
               active=False, children=[box])
 
 
+def call(operation):
+    return {"target": HUB, "component": "HubController", "operation": operation}
+
+
 def pause_panel():
-    return ui("Panel Pause", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820A0"}, id="pause", active=False,
-              children=[
+    # Escape and B resume, as Resume does.
+    return ui("Panel Pause", rect((0, 0), (1, 1)), {"type": "Image", "color": "#101820A0"},
+              {"type": "PanelFocus", "order": ["#resume", "#tomenu"], "onCancel": [call("Pause")]}, id="pause",
+              active=False, children=[
                   ui("Card", centred((0, 0), (1000, 600)), panel_image(NIGHT + "EE")),
                   label("Title", "ui_pause", centred((0, 150), (900, 120)), size=84, bold=True, look=title_text()),
                   button("Resume", "ui_resume", centred((-210, -120), (380, 110)), HUB, "HubController", "Pause",
-                         select=True, color=ORANGE, glyph="resume"),
+                         select=True, color=ORANGE, glyph="resume", id="resume"),
                   button("Menu", "ui_main_menu", centred((210, -120), (380, 110)), HUB, "HubController", "BackToMenu",
-                         glyph="back"),
+                         glyph="back", id="tomenu"),
               ])
 
 
@@ -110,9 +119,17 @@ def intro_ui():
     return ui("Intro UI", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 1}, children=[
         button("Skip", "ui_skip", rect((1, 1), (1, 1), (-200, -40), (300, 110), pivot=(1, 1)), "#intro",
                "IntroGameManager", "SkipIntro", color=NIGHT + "D8", select=True, glyph="next"),
-        label("Skip Hint", None, rect((1, 1), (1, 1), (-200, -160), (800, 60), pivot=(1, 1)), size=36,
-              align="MiddleRight", id="skiphint", look=outlined_text()),
+        skip_hint(),
     ])
+
+
+def skip_hint():
+    """Names the device in use: Enter at a desk, A on a pad, a tap on a touch screen."""
+    hint = label("Skip Hint", None, rect((1, 1), (1, 1), (-200, -160), (800, 60), pivot=(1, 1)), size=36,
+                 align="MiddleRight", id="skiphint", look=outlined_text())
+    hint["components"].append({"type": "DevicePrompt", "keyboardKey": "ui_skip_cutscene_keyboard",
+                               "padKey": "ui_skip_cutscene_pad", "touchKey": "ui_skip_cutscene_mobile"})
+    return hint
 
 
 # --- The number label on a portal's sign (LevelEnter.textoCanvas) -----------------------

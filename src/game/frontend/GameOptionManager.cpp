@@ -61,6 +61,7 @@ void GameOptionManager::addListenersOnce() {
 
 void GameOptionManager::LoadSettingsFile(bool init) {
     isinit = init;
+    opening = true;
     const std::string path = settingsPath();
     try {
         if (fileExists(path)) {
@@ -92,15 +93,18 @@ void GameOptionManager::LoadSettingsFile(bool init) {
     if (auto* s = mainVolumen.get()) s->setValue(stored.masterVolumen);
     if (auto* s = musicVolumen.get()) s->setValue(stored.musicVolumen);
     if (auto* s = effectVolumen.get()) s->setValue(stored.effectsVolumen);
+    opening = false;
     startRoutine(DelayedSoundStep());
     isinit = false;
 }
 
 Routine GameOptionManager::DelayedSoundStep() {
     co_await WaitForSeconds(kSoundStepDelay);
+    opening = true;
     onEffectslVolumenChange();
     onGeneralVolumenChange();
     onMusicVolumenChange();
+    opening = false;
 }
 
 void GameOptionManager::onGraphicsChange() {
@@ -147,7 +151,7 @@ void GameOptionManager::onEffectslVolumenChange() {
 }
 
 void GameOptionManager::SaveSettingsFile(const GameSettings* data, bool showToast) {
-    if (showToast) {
+    if (showToast && !opening) {
         if (auto* toast = engine().services().find<Toast>())
             toast->show(LanguageManager::GetText("ui_toast_config_save"), 2, Color(0, 1, 0, 1), ToastPosition::BottomRight);
     }

@@ -56,4 +56,7 @@ private:
     // The controls' listeners are added on the first enabling only: one change,
     // one write of settings.dat, however often the panel has been opened.
     bool listenersAdded = false;
+    // While the panel opens (its controls filled, the delayed volume step) the writes
+    // show no "Settings saved": the player changed nothing.
+    bool opening = false;
 };

@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScreenFader.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toast.h"
 
 namespace {
 
@@ -255,6 +256,11 @@ void MainMenuController::OpenPrivacyPolice() {
         openURL(privacyPolicyUrl());
     } catch (const std::exception& e) {
         engine().log().write(LogLevel::Info, e.what());
+        // Without a browser the player still learns where the page is.
+        std::string text = LanguageManager::GetText("ui_toast_privacy_failed");
+        if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, privacyPolicyUrl());
+        if (auto* toast = engine().services().find<Toast>())
+            toast->show(text, kPrivacyToastSeconds, Color(1, 0.85f, 0.3f, 1), ToastPosition::TopCenter);
     }
 }
 

@@ -30,6 +30,8 @@ public:
     // Where the main panel slides to when the options open.
     static constexpr float kOptionsSlideX = 744;
     static constexpr float kOptionsSlideSeconds = 0.1f;
+    // How long the privacy page's address shows when no browser opened it.
+    static constexpr float kPrivacyToastSeconds = 8;
 
     Ref<Text> VersionTxt;
     Ref<Text> TouchText;

@@ -179,6 +179,8 @@ void SkinSelection::OnUserEarnedReward() {
     setShown(buttonUnlock, false);
     setShown(buttonSelected, true);
     setShown(lockIcon, false);
+    // The skin is the player's now: no hint to watch a video under Choose.
+    setShown(txtAds, false);
     if (CheckSkinLocks() >= 1)
         if (::AdsManager* ads = AdsManager.get()) ads->LoadRewardedAd();
     toast(engine(), "ui_toast_adsrewards_unlock");

@@ -118,7 +118,9 @@ void HubController::OnUpdate() {
     Keyboard* keyboard = e.services().find<Keyboard>();
     InputSystem* input = e.services().find<InputSystem>();
     InputDevice* device = input ? &input->activeDevice() : nullptr;
-    // Escape is also the phone's back key.
+    // Escape is also the phone's back key. A press an open panel took (the pause's
+    // resume, the level panel's close) is not a pause as well.
+    if (EventSystem* events = EventSystem::current(); events && events->cancelTaken()) return;
     bool escape = keyboard && keyboard->wentDown(Key::Escape);
     bool command = device && device->rightCommand().wasPressed();
     if (!escape && !command) return;

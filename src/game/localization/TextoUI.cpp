@@ -2,6 +2,7 @@
 
 #include "platform/ui/Text.h"
 
+#include "game/localization/DevicePrompt.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/assets/ComponentRegistry.h"
 
@@ -33,4 +34,7 @@ void TextoUI::SetText() {
     }
 }
 
-void registerLocalizationComponents(ComponentRegistry& registry) { registry.add<TextoUI>("TextoUI"); }
+void registerLocalizationComponents(ComponentRegistry& registry) {
+    registry.add<TextoUI>("TextoUI");
+    registry.add<DevicePrompt>("DevicePrompt");
+}

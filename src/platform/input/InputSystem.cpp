@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 InputSystem::InputSystem(Engine& engine, Keyboard& keyboard)
     : engine_(engine), keyboard_(keyboard), null_(std::make_shared<InputDevice>("None")) {
@@ -99,6 +100,7 @@ bool InputSystem::vibrateOnce() {
 }
 
 void InputSystem::handleKey(Key key, bool down) {
+    if (down) lastKind_ = InputKind::Keyboard;
     if (down) keyboard_.press(key);
     else keyboard_.release(key);
 }
@@ -106,6 +108,7 @@ void InputSystem::handleKey(Key key, bool down) {
 void InputSystem::handleMouseButton(MouseButton button, bool down, Vec2 position) {
     if (down) keyboard_.pressMouse(button, position);
     else keyboard_.releaseMouse(button, position);
+    if (down && !(mouseAsTouch_ && button == MouseButton::Left)) lastKind_ = InputKind::Keyboard;
     if (mouseAsTouch_ && button == MouseButton::Left) handleTouch(0, down ? TouchPhase::Down : TouchPhase::Up, position);
 }
 
@@ -140,11 +143,17 @@ void InputSystem::handlePadDisconnect(int index) {
 }
 
 void InputSystem::handlePadAxis(int index, PadAxis axis, float value) {
-    if (auto* p = pad(index)) p->setAxis(axis, value);
+    if (auto* p = pad(index)) {
+        p->setAxis(axis, value);
+        if (std::abs(value) > 0.5f) lastKind_ = InputKind::Gamepad;
+    }
 }
 
 void InputSystem::handlePadButton(int index, PadButton button, bool down) {
-    if (auto* p = pad(index)) p->setButton(button, down);
+    if (auto* p = pad(index)) {
+        p->setButton(button, down);
+        if (down) lastKind_ = InputKind::Gamepad;
+    }
 }
 
 GamepadDevice* InputSystem::pad(int index) {
@@ -153,7 +162,7 @@ GamepadDevice* InputSystem::pad(int index) {
 }
 
 void InputSystem::handleTouch(int finger, TouchPhase phase, Vec2 position) {
-    touchSeen_ = true;
+    if (phase == TouchPhase::Down) lastKind_ = InputKind::Touch;
     position = glm::clamp(position, Vec2(0), Vec2(1));
     if (phase == TouchPhase::Up) fingers_.erase(finger);
     else fingers_[finger] = position;

@@ -28,6 +28,10 @@
 class Engine;
 class TouchManager;
 
+// The kind of device the player used last: what prompts name and whether the
+// on-screen controls show.
+enum class InputKind { Keyboard, Gamepad, Touch };
+
 class InputSystem : public EngineSystem {
 public:
     // How long vibrateOnce lasts: the platform's default one-shot pattern.
@@ -88,12 +92,19 @@ public:
     // The window lost focus: everything held is let go.
     void handleFocusLost();
 
-    // The mouse plays the touch screen (desktop --touch): its left button is finger 0.
-    void setMouseAsTouch(bool on) { mouseAsTouch_ = on; }
+    // The mouse plays the touch screen (desktop --touch): its left button is finger 0,
+    // and the screen counts as touched from the start.
+    void setMouseAsTouch(bool on) {
+        mouseAsTouch_ = on;
+        if (on) lastKind_ = InputKind::Touch;
+    }
     bool mouseAsTouch() const { return mouseAsTouch_; }
-    // A touch screen is in use: the mouse acts as a finger, or a finger has touched.
-    // The on-screen controls are drawn only then.
-    bool touchScreenInUse() const { return mouseAsTouch_ || touchSeen_; }
+    // A key or mouse button, a pad's button or stick, or a finger: whichever went down
+    // last (a keyboard before anything).
+    InputKind lastKind() const { return lastKind_; }
+    // The touch screen is what the player used last. The on-screen controls are drawn
+    // only then: a key or a pad puts them away, a touch brings them back.
+    bool touchScreenInUse() const { return lastKind_ == InputKind::Touch; }
     // Fingers on the screen now.
     size_t touchCount() const { return fingers_.size(); }
     bool anyTouch() const { return !fingers_.empty(); }
@@ -139,5 +150,5 @@ private:
     bool setUp_ = false;
     bool enabled_ = true;
     bool mouseAsTouch_ = false;
-    bool touchSeen_ = false;
+    InputKind lastKind_ = InputKind::Keyboard;
 };

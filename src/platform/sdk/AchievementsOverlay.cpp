@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PanelFocus.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -69,6 +71,10 @@ GameObject& AchievementsOverlay::create(Engine& engine, GamesPlatform& platform,
     overlay.close_ = &closeButton;
     GamesPlatform* owner = &platform;
     closeButton.onClick.addListener([owner] { owner->closeAchievementsUI(); });
+    // A panel of its own: Escape and B close it (OnUpdate) and reach no page below.
+    auto& focus = root.addComponent<PanelFocus>();
+    focus.firstSelected = &close;
+    if (EventSystem* events = EventSystem::current()) events->panelOpened(focus);
     return root;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PanelFocus.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -108,6 +110,11 @@ GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_pt
         if (AdOverlay* o = ref.get(); o && !o->done_) o->network_->click(*o->ad_);
     });
     overlay.refresh();
+    // A panel of its own: keys and the pad stay on it while it shows (Escape reaches
+    // no page below), and the selection goes back when it closes.
+    auto& focus = root.addComponent<PanelFocus>();
+    focus.firstSelected = &close;
+    if (EventSystem* events = EventSystem::current()) events->panelOpened(focus);
     return root;
 }
 

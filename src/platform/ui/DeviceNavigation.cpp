@@ -5,7 +5,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,19 +79,61 @@ private:
     bool aHeld_ = true;  // a press that was already down when the service went off does not count
 };
 
+// A pad's B is the back input of every panel, read from the pads themselves so it also
+// works while the input service is switched off. One press counts once.
+class PadBack {
+public:
+    bool pressed(const InputSystem& input) {
+        bool b = false;
+        for (const auto& d : input.devices())
+            if (auto* pad = dynamic_cast<const GamepadDevice*>(d.get())) b = b || pad->button(PadButton::B);
+        bool edge = b && !held_;
+        held_ = b;
+        return edge;
+    }
+
+private:
+    bool held_ = false;
+};
+
+// A device attached in this frame (the skin page's preview brings the character's own
+// keyboard device) reads a key that was already held as a fresh press: the Space that
+// opened the page would press its Choose as well. Its first frame does not submit.
+class NewDevices {
+public:
+    bool isNew(const InputSystem& input, const InputDevice& device) {
+        std::vector<const InputDevice*> now;
+        for (const auto& d : input.devices()) now.push_back(d.get());
+        bool fresh = std::find(known_.begin(), known_.end(), &device) == known_.end();
+        known_ = std::move(now);
+        return fresh;
+    }
+
+private:
+    std::vector<const InputDevice*> known_;
+};
+
 }  // namespace
 
 void connectInputDevices(Engine& engine, EventSystem& events) {
     auto pads = std::make_shared<PadsWhileDisabled>();
-    events.addNavigationSource([&engine, pads]() {
+    auto back = std::make_shared<PadBack>();
+    auto fresh = std::make_shared<NewDevices>();
+    events.addNavigationSource([&engine, pads, back, fresh]() {
         NavigationInput in;
         auto* input = engine.services().find<InputSystem>();
         if (!input) return in;
-        if (!input->enabled()) return pads->read(*input);
-        pads->reset(true);
-        InputDevice& device = input->activeDevice();
-        in.move = device.direction().vector();
-        in.submit = device.action1().wasPressed();
+        bool cancel = back->pressed(*input);
+        if (!input->enabled()) {
+            in = pads->read(*input);
+        } else {
+            pads->reset(true);
+            InputDevice& device = input->activeDevice();
+            in.move = device.direction().vector();
+            bool newDevice = fresh->isNew(*input, device);
+            in.submit = device.action1().wasPressed() && !newDevice;
+        }
+        in.cancel = cancel;
         return in;
     });
     auto touch = std::make_shared<TouchPointer>();

@@ -12,11 +12,15 @@
 
 class Engine;
 
+class PanelFocus;
+
 // One frame of navigation input from a device: a direction (x right, y up; the
-// stick or d-pad, held), and submit pressed this frame.
+// stick or d-pad, held), submit pressed this frame, and cancel (Escape, a pad's B)
+// pressed this frame.
 struct NavigationInput {
     Vec2 move{0};
     bool submit = false;
+    bool cancel = false;
 };
 
 // One frame of pointer input in screen pixels.
@@ -53,12 +57,26 @@ public:
     // step, when the panel's controls are active and laid out. `first` (when set, active
     // and interactable) is taken instead of the first interactable widget in child order.
     void focusFirstControl(GameObject& panel, GameObject* first = nullptr);
-    // A closing panel takes a selection inside it along: nothing in play stays selected,
-    // so Space and A go back to the game instead of pressing a hidden button.
+    // A panel with PanelFocus opens: it remembers what was selected before it (to give
+    // it back when it closes), becomes the top of the open panels and asks for its
+    // first control.
+    void panelOpened(PanelFocus& focus);
+    // A closing panel takes a selection inside it along and hands it back to what was
+    // selected before it opened (once that can be used again), else to the panel below
+    // it. With no panel left open nothing stays selected, so in play Space and A go
+    // back to the game instead of pressing a hidden button.
     void panelClosed(GameObject& panel);
     // The first interactable widget under `root` (itself included), depth first in
     // child order; null when there is none.
     static Selectable* firstControlIn(GameObject& root);
+    // The open panel whose controls hold `object` (the innermost), or null.
+    PanelFocus* panelOf(GameObject& object) const;
+    // The panel opened last that is still open, or null.
+    PanelFocus* topPanel() const;
+    // Cancel (Escape or a pad's B) ran the top panel's onCancel in this frame's
+    // interface step, or closed an open drop-down list: game code that reads the same
+    // keys leaves that press alone.
+    bool cancelTaken() const { return cancelTaken_; }
 
     // The frame drawn around the selected widget, so the selection shows at a glance.
     Color highlightColor{1.0f, 0.82f, 0.25f, 1};
@@ -86,8 +104,27 @@ private:
     void pointerStep(const PointerInput& p, const std::vector<HitTarget>& targets, Selectable* overlay);
 
     void resolveFocus();
+    // A selection that can no longer be used (hidden, not interactable, gone) while a
+    // panel is open moves to the nearest usable control of that panel.
+    void repairSelection();
+    void cancel(const NavigationInput& in, Selectable* overlay);
+    void select(Selectable* s) { SetSelectedGameObject(s ? &s->gameObject() : nullptr); }
+
+    struct OpenPanel {
+        Ref<PanelFocus> focus;
+        Ref<GameObject> panel;
+        Ref<GameObject> returnTo;
+    };
+    void prunePanels();
 
     Ref<GameObject> selected_;
+    std::vector<OpenPanel> open_;
+    // What to give the selection back to once it can be used (a closed panel's return
+    // control whose own panel shows again in the same step).
+    Ref<GameObject> pendingReturn_;
+    // Taken from a closing panel in this step: the control that opened the next panel.
+    Ref<GameObject> clearedThisStep_, clearedReturn_;
+    bool cancelTaken_ = false;
     Ref<GameObject> focusPanel_, focusFirst_;
     Ref<Selectable> hovered_, pressed_;
     std::vector<std::function<NavigationInput()>> navSources_;

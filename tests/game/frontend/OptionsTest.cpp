@@ -265,9 +265,10 @@ TEST_F(OptionsTest, OpeningThePanelStoresTheFileThreeTimesAfterItsFirstFifthOfAS
     game->engine().log().clearCapture();
     world.open();
     EXPECT_EQ(game->engine().log().count("Archivo de configuración guardado correctamente."), 0u);
-    EXPECT_TRUE(Toast::current().visible());
     game->seconds(0.3f);
     EXPECT_EQ(game->engine().log().count("Archivo de configuración guardado correctamente."), 3u);
+    // The player changed nothing: no "Settings saved" for the opening's own writes.
+    EXPECT_FALSE(Toast::current().visible());
 }
 
 // The shadow list reaches the picture: with shadows off, no floor pixel is
