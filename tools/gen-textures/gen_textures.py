@@ -160,7 +160,7 @@ def sand_top():
         warp = fbm(x, y, 4, 2, 31) * 2.0
         ripple = math.sin(2 * math.pi * (6 * y / SIZE + 1 * x / SIZE + warp))
         grain = hash2(x, y, 33) - 0.5
-        return 0.3 * ripple + 0.6 * grain + 0.4 * fbm(x, y, 8, 2, 35)
+        return 0.18 * ripple + 0.6 * grain + 0.4 * fbm(x, y, 8, 2, 35)
     return normalise(field(f), 0.5, 0.035)
 
 
@@ -297,7 +297,7 @@ def lava_top():
         rough = fbm(x, y, 8, 3, 123)
         # The seams between the basalt plates glow, dimly: lighter than the rock.
         seam = max(0.0, 1.0 - crack / 2.5)
-        return 0.45 + (rough - 0.5) * 0.3 - min(d1, 14) * 0.004 + seam * 0.5
+        return 0.45 + (rough - 0.5) * 0.4 - min(d1, 14) * 0.004 + seam * 0.3
     return normalise(field(f), 0.5, 0.09)
 
 

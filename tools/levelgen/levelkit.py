@@ -28,12 +28,28 @@ def _rgb(color):
     return tuple(int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
 
 
+# Colours a generator has given a kind of its own (palette_kinds), before the families.
+_PALETTE = {}
+
+
+def palette_kinds(kinds):
+    """Names the material kind of some of a level's colours, where its colour family
+    would pick another: {BASALT: "LavaRock", RIM_WOOD: "Wood"}."""
+    for color, kind in kinds.items():
+        if kind not in KINDS:
+            raise ValueError(f"colour {color}: no material kind {kind!r} (one of {', '.join(KINDS)})")
+        _PALETTE[color.upper()] = kind
+
+
 def kind_for(color):
-    """The material kind a block of this colour gets when it names none: the colour
-    families of docs/art-direction.md (greens grass, warm yellows sand, greys stone,
-    browns wood, near-black reds lava rock, pale cyans ice); strong accent colours none."""
+    """The material kind a block of this colour gets when it names none: the palette's
+    own (palette_kinds), else the colour families of docs/art-direction.md (greens grass,
+    light warm yellows sand, deeper browns wood, greys stone, near-black reds lava rock,
+    pale cyans ice); strong accent colours none."""
     if not isinstance(color, str) or not color.startswith("#") or len(color) < 7:
         return "None"
+    if color.upper() in _PALETTE:
+        return _PALETTE[color.upper()]
     r, g, b = _rgb(color)
     hi, lo = max(r, g, b), min(r, g, b)
     v, s = hi, (hi - lo) / hi if hi > 0 else 0
@@ -45,7 +61,7 @@ def kind_for(color):
         h = 60 * (b - r) / (hi - lo) + 120
     else:
         h = 60 * (r - g) / (hi - lo) + 240
-    if v < 0.42 and (h < 30 or h > 320) and s > 0.1:
+    if v < 0.36 and (h < 15 or h > 320) and s > 0.1:
         return "LavaRock"
     if s < 0.16:
         return "Stone"
@@ -53,9 +69,11 @@ def kind_for(color):
         return "Ice"
     if 60 <= h < 165 and s > 0.18:
         return "Grass"
-    if 15 <= h < 60 and s < 0.62:
-        return "Sand" if v > 0.62 else "Wood"
-    if 195 <= h <= 260 and s < 0.32:
+    if 15 <= h < 60 and s < 0.7:
+        if s >= 0.38 and v < 0.75 or v <= 0.6:
+            return "Wood"
+        return "Sand" if s < 0.6 else "None"
+    if s < 0.32:
         return "Stone"
     return "None"
 

@@ -97,10 +97,12 @@ uniform float uMainTexOn;
 
 // The material kind's grain, the box's edge band and its low corners' occlusion, as one
 // factor on the colour. One look-up: the layer holds the top map in red, the side map in
-// green, each repeating every 2 m of world.
+// green, each repeating every 2 m. The maps lie in the box's own metres, so a moving
+// platform carries its grain and a turned block keeps its planks along it; the top map
+// goes where the surface faces up in the world.
 float surfaceDetail(vec3 n) {
     bool up = n.y > 0.7;
-    vec2 uv = up ? vWorld.xz : vec2(abs(n.x) > abs(n.z) ? vWorld.z : vWorld.x, -vWorld.y);
+    vec2 uv = vHalf.y > 99.0 ? vEdge.xz : vec2(vHalf.x > 99.0 ? vEdge.z : vEdge.x, -vEdge.y);
     vec2 maps = texture(uDetail, vec3(uv * 0.5, vLayer)).rg;
     float k = (up ? maps.r : maps.g) * 2.0;
     // Nearest edge of this face; the band keeps at least a pixel or so when far off.
