@@ -63,10 +63,10 @@ def kind_for(color):
         h = 60 * (r - g) / (hi - lo) + 240
     if v < 0.36 and (h < 15 or h > 320) and s > 0.1:
         return "LavaRock"
+    if 160 <= h <= 200 and v > 0.75 and 0.08 < s < 0.45:
+        return "Ice"
     if s < 0.16:
         return "Stone"
-    if 160 <= h <= 200 and v > 0.75 and s < 0.45:
-        return "Ice"
     if 60 <= h < 165 and s > 0.18:
         return "Grass"
     if 15 <= h < 60 and s < 0.7:
