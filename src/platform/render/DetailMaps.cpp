@@ -19,7 +19,8 @@ DetailMaps loadDetailMaps(AssetDatabase& assets) {
             std::string path = fmt::format("textures/materials/{}_{}.png", kDetailFileStems[static_cast<size_t>(k)],
                                            side ? "side" : "top");
             try {
-                auto t = assets.load<Texture>(path);
+                // Read past the asset cache: only the packed layers are kept.
+                auto t = Texture::fromFile(assets.resolve(path));
                 if (t->width() != t->height() || (size && t->width() != size)) {
                     out.problems.push_back(fmt::format("{} is {}x{}, the detail maps are square and of one size ({})",
                                                        path, t->width(), t->height(), size ? size : t->width()));
