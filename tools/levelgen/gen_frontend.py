@@ -220,7 +220,8 @@ def menu():
     s.add(block("Path", (-1.5, 0.01, -1), (1.6, 0.02, 8), "#E8D9A8", collider=False))
     for i, (x, z, h, color) in enumerate([(-4.5, 3, 1.2, "#E4572E"), (4.8, 2.5, 0.8, "#2E86DE"),
                                           (-6, 0, 0.6, "#FFD23F"), (6.2, -0.5, 1.5, "#76B041")]):
-        s.add(block("Pillar %d" % (i + 1), (x, h / 2, z), (1, h, 1), color))
+        # Painted toy blocks: wood under the paint, so their edges and grain read.
+        s.add(block("Pillar %d" % (i + 1), (x, h / 2, z), (1, h, 1), color, kind="Wood"))
     # A big button floats over the island, bobbing.
     s.add({"name": "Floating Button", "position": [-2.6, 2.0, 2.5], "rotation": [-20, 0, 0],
            "components": [{"type": "AnimationManager"}], "children": [

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group, instance  # noqa: E402
+from levelkit import block, group, instance, palette_kinds  # noqa: E402
 from leveldesc import (Bounce, BounceOnto, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, write_level)
 from ladderparts import (GRASS, MEADOW, NOON_GRASS, NOON_MEADOW, NOON_SAND, SAND, STONE, WALL_HEIGHT, WARM_STONE, WOOD,  # noqa: E402
@@ -597,6 +597,8 @@ def level9():
 # basalt tower, the ember ridge bends round a knuckle with a quicker trap on each arm,
 # and a last pad lifts into the walled crater goal.
 L10_ASH, L10_PUMICE, L10_BASALT, L10_CAUSEWAY, L10_MOSS = "#D6CFC2", "#E4D6B8", "#B7B0A6", "#E8E2D6", "#9FCB78"
+# The caldera's islands are lava rock; the causeway's paving stays stone.
+palette_kinds({L10_ASH: "LavaRock", L10_PUMICE: "LavaRock", L10_BASALT: "LavaRock"})
 
 
 def brighter(lava):

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group  # noqa: E402
+from levelkit import block, group, palette_kinds  # noqa: E402
 from leveldesc import Floor, Land, Leap, Level, Press, Ride, Scenery, Sign, WaitFor, moving_platform, write_level  # noqa: E402
 from ladderparts import lava_pool, piston, post, spinner  # noqa: E402
 
@@ -21,6 +21,8 @@ from ladderparts import lava_pool, piston, post, spinner  # noqa: E402
 # columns darker round it; lanterns (unlit) along the way.
 ASH, OCHRE, PALE, SLATE = "#B8ADA2", "#D6B27A", "#CFC6BA", "#9D96A8"
 BASALT, GLOW, LANTERN = "#5E5866", "#FF8A2A", "#FFE39A"
+# The forge's rock is lava rock: the ash floors and the basalt columns.
+palette_kinds({ASH: "LavaRock", PALE: "LavaRock", BASALT: "LavaRock", LANTERN: "None"})
 
 
 def column(name, x, z, top, size=1.4):

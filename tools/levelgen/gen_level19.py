@@ -10,13 +10,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group  # noqa: E402
+from levelkit import block, group, palette_kinds  # noqa: E402
 from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, WaitAway, write_level  # noqa: E402
 from ladderparts import WOOD, post, spinner, tree  # noqa: E402
 
 # Dusk washes colours out to brown: pale stone and warm roofs read in it.
 FLAGSTONE, SANDSTONE, PALE_SLATE, MOSS, ROOF, BANNER = "#F2E4CA", "#F7DDAF", "#D5DEE8", "#BEDC8C", "#D8643F", "#4A8FD0"
 RIM_WOOD, ISLE, PAD = "#C99A62", "#E6ECF2", "#E9B571"
+# Flagstones and sandstone courts are stone; the rims are wooden.
+palette_kinds({FLAGSTONE: "Stone", SANDSTONE: "Stone", RIM_WOOD: "Wood", PAD: "Stone"})
 SENTRY_SIGHT = 4.0  # the guards keep to their rounds: they see 4 m, not the template's 8 m
 
 

@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group, instance  # noqa: E402
+from levelkit import block, group, instance, palette_kinds  # noqa: E402
 from leveldesc import (Bounce, Enemy, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, write_level)
 from ladderparts import STONE, jump_pad, piston, post, spikes, spinner, trampoline, trampoline_pit, wall_with_door, watcher  # noqa: E402
@@ -29,6 +29,10 @@ from ladderparts import STONE, jump_pad, piston, post, spikes, spinner, trampoli
 # river, the canyon walls in two reds, and bright race flags.
 SANDSTONE, TERRACOTTA, OCHRE, SAGE, PALE_ROCK = "#E6C58E", "#D27D56", "#DDA45E", "#A9BF7A", "#C9A27C"
 CANYON, CANYON_DARK, CHECK_DARK, CHECK_LIGHT = "#C4683F", "#A9553A", "#2B2B33", "#F4F1E8"
+# Mesa tops are sand, the terracotta pillars and the canyon walls layered stone; the
+# finish arch's checks are cloth.
+palette_kinds({TERRACOTTA: "Stone", PALE_ROCK: "Stone", CANYON: "Stone", CANYON_DARK: "Stone",
+               CHECK_DARK: "None", CHECK_LIGHT: "None"})
 FLAGS = ["#E63946", "#FFB703", "#2A9D8F", "#3A86FF", "#F15BB5"]
 
 

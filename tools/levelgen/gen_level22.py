@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from levelkit import block, group, instance  # noqa: E402
+from levelkit import block, group, instance, palette_kinds  # noqa: E402
 from leveldesc import (Bounce, Enemy, Floor, Land, Leap, Level, Mechanism, Press, Run, Scenery, Sign, WaitFor,  # noqa: E402
                        WaitOpen, Wanderer, end_view, write_level)
 from ladderparts import (STONE, jump_pad, lava_pool, piston, post, spikes, spinner, trampoline,  # noqa: E402
@@ -32,6 +32,9 @@ from ladderparts import (STONE, jump_pad, lava_pool, piston, post, spikes, spinn
 # summit is; the crater's slopes dark behind them.
 BASALT, ASH, OCHRE, MOSS, SHORE, GOLD = "#9A90A4", "#C2B8C6", "#EBB25E", "#AFC774", "#F2E4BC", "#F6CF5C"
 RIM, WALL, CRATER, CRATER_DARK = "#C99A62", "#7A6E80", "#5C5463", "#4A4350"
+# The volcano is lava rock: basalt, ash, the walls and the crater; the rims are wooden.
+palette_kinds({BASALT: "LavaRock", ASH: "LavaRock", WALL: "LavaRock", CRATER: "LavaRock", CRATER_DARK: "LavaRock",
+               RIM: "Wood"})
 
 
 def rock(name, x, top, z, width, color):

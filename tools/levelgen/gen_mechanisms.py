@@ -42,10 +42,18 @@ def template(name, obj):
 FIT = {"Cube": [1, 1, 1], "Cylinder": [1, 2, 1], "Sphere": [1, 1, 1], "Capsule": [1, 2, 1]}
 
 
+# The templates' material kinds: planks are wood, frames and housings metal, jambs stone;
+# warning stripes and painted panels plain.
+MATERIAL_KINDS = {WOOD: "Wood", METAL: "Metal", DARK_METAL: "Metal", STONE: "Stone"}
+
+
 def part(name, shape, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), solid=False,
          material="builtin/Lit", children=None, **extra):
-    comps = [{"type": "MeshFilter", "mesh": "builtin/" + shape},
-             {"type": "MeshRenderer", "material": material, "color": color}]
+    renderer = {"type": "MeshRenderer", "material": material, "color": color}
+    # Boxes take their colour's kind; the edge band is a box's.
+    if shape == "Cube" and material == "builtin/Lit" and color in MATERIAL_KINDS:
+        renderer["detail"] = MATERIAL_KINDS[color]
+    comps = [{"type": "MeshFilter", "mesh": "builtin/" + shape}, renderer]
     if solid:
         comps.append({"type": "BoxCollider", "size": FIT[shape]})
     o = {"name": name, "position": vec(position), "rotation": vec(rotation), "scale": vec(scale), "components": comps}

@@ -1,7 +1,7 @@
 """The pieces the ladder's levels share: the palette, trees, walls with doorways, and
 one builder per mechanism template with the overrides a level sets (a trap's timer,
 a disc's speed...), in leveldesc's terms."""
-from levelkit import block, group, instance
+from levelkit import block, group, instance, palette_kinds
 from leveldesc import Floor, Mechanism
 
 GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3AD", "#D2B37A", "#A8743F"
@@ -10,6 +10,10 @@ GRASS, MEADOW, SAND, STONE, YARD, WOOD = "#7BA05B", "#93B86B", "#E8D9A8", "#9AA3
 NOON_SAND, NOON_GRASS, NOON_MEADOW = "#D4A862", "#4E9A34", "#6FA544"
 # Stepping stones warmer than the afternoon haze, so they stand out against it.
 WARM_STONE = "#BC9A78"
+# The palette's material kinds: grass and meadow grass, sand and yard sand, stone stone
+# (their colour families'); the stepping stones are stone and the planks wood though
+# their colours lean to sand.
+palette_kinds({WARM_STONE: "Stone", WOOD: "Wood"})
 
 
 def tree(name, at, size=1.0):
@@ -35,7 +39,8 @@ def wall_with_door(name, floor_top, x_range, z, door_x, color=STONE):
     parts = []
     for side, (a, b) in (("Left", (x_range[0], door_x - 1.95)), ("Right", (door_x + 1.95, x_range[1]))):
         if b - a > 0.01:
-            parts.append(block(f"{name} {side}", ((a + b) / 2, floor_top + WALL_HEIGHT / 2, z), (b - a, WALL_HEIGHT, 0.8), color))
+            parts.append(block(f"{name} {side}", ((a + b) / 2, floor_top + WALL_HEIGHT / 2, z), (b - a, WALL_HEIGHT, 0.8), color,
+                               kind="Stone"))
     return parts
 
 

@@ -45,6 +45,8 @@ class Floor:
     rim: bool = False
     rim_color: str = "#8C7A62"
     depth: float = 4.0
+    kind: str = None  # the material kind (levelkit.KINDS); None takes the colour's
+    rim_kind: str = "Stone"
 
     def contains(self, x, z, margin=0.0):
         return abs(x - self.x) <= self.width / 2 - margin and self.z[0] + margin <= z <= self.z[1] - margin
@@ -257,16 +259,16 @@ class Level:
 
 def _floor_blocks(f):
     z0, z1 = f.z
-    parts = [block(f.name, (f.x, f.top - f.depth / 2, (z0 + z1) / 2), (f.width, f.depth, z1 - z0), f.color)]
+    parts = [block(f.name, (f.x, f.top - f.depth / 2, (z0 + z1) / 2), (f.width, f.depth, z1 - z0), f.color, kind=f.kind)]
     if f.rim:
         y = f.top + RIM_HEIGHT / 2
         h, t = RIM_HEIGHT, RIM_THICKNESS
         length = z1 - z0
         parts += [
-            block(f"{f.name} Rim Left", (f.x - f.width / 2 + t / 2, y, (z0 + z1) / 2), (t, h, length), f.rim_color),
-            block(f"{f.name} Rim Right", (f.x + f.width / 2 - t / 2, y, (z0 + z1) / 2), (t, h, length), f.rim_color),
-            block(f"{f.name} Rim Near", (f.x, y, z0 + t / 2), (f.width - 2 * t, h, t), f.rim_color),
-            block(f"{f.name} Rim Far", (f.x, y, z1 - t / 2), (f.width - 2 * t, h, t), f.rim_color),
+            block(f"{f.name} Rim Left", (f.x - f.width / 2 + t / 2, y, (z0 + z1) / 2), (t, h, length), f.rim_color, kind=f.rim_kind),
+            block(f"{f.name} Rim Right", (f.x + f.width / 2 - t / 2, y, (z0 + z1) / 2), (t, h, length), f.rim_color, kind=f.rim_kind),
+            block(f"{f.name} Rim Near", (f.x, y, z0 + t / 2), (f.width - 2 * t, h, t), f.rim_color, kind=f.rim_kind),
+            block(f"{f.name} Rim Far", (f.x, y, z1 - t / 2), (f.width - 2 * t, h, t), f.rim_color, kind=f.rim_kind),
         ]
     return parts
 

@@ -4,6 +4,7 @@
 
 #include "platform/assets/EnumNames.h"
 #include "platform/core/Math.h"
+#include "platform/render/DetailKind.h"
 #include "platform/render/Texture.h"
 
 #include <map>
@@ -35,6 +36,9 @@ public:
     std::string name;
     MaterialKind kind = MaterialKind::Lit;
     BlendMode blend = BlendMode::Opaque;
+    // The material kind's detail maps shading the colour (see DetailKind.h); a renderer's
+    // own kind goes before it.
+    DetailKind detail = DetailKind::None;
 
     // The drawn colour is _Color times the texture; a material that has "_TintColor" also
     // multiplies colour and alpha by twice the tint (a tint of 0.5 leaves them as they are,

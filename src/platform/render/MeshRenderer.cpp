@@ -58,5 +58,7 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
     t.field("material", &MeshRenderer::materialAsset)
         .field("color", &MeshRenderer::color)
         .field("castShadows", &MeshRenderer::castShadows)
-        .field("receiveShadows", &MeshRenderer::receiveShadows);
+        .field("receiveShadows", &MeshRenderer::receiveShadows)
+        .field("detail", &MeshRenderer::detail)
+        .field("occlusion", &MeshRenderer::occlusion);
 }

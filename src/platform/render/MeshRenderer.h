@@ -18,6 +18,13 @@ public:
     Color color = Color::white();
     bool castShadows = true;
     bool receiveShadows = true;
+    // The surface's material kind (docs/art-direction.md): its detail maps, picked by the
+    // way each surface faces, and the edge band of a box. None takes the material's.
+    DetailKind detail = DetailKind::None;
+    // How dark the box's four low corners are where they meet the ground or another block
+    // (0 open, 1 fully shut in), in the order -x-z, +x-z, -x+z, +x+z of the object's own
+    // axes; the darkness fades up the sides. Drawn with a detail kind only.
+    Vec4 occlusion{0};
 
     // This renderer's own material, copied from the shared one on first use.
     Material& material();

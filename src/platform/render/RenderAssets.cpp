@@ -60,6 +60,8 @@ std::shared_ptr<Material> materialFromJson(AssetDatabase& assets, const Json& do
             m->kind = enumFrom<MaterialKind>(v, file, "kind");
         } else if (key == "blend") {
             m->blend = enumFrom<BlendMode>(v, file, "blend");
+        } else if (key == "detail") {
+            m->detail = enumFrom<DetailKind>(v, file, "detail");
         } else if (key.starts_with("_")) {
             if (v.is_number()) {
                 m->setFloat(key, v.get<float>());
@@ -85,7 +87,7 @@ std::shared_ptr<Material> materialFromJson(AssetDatabase& assets, const Json& do
                 throw AssetError(fmt::format("{}: property \"{}\" has a value of no known kind: {}", file, key, v.dump()));
             }
         } else {
-            throw AssetError(fmt::format("{}: unknown key \"{}\" (kind, blend or a property starting with _)", file, key));
+            throw AssetError(fmt::format("{}: unknown key \"{}\" (kind, blend, detail or a property starting with _)", file, key));
         }
     }
     return m;

@@ -2,7 +2,7 @@
 // "meshes/NAME.mesh.json" files, see MeshFile.h), materials
 // ("materials/Name.material.json" or "builtin/Lit", "builtin/Unlit", "builtin/Transparent",
 // "builtin/Additive") and textures (PNG files). A material file is one JSON object:
-//   {"kind": "Lit"|"Unlit", "blend": "Opaque"|"Alpha"|"Additive",
+//   {"kind": "Lit"|"Unlit", "blend": "Opaque"|"Alpha"|"Additive", "detail": "Stone" (DetailKind.h),
 //    "_Color": [r, g, b, a], "_Glossiness": 0.5,
 //    "_MainTex": "textures/x.png" or {"texture": "textures/x.png", "offset": [u, v], "scale": [u, v]}}
 #pragma once

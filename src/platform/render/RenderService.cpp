@@ -3,6 +3,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DetailMaps.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -138,6 +140,19 @@ Mat4 sunMatrix(const Vec3& direction, const Vec3& camPos, const Vec3& camForward
 
 }  // namespace
 
+const Texture* RenderService::detailMaps() {
+    if (!detailTried_) {
+        detailTried_ = true;
+        if (auto* assets = engine_.services().find<AssetDatabase>()) {
+            DetailMaps maps = loadDetailMaps(*assets);
+            for (const auto& problem : maps.problems)
+                engine_.log().write(LogLevel::Error, fmt::format("Detail map left flat: {}", problem));
+            detailMaps_ = std::move(maps.texture);
+        }
+    }
+    return detailMaps_.get();
+}
+
 void RenderService::render(Engine&) {
     stats_ = {};
     for (MeshRenderer* r : renderers_) r->visible_ = false;
@@ -152,6 +167,7 @@ void RenderService::drawFrame() {
     // Every live renderer once: its mesh, material, matrix and world box.
     std::vector<Prepared> all;
     all.reserve(renderers_.size());
+    bool anyDetail = false;
     for (MeshRenderer* r : renderers_) {
         if (!live(*r)) continue;
         MeshFilter* f = r->filter();
@@ -165,6 +181,12 @@ void RenderService::drawFrame() {
         p.item.color = {mc.r * r->color.r, mc.g * r->color.g, mc.b * r->color.b, mc.a * r->color.a};
         p.item.castShadows = r->castShadows;
         p.item.receiveShadows = r->receiveShadows;
+        DetailKind kind = r->detail != DetailKind::None ? r->detail : p.item.material->detail;
+        if (kind != DetailKind::None) {
+            p.item.detailLayer = detailLayer(kind);
+            p.item.occlusion = glm::clamp(r->occlusion, Vec4(0), Vec4(1));
+            anyDetail = true;
+        }
         p.bounds = mesh->bounds().transformed(p.item.model);
         all.push_back(p);
     }
@@ -182,7 +204,7 @@ void RenderService::drawFrame() {
         sunData.shadowMapSize = quality_.shadowMapSize();
     }
 
-    if (backend_) backend_->beginFrame({width_, height_, preset});
+    if (backend_) backend_->beginFrame({width_, height_, preset, anyDetail ? detailMaps() : nullptr});
 
     // Shadows follow the main camera (else the first that draws).
     Camera* shadowCam = Camera::main(engine_);

@@ -7,6 +7,7 @@
 #include "platform/render/Canvas2D.h"
 #include "platform/render/Environment.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/Texture.h"
 
 #include <cstdint>
 #include <memory>
@@ -91,6 +92,8 @@ public:
 
 private:
     void drawFrame();
+    // The material kinds' maps, read the first time a frame draws a kind.
+    const Texture* detailMaps();
 
     Engine& engine_;
     std::unique_ptr<RenderBackend> backend_;
@@ -103,4 +106,6 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<std::string> pendingShots_;
+    std::shared_ptr<Texture> detailMaps_;
+    bool detailTried_ = false;
 };

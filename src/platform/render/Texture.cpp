@@ -12,17 +12,18 @@ uint64_t nextTextureId() {
     static std::atomic<uint64_t> next{1};
     return next++;
 }
-size_t bytesPerPixel(TextureFormat f) { return f == TextureFormat::Rgba8 ? 4 : 1; }
+size_t bytesPerPixel(TextureFormat f) { return f == TextureFormat::Rgba8 ? 4 : f == TextureFormat::Rg8 ? 2 : 1; }
 }  // namespace
 
-Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels)
-    : width_(width), height_(height), format_(format), id_(nextTextureId()) {
-    if (width <= 0 || height <= 0) throw std::invalid_argument("texture size must be positive");
+Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_t> pixels, int layers)
+    : width_(width), height_(height), layers_(layers), format_(format), id_(nextTextureId()) {
+    if (width <= 0 || height <= 0 || layers <= 0) throw std::invalid_argument("texture size must be positive");
     setPixels(std::move(pixels));
 }
 
 void Texture::setPixels(std::vector<uint8_t> pixels) {
-    size_t want = static_cast<size_t>(width_) * static_cast<size_t>(height_) * bytesPerPixel(format_);
+    size_t want = static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(layers_) *
+                  bytesPerPixel(format_);
     if (pixels.size() != want)
         throw std::invalid_argument("texture " + name + ": " + std::to_string(pixels.size()) + " bytes for " +
                                     std::to_string(width_) + "x" + std::to_string(height_) + " pixels");

@@ -6,9 +6,10 @@
 #include <vector>
 
 // Instanced: each instance brings its model matrix, colour and normal matrix (attributes 3
-// to 10, one step per instance), so objects that share a mesh and material are one draw.
-std::string surfaceVertexSource() {
-    return R"(#version 300 es
+// to 10, one step per instance), so objects that share a mesh and material are one draw;
+// with material kinds also its kind's layer and its corners' occlusion (11 and 12).
+std::string surfaceVertexSource(const SurfaceVariant& v) {
+    return fmt::format("#version 300 es\n#define DETAIL {}\n", v.detail ? 1 : 0) + R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -23,11 +24,31 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vShadow;
 flat out vec4 vColor;
+#if DETAIL
+layout(location = 11) in vec4 aDetail;
+layout(location = 12) in vec4 aOcclusion;
+out vec3 vEdge;
+flat out vec3 vHalf;
+out vec3 vBox;
+flat out float vLayer;
+flat out vec4 vOcclusion;
+#endif
 void main() {
     vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = aNormalMat * aNormal;
     vColor = aColor;
+#if DETAIL
+    // Metres from the box's middle along each of its axes, by the instance's own scale, so
+    // a scaled box keeps a thin edge band; a face's own axis is pushed out of the way.
+    vec3 scale = vec3(length(aModel[0].xyz), length(aModel[1].xyz), length(aModel[2].xyz));
+    vEdge = aPos * scale;
+    vHalf = 0.5 * scale + abs(aNormal) * 100.0;
+    // Across the box in x and z (0..1), and metres above its bottom.
+    vBox = vec3(aPos.x + 0.5, (aPos.y + 0.5) * scale.y, aPos.z + 0.5);
+    vLayer = aDetail.x;
+    vOcclusion = aOcclusion;
+#endif
     // Texture rows run top-down in memory, so v is flipped here once for every texture.
     vec2 uv = aUV * uMainST.xy + uMainST.zw;
     vUV = vec2(uv.x, 1.0 - uv.y);
@@ -38,8 +59,9 @@ void main() {
 }
 
 std::string surfaceFragmentSource(const SurfaceVariant& v) {
-    std::string head = fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n",
-                                   v.lit ? 1 : 0, v.shadowMode, v.softTaps == 4 ? 4 : 9);
+    std::string head =
+        fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n#define DETAIL {}\n",
+                    v.lit ? 1 : 0, v.shadowMode, v.softTaps == 4 ? 4 : 9, v.detail ? 1 : 0);
     return head + R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -63,6 +85,45 @@ uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 out vec4 fragColor;
+#if DETAIL
+precision mediump sampler2DArray;
+in vec3 vEdge;
+flat in vec3 vHalf;
+in vec3 vBox;
+flat in float vLayer;
+flat in vec4 vOcclusion;
+uniform sampler2DArray uDetail;
+uniform float uMainTexOn;
+
+// The material kind's grain, the box's edge band and its low corners' occlusion, as one
+// factor on the colour. One look-up: the layer holds the top map in red, the side map in
+// green, each repeating every 2 m. The maps lie in the box's own metres, so a moving
+// platform carries its grain and a turned block keeps its planks along it; the top map
+// goes where the surface faces up in the world.
+float surfaceDetail(vec3 n) {
+    bool up = n.y > 0.7;
+    vec2 uv = vHalf.y > 99.0 ? vEdge.xz : vec2(vHalf.x > 99.0 ? vEdge.z : vEdge.x, -vEdge.y);
+    vec2 maps = texture(uDetail, vec3(uv * 0.5, vLayer)).rg;
+    float k = (up ? maps.r : maps.g) * 2.0;
+    // Nearest edge of this face; the band keeps at least a pixel or so when far off.
+    vec3 toFaces = vHalf - abs(vEdge);
+    float e = min(min(toFaces.x, toFaces.y), toFaces.z);
+    float px = fwidth(e);
+    float band = 1.0 - smoothstep(0.0, 0.06 + px, e);
+    if (up) {
+        // A lighter lip round the top with a dark seam at its very edge: two blocks side
+        // by side meet in a line, and a gap shows before it is jumped.
+        float seam = 1.0 - smoothstep(0.0, 0.012 + px * 1.5, e);
+        k *= (1.0 + 0.14 * band) * (1.0 - 0.5 * seam);
+    } else {
+        k *= 1.0 - 0.3 * band;
+        vec4 o = vOcclusion;
+        float corner = mix(mix(o.x, o.y, vBox.x), mix(o.z, o.w, vBox.x), vBox.z);
+        k *= 1.0 - 0.5 * corner * (1.0 - smoothstep(0.0, 0.6, vBox.y));
+    }
+    return k;
+}
+#endif
 
 #if SHADOW_MODE > 0
 float sunShadow(vec3 n) {
@@ -91,10 +152,19 @@ float sunShadow(vec3 n) {
 #endif
 
 void main() {
+#if DETAIL
+    vec3 n = normalize(vNormal);
+    vec4 base = vColor;
+    if (uMainTexOn > 0.5) base *= texture(uMainTex, vUV);
+    vec3 col = base.rgb * surfaceDetail(n);
+#else
     vec4 base = texture(uMainTex, vUV) * vColor;
     vec3 col = base.rgb;
+#endif
 #if LIT
+#if !DETAIL
     vec3 n = normalize(vNormal);
+#endif
     float ndl = max(dot(n, -uSunDir), 0.0);
     float shade = 1.0;
 #if SHADOW_MODE > 0

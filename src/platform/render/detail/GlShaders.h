@@ -9,9 +9,11 @@ struct SurfaceVariant {
     bool lit = true;
     int shadowMode = 0;
     int softTaps = 9;  // soft shadows: 4 (2 x 2) or 9 (3 x 3) filtered look-ups
+    // Material kinds: the detail maps, a box's edge band and its corners' occlusion.
+    bool detail = false;
 };
 
-std::string surfaceVertexSource();
+std::string surfaceVertexSource(const SurfaceVariant& v);
 std::string surfaceFragmentSource(const SurfaceVariant& v);
 std::string depthVertexSource();
 std::string depthFragmentSource();

@@ -137,24 +137,26 @@ struct PostProgram {
 struct SurfaceProgram {
     GLuint id = 0;
     GLint viewProj, mainST, lightVP, ambient, sunDir, sunColor, pointCount, pointPosRange, pointColor, camPos,
-        fogColor, fogParams, additive, shadowStrength, shadowTexel;
+        fogColor, fogParams, additive, shadowStrength, shadowTexel, mainTexOn = -1;
     // Set when this view's shared uniforms (camera, lights, fog) have been given to it.
     bool viewReady = false;
 };
 
-// What one instance of an instanced draw reads (attributes 3 to 10 of the surface program).
+// What one instance of an instanced draw reads (attributes 3 to 12 of the surface program).
 struct Instance {
     float model[16];
     float color[4];
     float normalMat[9];
+    float detail[4];     // the material kind's layer (-1 plain); the rest unused
+    float occlusion[4];  // the low corners' darkness
 };
-constexpr GLuint kInstanceAttrib = 3, kInstanceAttribCount = 8;
+constexpr GLuint kInstanceAttrib = 3, kInstanceAttribCount = 10;
 
 // A run of draw items that one instanced call draws: same mesh and the same surface state.
 struct Batch {
     GpuMesh* mesh;
     const DrawItem* item;  // the first; its material gives the state
-    int program;           // index into the surface programs: lit * 3 + shadow mode
+    int program;           // index into the surface programs: detail * 6 + lit * 3 + shadow mode
     size_t first, count;   // instances
 };
 
@@ -505,14 +507,14 @@ private:
 
     // The surface program of a variant, built the first time it is asked for; null (with
     // one error log) when the driver refuses it.
-    SurfaceProgram* surfaceProgram(bool lit, int mode) {
+    SurfaceProgram* surfaceProgram(bool lit, int mode, bool detail) {
         int taps = mode == 2 ? setup_.preset.softShadowTaps : 0;
-        int key = (lit ? 1000 : 0) + mode * 100 + taps;
+        int key = (detail ? 10000 : 0) + (lit ? 1000 : 0) + mode * 100 + taps;
         auto [it, fresh] = surface_.try_emplace(key);
         SurfaceProgram& p = it->second;
         if (fresh) {
             std::string error;
-            if (!buildSurface(p, {lit, mode, taps == 4 ? 4 : 9}, error))
+            if (!buildSurface(p, {lit, mode, taps == 4 ? 4 : 9, detail}, error))
                 logError(fmt::format("A surface shader could not be built: {}", error));
         }
         return p.id ? &p : nullptr;
@@ -569,12 +571,14 @@ private:
     }
 
     bool buildSurface(SurfaceProgram& p, const SurfaceVariant& v, std::string& error) {
-        p.id = buildProgram(surfaceVertexSource(), surfaceFragmentSource(v), error);
+        p.id = buildProgram(surfaceVertexSource(v), surfaceFragmentSource(v), error);
         if (!p.id) return false;
-        // Texture units are fixed: the main texture on 0, the shadow map on 1.
+        // Texture units are fixed: the main texture on 0, the shadow map on 1, the detail maps on 2.
         glUseProgram(p.id);
         glUniform1i(glGetUniformLocation(p.id, "uMainTex"), 0);
         glUniform1i(glGetUniformLocation(p.id, "uShadowMap"), 1);
+        glUniform1i(glGetUniformLocation(p.id, "uDetail"), 2);
+        p.mainTexOn = glGetUniformLocation(p.id, "uMainTexOn");
         auto u = [&](const char* n) { return glGetUniformLocation(p.id, n); };
         p.viewProj = u("uViewProj");
         p.mainST = u("uMainST");
@@ -634,12 +638,12 @@ private:
         glDepthMask(GL_TRUE);
     }
 
-    // The surface program an item is drawn with: lit * 3 + shadow mode.
+    // The surface program an item is drawn with: detail * 6 + lit * 3 + shadow mode.
     static int programFor(const DrawItem& item, const SunData& sun) {
         const Material& mat = *item.material;
         bool lit = mat.kind == MaterialKind::Lit;
         int mode = lit && item.receiveShadows && !mat.transparent() ? sun.shadowMode : 0;
-        return (lit ? 1 : 0) * 3 + mode;
+        return (item.detailLayer >= 0 ? 6 : 0) + (lit ? 1 : 0) * 3 + mode;
     }
 
     // Items drawn alike: same mesh, program, texture, texture offset and scale, and blend.
@@ -697,6 +701,9 @@ private:
         } else {
             std::memset(in.normalMat, 0, sizeof in.normalMat);
         }
+        in.detail[0] = static_cast<float>(item.detailLayer);
+        in.detail[1] = in.detail[2] = in.detail[3] = 0;
+        std::memcpy(in.occlusion, glm::value_ptr(item.occlusion), sizeof in.occlusion);
     }
 
     void uploadInstances() {
@@ -721,6 +728,8 @@ private:
         for (GLuint c = 0; c < 3; ++c)
             glVertexAttribPointer(kInstanceAttrib + 5 + c, 3, GL_FLOAT, GL_FALSE, stride,
                                   at(offsetof(Instance, normalMat) + c * 3 * sizeof(float)));
+        glVertexAttribPointer(kInstanceAttrib + 8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, detail)));
+        glVertexAttribPointer(kInstanceAttrib + 9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, occlusion)));
         glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(b.count));
         ++drawCalls_;
@@ -774,9 +783,10 @@ private:
     void drawSurfaceBatch(const Batch& b, const ViewData& view, const Mat4& viewProj, const Environment& env,
                           const SunData& sun, const std::vector<PointLightData>& points) {
         const Material& mat = *b.item->material;
-        bool lit = b.program >= 3;
+        bool detail = b.program >= 6;
+        bool lit = b.program % 6 >= 3;
         int mode = b.program % 3;
-        SurfaceProgram* program = surfaceProgram(lit, mode);
+        SurfaceProgram* program = surfaceProgram(lit, mode, detail);
         if (!program) return;
         SurfaceProgram& p = *program;
         glUseProgram(p.id);
@@ -789,6 +799,12 @@ private:
         glUniform1f(p.additive, mat.blend == BlendMode::Additive ? 1.f : 0.f);
         auto tex = mat.mainTexture();
         bindTexture(0, tex ? *tex : *white_);
+        if (detail) {
+            // Plain white main textures are left out: the detail maps are then the one look-up.
+            glUniform1f(p.mainTexOn, tex ? 1.f : 0.f);
+            bindDetailMaps();
+            glActiveTexture(GL_TEXTURE0);
+        }
         drawInstanced(b);
     }
 
@@ -927,6 +943,43 @@ private:
         }
     }
 
+    // The material kinds' maps on unit 2 as a layered texture, always sampled through its
+    // mipmaps (the chain is built once, at upload): a 2 m repeat seen from afar would
+    // shimmer without them. Presets without trilinear filtering take the nearest level.
+    void bindDetailMaps() {
+        if (!setup_.detailMaps && !flatDetail_)
+            flatDetail_ = std::make_shared<Texture>(1, 1, TextureFormat::Rg8, std::vector<uint8_t>{128, 128});
+        const Texture& texture = setup_.detailMaps ? *setup_.detailMaps : *flatDetail_;
+        GpuTexture& g = textures_[texture.id()];
+        g.lastUsed = frame_;
+        glActiveTexture(GL_TEXTURE2);
+        glBindSampler(2, 0);
+        bool fresh = !g.id;
+        if (fresh) glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, g.id);
+        if (fresh || g.version != texture.version()) {
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RG8, texture.width(), texture.height(), texture.layers(), 0, GL_RG,
+                         GL_UNSIGNED_BYTE, texture.pixels().data());
+            glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            g.version = texture.version();
+            g.hasMips = true;
+            g.filterKey = -1;
+        }
+        int key = (setup_.preset.mipmaps ? 1 : 0) | (static_cast<int>(setup_.preset.anisotropy) << 3);
+        if (g.filterKey != key) {
+            glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                            setup_.preset.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+            if (maxAnisotropy_ > 1)
+                glTexParameterf(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                                std::clamp(setup_.preset.anisotropy, 1.f, maxAnisotropy_));
+            g.filterKey = key;
+        }
+    }
+
     void freeMesh(GpuMesh& m) {
         glDeleteVertexArrays(1, &m.vao);
         glDeleteBuffers(1, &m.vbo);
@@ -976,6 +1029,7 @@ private:
     GLuint shadowTex_ = 0, shadowFbo_ = 0;
     int shadowSize_ = 0;
     std::shared_ptr<Texture> white_;
+    std::shared_ptr<Texture> flatDetail_;  // when no maps came: leaves colours as they are
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     Target scene_, resolve_, screen_;

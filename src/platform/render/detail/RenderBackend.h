@@ -13,6 +13,7 @@
 
 class Mesh;
 class Material;
+class Texture;
 
 struct DrawItem {
     const Mesh* mesh = nullptr;
@@ -22,6 +23,8 @@ struct DrawItem {
     bool castShadows = true;
     bool receiveShadows = true;
     float viewDepth = 0;  // for sorting transparent surfaces
+    int detailLayer = -1;  // the material kind's layer of the detail maps; -1 plain
+    Vec4 occlusion{0};     // the low corners' darkness (MeshRenderer::occlusion)
 };
 
 struct PointLightData {
@@ -67,6 +70,8 @@ struct ViewData {
 struct FrameSetup {
     int screenWidth = 1, screenHeight = 1;
     QualityPreset preset;
+    // The material kinds' detail maps (DetailMaps.h); set when some item has a kind.
+    const Texture* detailMaps = nullptr;
 };
 
 class RenderBackend {
