@@ -18,11 +18,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/RouteFollower.h"
+#include "support/TempFolder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -78,10 +80,11 @@ public:
         bool starter = true;
         std::string lang = "en";
         bool pictures = false;
+        std::string assets = BR_ASSET_DIR;
     };
 
     explicit HubPlay(Start start)
-        : play("", BR_ASSET_DIR,
+        : play("", start.assets,
                start.pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720} : DisplaySetup{},
                [&](CommandLine& o) {
                    o.lang = start.lang;
@@ -152,11 +155,10 @@ GameData finishedUpTo(int level, bool tutorialComplete = true) {
 }
 
 TEST(HubPlay, ANewGameOpensOnlyPortalOneAndPlaysTheWholeIntro) {
-    HubPlay h({});  // no save and no "starter": the very first start
+    HubPlay h({.record = GameData(1, 1, false)});  // a new game, as the menu makes it
     ASSERT_TRUE(h.loaded);
     h.play.frames(2);
-    GameData made = h.saved();
-    EXPECT_EQ(made, GameData(1, 1, false)) << "a new game's record";
+    EXPECT_EQ(h.saved(), GameData(1, 1, false)) << "the hub writes nothing before the intro ends";
     EXPECT_EQ(h.openPortals(), std::vector<int>{1});
     EXPECT_TRUE(h.shown("Intro"));
     EXPECT_FALSE(h.shown("FreeLookCameraRig"));
@@ -350,12 +352,19 @@ TEST(HubPlay, TheNextLevelsPortalOpensOnceTheLastLevelFinishedHasATime) {
 }
 
 TEST(HubPlay, WithoutAStarterKeyNoPortalOpens) {
+    // The menu makes the first record and "starter"; the hub never does.
+    HubPlay none({.starter = false});
+    none.play.frames(2);
+    EXPECT_FALSE(std::filesystem::exists(none.savePath())) << "no record made in the hub";
+    EXPECT_FALSE(none.play.engine().services().get<PreferenceStore>().hasKey("starter"));
+    EXPECT_EQ(none.openPortals(), std::vector<int>{});
+
     HubPlay h({.record = finishedUpTo(4), .starter = false});
     h.play.frames(2);
-    // The first-run record is made only when no game was made before: here one was,
-    // so the record is kept and the hub opens what it says.
     EXPECT_EQ(h.saved(), finishedUpTo(4));
-    EXPECT_EQ(h.openPortals(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(h.openPortals(), std::vector<int>{}) << "a record without the menu's \"starter\" opens nothing";
+    EXPECT_EQ(h.hub().MaxLevel, 0);
+    EXPECT_EQ(h.play.errorCount(), 0u);
 }
 
 TEST(HubPlay, APortalShowsTheLevelsBestTimeAndDateInTheChosenLanguage) {
@@ -396,13 +405,37 @@ TEST(HubPlay, APortalShowsTheLevelsBestTimeAndDateInTheChosenLanguage) {
     }
 }
 
+// The game's assets as they were while Level9 was still being made: the build list of
+// tests/fixtures/hub without it, and no Level9 files; everything else is the real game.
+struct AssetsWithoutLevel9 {
+    TempFolder folder;
+    AssetsWithoutLevel9() {
+        namespace fs = std::filesystem;
+        const fs::path real = BR_ASSET_DIR;
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
+        fs::create_directory(folder.path / "scenes");
+        for (const auto& entry : fs::directory_iterator(real / "scenes")) {
+            std::string name = entry.path().filename().string();
+            if (name == "build.json" || name.starts_with("Level9.")) continue;
+            fs::create_symlink(entry.path(), folder.path / "scenes" / name);
+        }
+        fs::copy_file(fs::path(BR_TEST_FIXTURES) / "hub" / "build.json", folder.path / "scenes" / "build.json");
+    }
+    std::string path() const { return folder.path.string(); }
+};
+
 TEST(HubPlay, APortalToALevelNotBuiltYetSaysSoAndKeepsThePlayerInTheHub) {
-    HubPlay h({.record = finishedUpTo(22), .lang = "it"});
+    AssetsWithoutLevel9 assets;
+    HubPlay h({.record = finishedUpTo(22), .lang = "it", .assets = assets.path()});
+    ASSERT_TRUE(h.loaded);
     h.play.seconds(0.5f);
-    int missing = 0;
-    for (int level = 22; level >= 1 && !missing; --level)
-        if (!h.hub().SceneExists(HubController::LevelScene(level))) missing = level;
-    if (!missing) GTEST_SKIP() << "every level is built";
+    std::vector<int> missingLevels;
+    for (int level = 1; level <= 22; ++level)
+        if (!h.hub().SceneExists(HubController::LevelScene(level))) missingLevels.push_back(level);
+    ASSERT_EQ(missingLevels, std::vector<int>{9});
+    const int missing = 9;
+    ASSERT_TRUE(h.shown(portalPath(missing))) << "the portal opens as for any level";
     h.walkInto(missing);
     ASSERT_TRUE(h.shown(kInfo));
     EXPECT_TRUE(h.shown(kBox + "/Not There Yet"));
@@ -494,7 +527,7 @@ TEST(HubPlay, APortalWithoutASignStillOpensItsPanelAndASecondExitChangesNothing)
 // The player's way: the intro skipped, a walk to portal 1, Play, Level1 finished, on to
 // Level2 from the completion panel, Level2 finished, back to the hub.
 TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
-    HubPlay h({});
+    HubPlay h({.record = GameData(1, 1, false)});
     ASSERT_TRUE(h.loaded);
     h.play.seconds(1);
     h.key("Return");  // skip

@@ -3,6 +3,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/MenuGameManager.h"
 #include "game/localization/LanguageManager.h"
+#include "platform/sdk/GamesPlatform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
 #include "platform/render/RenderService.h"
@@ -207,6 +208,22 @@ TEST(LevelPlay, NextLevelGoesFromLevel1ToLevel2AndLevel2CanBeFinished) {
     GameData saved = p.savedRecord();
     EXPECT_EQ(saved.levelcomplete, 2);
     EXPECT_EQ(saved.LevelsData->size(), 2u);
+}
+
+// Every level's first frame makes the games service the active platform again (a
+// level started on its own, or after the menu, finds it active).
+TEST(LevelPlay, EachLevelsFirstFrameActivatesTheGamesService) {
+    LevelPlay p("Level1");
+    GamesPlatform& games = p.play.engine().services().get<GamesPlatform>();
+    EXPECT_FALSE(games.isActive()) << "nothing activated it before the level";
+    p.play.frames(1);
+    EXPECT_TRUE(games.isActive());
+    EXPECT_EQ(games.activations(), 1);
+    p.play.frames(30);
+    EXPECT_EQ(games.activations(), 1) << "once, on the first frame";
+    p.play.engine().scenes().loadSceneNow("Level2");
+    p.play.frames(2);
+    EXPECT_EQ(games.activations(), 2);
 }
 
 TEST(LevelPlay, OnlyABetterTimeReplacesTheStoredOne) {
