@@ -105,6 +105,13 @@ def ghost_toggle(y):
                               wrap=False, id="ghostlabel")])
 
 
+def complete_panel(extra):
+    p = panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
+              "complete", extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True)
+    p["components"].append({"type": "LevelRecordLines", "bestTime": "#recordbest", "newRecord": "#newrecord"})
+    return p
+
+
 def level_ui():
     principal = ui("Panel Principal", rect((0, 0), (1, 1)), id="principal", children=[
         ui("Counter Box", rect((0, 1), (0, 1), (40, -40), (520, 150), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
@@ -139,6 +146,14 @@ def level_ui():
         # The level's clock, hidden: its text becomes the completion panel's result.
         ui("Clock", rect((0.5, 1), (0.5, 1), (0, -60), (300, 80)),
            {"type": "RichTextLabel", "fontSize": 56, "enabled": False}, {"type": "LevelClockLabel"}, id="clock"),
+        # The running clock beside the counter: minutes, seconds and hundredths.
+        ui("Running Clock Box", rect((0, 1), (0, 1), (580, -40), (340, 150), pivot=(0, 1)),
+           {"type": "Image", "color": "#101820B0"}, children=[
+               ui("Running Clock", rect((0, 0), (1, 1), (0, 0), (-30, -20)),
+                  {"type": "RichTextLabel", "fontSize": 68, "color": "#FFFFFF", "alignment": "MiddleCenter", "bold": True,
+                   "raycastTarget": False, "bestFit": True, "minFontSize": 40, "wrap": False},
+                  {"type": "LevelClockLabel", "hundredths": True}, id="runningclock"),
+           ]),
     ])
     principal["children"][2]["children"][0]["components"][1]["text"] = "II"
     # The result on a box of its own: the celebration's balloons fly behind it, never
@@ -153,6 +168,16 @@ def level_ui():
     # The result's texts grow with their box.
     for text in complete_extra[1:]:
         text["components"].append(COMPLETE_RESULT)
+    # Below the result, on a box of its own: the best time after this run, and "New
+    # record" when it beat the stored one (LevelRecordLines fills both).
+    complete_extra.append(
+        ui("Record Box", rect((0.5, 0.5), (0.5, 0.5), (0, 55), (700, 140)), {"type": "Image", "color": "#151D27"},
+           COMPLETE_RESULT, children=[
+               label("Best Time Result", None, rect((0.5, 1), (0.5, 1), (0, -38), (660, 64)), size=44, fit=28, wrap=False,
+                     id="recordbest"),
+               label("New Record", "ui_new_record", rect((0.5, 0), (0.5, 0), (0, 38), (660, 64)), size=48, bold=True,
+                     color="#FFD23F", fit=28, wrap=False, id="newrecord"),
+           ]))
     gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48,
                             fit=30)]
     canvas = ui("Canvas", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0},
@@ -166,8 +191,7 @@ def level_ui():
                           after=[ghost_toggle(-350)]),
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra),
-                    panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
-                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True),
+                    complete_panel(complete_extra),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
                            ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"},
