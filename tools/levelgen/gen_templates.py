@@ -279,18 +279,24 @@ write("FallVolume", {
     "name": "FallVolume", "components": [{"type": "BoxCollider", "isTrigger": True, "size": [300, 4, 300]},
                                           {"type": "FallDetecter"}]})
 
-write("Founder", {
+FOUNDER = ({
     "_comment": "A signpost with a hint: standing next to it opens the level's dialog. The scene sets keytext "
                 "and DialogManager.",
     "name": "Founder",
     "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 2.2, "center": [0, 1, 0]},
                    {"type": "FounderInteraction"}],
     "children": [
-        # The post stands behind the board, so nothing covers the board's face (-Z).
-        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18), collider=True),
+        # The post stands behind the board, so nothing covers the board's face (-Z). Its
+        # collider is the whole cylinder (2 units high), on up to the board's top: the
+        # camera rig pulls in in front of the sign, not through its board.
+        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18)),
         mesh("Board", "Cube", "#F2D7A0", (0, 1.55, 0), (1.3, 0.75, 0.1)),
         mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
     ]})
+
+POST = FOUNDER["children"][0]
+POST["components"].append({"type": "BoxCollider", "size": [1, 2.4, 1], "center": [0, 0.2, 0]})
+write("Founder", FOUNDER)
 
 write("GameHelpers", {"name": "GameHelpers", "components": [{"type": "GameHelpers", "audioSource": "SoundObject"}]})
 
