@@ -9,7 +9,7 @@ SECONDS ?= 60
 FRAMES ?= 300000
 SEED ?= 1
 
-.PHONY: deps configure build play test test-asan bench fuzz soak install package clean
+.PHONY: deps configure build build-game play test test-asan bench fuzz soak install package clean
 
 deps:
 	@scripts/install-deps
@@ -20,9 +20,16 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-play: build
+# Only what the game needs (the CMake target "game": button-rush and button-rush-save);
+# `make test` builds the tests.
+build-game: configure
+	@cmake --build --preset $(PRESET) --target game -j $(JOBS)
+
+play: build-game
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_VIDEODRIVER" ]; then \
-	  echo "No display found: starting headless (--headless)"; \
+	  echo "No display found: running the game headless (--headless: no window, no sound)."; \
+	  echo "It plays from the boot scene on with no one at the controls and prints its log here."; \
+	  echo "Press Ctrl+C to stop it, or give it a length: make play ARGS=\"--frames 600\"."; \
 	  $(BUILD_DIR)/button-rush --headless $(ARGS); \
 	else \
 	  $(BUILD_DIR)/button-rush $(ARGS); \

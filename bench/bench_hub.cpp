@@ -65,6 +65,9 @@ int main(int argc, char**) {
     // every later visit.
     for (int round = 1; round <= 2; ++round) {
         std::printf("round %d\n", round);
+        // A new game as the menu makes it.
+        writeGameDataWithBackup(play.dataDir().string() + "/save.dat", GameData(1, 1, false));
+        play.engine().services().get<PreferenceStore>().setInt("starter", 1);
         measure(play, "Hub", "Hub, new game (intro)", frames);
         measure(play, "Level1", "Level1", frames);
         GameData all(22, 22, true);

@@ -199,6 +199,30 @@ TEST(FrontendPlay, TheCreditsCloseByThemselvesAndOnTheBackInput) {
     EXPECT_TRUE(credits->activeSelf());
 }
 
+// The credits move by time: a second of them covers the same height at 30, 60 and 144
+// frames a second.
+TEST(FrontendPlay, TheCreditsScrollAtTheSamePaceAtAnyFrameRate) {
+    float covered[3] = {};
+    const float rates[] = {30, 60, 144};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(rates[i]);
+        TempFolder folder;
+        ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));
+        play.script("0.2 key down Return\n0.3 key up Return\n");
+        play.seconds(0.6f);
+        press(play, "Canvas/Main Panel/Credits");
+        play.frames(2);
+        auto& controller = *play.find("Canvas/Panel Credits")->getComponent<CreditsControllers>();
+        play.setFrameTime(1.0f / rates[i]);
+        float from = controller.initposition;
+        play.seconds(2);
+        covered[i] = controller.initposition - from;
+        EXPECT_GT(covered[i], 0);
+    }
+    EXPECT_NEAR(covered[0], covered[1], covered[1] * 0.02f);
+    EXPECT_NEAR(covered[2], covered[1], covered[1] * 0.02f);
+}
+
 TEST(FrontendPlay, TheOptionsSlideTheMainPanelAwayAndBLeavesThem) {
     TempFolder folder;
     ScenePlay play("Menu", BR_ASSET_DIR, {}, inFolder(folder));

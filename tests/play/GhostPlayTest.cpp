@@ -8,6 +8,7 @@
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/storage/Files.h"
@@ -170,6 +171,36 @@ TEST(GhostPlay, ThePreferenceHidesAndShowsTheGhost) {
     p.ghosts().setShown(false);
     EXPECT_FALSE(p.ghosts().ghostBody()->activeInHierarchy());
     EXPECT_FALSE(ghost::shown(p.play.engine()));
+}
+
+// A ghost near the lens fades away instead of filling the screen, and comes back as the
+// camera leaves it.
+TEST(GhostPlay, TheGhostFadesAsTheCameraNearsIt) {
+    GhostPlay p;
+    p.play.seconds(0.5f);
+    ASSERT_TRUE(p.runRoute());
+    p.restart();
+    p.play.seconds(0.5f);
+    GameObject* body = p.ghosts().ghostBody();
+    ASSERT_NE(body, nullptr);
+    std::vector<std::pair<MeshRenderer*, float>> parts;
+    for (MeshRenderer* r : body->getComponentsInChildren<MeshRenderer>()) parts.emplace_back(r, r->color.a);
+    ASSERT_FALSE(parts.empty());
+    p.level().Pause();  // the replay holds still; the camera still looks
+    Transform& lens = Camera::main(p.play.engine())->transform();
+    const struct {
+        float metres;  // in front of the lens, the ghost's middle
+        float most, least;  // its parts' opacity against their own
+    } cases[] = {{0.5f, 0.0f, 0.01f}, {1.75f, 0.3f, 0.7f}, {4.0f, 1.0f, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.metres);
+        body->transform().setPosition(lens.position() + lens.forward() * c.metres - Vec3(0, 0.65f, 0));
+        p.play.frames(2);
+        for (auto [r, alpha] : parts) {
+            EXPECT_GE(r->color.a, alpha * c.most - 1e-4f);
+            EXPECT_LE(r->color.a, alpha * c.least + 1e-4f);
+        }
+    }
 }
 
 // The pause panel's switch: Resume still takes the selection, the switch lies below

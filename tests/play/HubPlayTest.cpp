@@ -14,13 +14,19 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/RouteFollower.h"
+#include "support/TempFolder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -31,20 +37,54 @@ const std::string kDialog = "Hub UI/Canvas/Dialog/Panel Dialog";
 
 std::string portalPath(int level) { return fmt::format("LevelSelector/Portal {:02d}", level); }
 
+// A record as a player's game leaves it, written with the shipped tool: levels 1 to
+// `finished` each with a time, except `untimed`.
+std::string recordJson(int finished, int current, std::optional<int> untimed = std::nullopt) {
+    std::string levels;
+    for (int id = 1; id <= finished; ++id) {
+        if (untimed == id) continue;
+        if (!levels.empty()) levels += ",";
+        levels += fmt::format(R"({{"id": {}, "displaySeconds": {}.0, "displayMinutes": 0.0, "datebeat": "2026-01-0{}"}})",
+                              id, 20 + id, 1 + id % 9);
+    }
+    return fmt::format(R"({{"class": "GameData", "levelcomplete": {}, "CurrentLevel": {}, "tutorialComplete": true,
+                           "LevelsData": [{}], "SkinSave": []}})",
+                       finished, current, levels);
+}
+
+// save.dat written from JSON by button-rush-save, as a player or a maintainer does it.
+void writeWithSaveTool(const std::string& path, const std::string& json) {
+    std::string command = fmt::format("'{}' write '{}'", BR_SAVE_TOOL, path);
+    FILE* tool = popen(command.c_str(), "w");
+    if (!tool) {
+        ADD_FAILURE() << "cannot run " << command;
+        return;
+    }
+    std::fputs(json.c_str(), tool);
+    EXPECT_EQ(pclose(tool), 0) << command;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The hub as the game starts it, headless. The save and the preferences are written
 // before the scene loads, as an earlier run would have left them.
 class HubPlay {
 public:
     struct Start {
         std::optional<GameData> record{};
+        std::optional<std::string> saveJson{};  // written by button-rush-save instead
         std::optional<int> lastLevel{};
         bool starter = true;
         std::string lang = "en";
         bool pictures = false;
+        std::string assets = BR_ASSET_DIR;
     };
 
     explicit HubPlay(Start start)
-        : play("", BR_ASSET_DIR,
+        : play("", start.assets,
                start.pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720} : DisplaySetup{},
                [&](CommandLine& o) {
                    o.lang = start.lang;
@@ -54,8 +94,9 @@ public:
           route(play, [this] { return play.engine().findWithTag("Player"); }) {
         LanguageManager::reset();
         if (start.record) writeGameDataWithBackup(savePath(), *start.record);
+        if (start.saveJson) writeWithSaveTool(savePath(), *start.saveJson);
         auto& prefs = play.engine().services().get<PreferenceStore>();
-        if (start.starter && start.record) prefs.setInt("starter", 1);
+        if (start.starter && (start.record || start.saveJson)) prefs.setInt("starter", 1);
         if (start.lastLevel) prefs.setInt("LastLevel", *start.lastLevel);
         loaded = play.engine().scenes().loadSceneNow("Hub");
     }
@@ -114,11 +155,10 @@ GameData finishedUpTo(int level, bool tutorialComplete = true) {
 }
 
 TEST(HubPlay, ANewGameOpensOnlyPortalOneAndPlaysTheWholeIntro) {
-    HubPlay h({});  // no save and no "starter": the very first start
+    HubPlay h({.record = GameData(1, 1, false)});  // a new game, as the menu makes it
     ASSERT_TRUE(h.loaded);
     h.play.frames(2);
-    GameData made = h.saved();
-    EXPECT_EQ(made, GameData(1, 1, false)) << "a new game's record";
+    EXPECT_EQ(h.saved(), GameData(1, 1, false)) << "the hub writes nothing before the intro ends";
     EXPECT_EQ(h.openPortals(), std::vector<int>{1});
     EXPECT_TRUE(h.shown("Intro"));
     EXPECT_FALSE(h.shown("FreeLookCameraRig"));
@@ -196,6 +236,40 @@ TEST(HubPlay, SkippingAtAnyStageGivesControlBackAndTheIntroNeverPlaysAgain) {
     }
 }
 
+// A skip hands the character over where it stands: the walk stops there, on the path,
+// and a stick held through the skip walks it on the frame after.
+TEST(HubPlay, SkippingTheWalkStandsTheCharacterOnThePathUnderThePlayersControl) {
+    HubPlay h({.record = GameData(1, 1, false)});
+    ASSERT_TRUE(h.loaded);
+    h.play.seconds(1.5f);  // a third of the way along the walk
+    GameObject& p = h.player();
+    Vec3 front = h.play.find("Intro/Front")->transform().position();
+    h.play.script("0.0 key down W\n0.0 key down Return\n0.05 key up Return\n");
+    h.play.frames(3);
+    ASSERT_FALSE(h.shown("Intro"));
+    EXPECT_FALSE(Tweens::of(h.play.engine()).isTweening(p)) << "the walk stopped with the skip";
+    Vec3 atSkip = p.transform().position();
+    // The walk would have ended 3.5 s after the start; watch the feet well past that.
+    float lowest = atSkip.y;
+    auto watch = [&](float seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            h.play.frames(1);
+            lowest = std::min(lowest, p.transform().position().y);
+        }
+    };
+    watch(1.0f);
+    Vec3 after = p.transform().position();
+    h.play.script("0.0 key up W\n");
+    watch(3.0f);
+    EXPECT_GT(glm::length(Vec3(after.x - atSkip.x, 0, after.z - atSkip.z)), 1.0f) << "W held through the skip walks";
+    EXPECT_GT(h.distanceTo(front), 0.5f) << "not dragged on to the walk's end";
+    // On the path: the feet never below the ground's top (0), as anywhere on the island.
+    EXPECT_GT(lowest, -0.03f) << "sunk into the path";
+    EXPECT_NEAR(p.transform().position().y, 0.0f, 0.03f);
+    EXPECT_TRUE(p.getComponent<SimpleCharacterControl>()->m_isGrounded);
+    EXPECT_EQ(h.play.errorCount(), 0u);
+}
+
 TEST(HubPlay, FinishedLevelsOpenTheirPortalsAndPlaceTheCharacter) {
     const struct {
         int finished;
@@ -218,7 +292,7 @@ TEST(HubPlay, FinishedLevelsOpenTheirPortalsAndPlaceTheCharacter) {
         h.play.frames(3);
         std::vector<int> expected;
         for (int i = 1; i <= c.finished; ++i) expected.push_back(i);
-        EXPECT_EQ(h.openPortals(), expected) << "the next level is reached from the completion panel";
+        EXPECT_EQ(h.openPortals(), expected) << "no stored time for the last level finished: no further portal";
         EXPECT_EQ(h.hub().MaxLevel, c.finished);
         EXPECT_LT(h.distanceTo(h.spot(c.standsAt, c.spot)), 0.1f);
         EXPECT_EQ(h.shown("Game Complete"), c.finished == 22);
@@ -226,13 +300,72 @@ TEST(HubPlay, FinishedLevelsOpenTheirPortalsAndPlaceTheCharacter) {
     }
 }
 
+// Finishing a level opens its successor's portal: the hub opens one more portal than
+// levels finished once the highest one finished has a stored time, without writing
+// anything new to the record. A "LastLevel" naming a portal still shut leaves the
+// character at the last open portal, never on an empty pad.
+TEST(HubPlay, TheNextLevelsPortalOpensOnceTheLastLevelFinishedHasATime) {
+    const struct {
+        const char* what;
+        int finished, current;
+        std::optional<int> untimed, lastLevel;
+        int open, standsAt;
+        const char* spot;
+    } cases[] = {
+        {"finished level 5 and quit at its panel", 5, 5, std::nullopt, std::nullopt, 6, 5, "Finish Spot"},
+        {"finished level 5 and went back to the map", 5, 5, std::nullopt, 5, 6, 5, "Places"},
+        {"entered level 6 by Next and left it by its menu", 5, 5, std::nullopt, 6, 6, 6, "Places"},
+        {"level 5 finished without a time", 5, 5, 5, std::nullopt, 5, 5, "Finish Spot"},
+        {"LastLevel names shut portal 6", 5, 5, 5, 6, 5, 5, "Places"},
+        {"replayed level 2, LastLevel names shut portal 9", 3, 2, std::nullopt, 9, 4, 4, "Places"},
+        {"a new game's record", 1, 1, 1, std::nullopt, 1, 1, "Finish Spot"},
+        {"finished level 21", 21, 21, std::nullopt, std::nullopt, 22, 21, "Finish Spot"},
+        {"finished every level", 22, 22, std::nullopt, 22, 22, 22, "Places"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubPlay h({.saveJson = recordJson(c.finished, c.current, c.untimed), .lastLevel = c.lastLevel});
+        std::string before = fileBytes(h.savePath());
+        ASSERT_TRUE(h.loaded);
+        h.play.frames(3);
+        std::vector<int> expected;
+        for (int level = 1; level <= c.open; ++level) expected.push_back(level);
+        EXPECT_EQ(h.openPortals(), expected);
+        EXPECT_EQ(h.hub().MaxLevel, c.finished) << "levels finished, as the record says";
+        EXPECT_LT(h.distanceTo(h.spot(c.standsAt, c.spot)), 0.1f);
+        EXPECT_EQ(h.shown("Game Complete"), c.finished == 22);
+        EXPECT_FALSE(h.shown(kInfo));
+        EXPECT_EQ(fileBytes(h.savePath()), before) << "save.dat is read, never written";
+        EXPECT_EQ(h.play.errorCount(), 0u);
+    }
+
+    // The new portal leads into its level.
+    HubPlay h({.saveJson = recordJson(5, 5)});
+    ASSERT_TRUE(h.loaded);
+    h.play.seconds(0.5f);
+    h.walkInto(6);
+    ASSERT_TRUE(h.shown(kInfo));
+    EXPECT_EQ(h.hub().LevelEnter, 6);
+    EXPECT_FALSE(h.shown(kBox + "/Best Time")) << "not finished yet";
+    h.play.script("0.0 pad button 0 a down\n0.05 pad button 0 a up\n");
+    h.play.seconds(2);
+    EXPECT_EQ(h.play.engine().scenes().activeSceneName(), "Level6");
+}
+
 TEST(HubPlay, WithoutAStarterKeyNoPortalOpens) {
+    // The menu makes the first record and "starter"; the hub never does.
+    HubPlay none({.starter = false});
+    none.play.frames(2);
+    EXPECT_FALSE(std::filesystem::exists(none.savePath())) << "no record made in the hub";
+    EXPECT_FALSE(none.play.engine().services().get<PreferenceStore>().hasKey("starter"));
+    EXPECT_EQ(none.openPortals(), std::vector<int>{});
+
     HubPlay h({.record = finishedUpTo(4), .starter = false});
     h.play.frames(2);
-    // The first-run record is made only when no game was made before: here one was,
-    // so the record is kept and the hub opens what it says.
     EXPECT_EQ(h.saved(), finishedUpTo(4));
-    EXPECT_EQ(h.openPortals(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(h.openPortals(), std::vector<int>{}) << "a record without the menu's \"starter\" opens nothing";
+    EXPECT_EQ(h.hub().MaxLevel, 0);
+    EXPECT_EQ(h.play.errorCount(), 0u);
 }
 
 TEST(HubPlay, APortalShowsTheLevelsBestTimeAndDateInTheChosenLanguage) {
@@ -273,13 +406,37 @@ TEST(HubPlay, APortalShowsTheLevelsBestTimeAndDateInTheChosenLanguage) {
     }
 }
 
+// The game's assets as they were while Level9 was still being made: the build list of
+// tests/fixtures/hub without it, and no Level9 files; everything else is the real game.
+struct AssetsWithoutLevel9 {
+    TempFolder folder;
+    AssetsWithoutLevel9() {
+        namespace fs = std::filesystem;
+        const fs::path real = BR_ASSET_DIR;
+        for (const auto& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), folder.path / entry.path().filename());
+        fs::create_directory(folder.path / "scenes");
+        for (const auto& entry : fs::directory_iterator(real / "scenes")) {
+            std::string name = entry.path().filename().string();
+            if (name == "build.json" || name.starts_with("Level9.")) continue;
+            fs::create_symlink(entry.path(), folder.path / "scenes" / name);
+        }
+        fs::copy_file(fs::path(BR_TEST_FIXTURES) / "hub" / "build.json", folder.path / "scenes" / "build.json");
+    }
+    std::string path() const { return folder.path.string(); }
+};
+
 TEST(HubPlay, APortalToALevelNotBuiltYetSaysSoAndKeepsThePlayerInTheHub) {
-    HubPlay h({.record = finishedUpTo(22), .lang = "it"});
+    AssetsWithoutLevel9 assets;
+    HubPlay h({.record = finishedUpTo(22), .lang = "it", .assets = assets.path()});
+    ASSERT_TRUE(h.loaded);
     h.play.seconds(0.5f);
-    int missing = 0;
-    for (int level = 22; level >= 1 && !missing; --level)
-        if (!h.hub().SceneExists(HubController::LevelScene(level))) missing = level;
-    if (!missing) GTEST_SKIP() << "every level is built";
+    std::vector<int> missingLevels;
+    for (int level = 1; level <= 22; ++level)
+        if (!h.hub().SceneExists(HubController::LevelScene(level))) missingLevels.push_back(level);
+    ASSERT_EQ(missingLevels, std::vector<int>{9});
+    const int missing = 9;
+    ASSERT_TRUE(h.shown(portalPath(missing))) << "the portal opens as for any level";
     h.walkInto(missing);
     ASSERT_TRUE(h.shown(kInfo));
     EXPECT_TRUE(h.shown(kBox + "/Not There Yet"));
@@ -371,11 +528,11 @@ TEST(HubPlay, APortalWithoutASignStillOpensItsPanelAndASecondExitChangesNothing)
 // The player's way: the intro skipped, a walk to portal 1, Play, Level1 finished, on to
 // Level2 from the completion panel, Level2 finished, back to the hub.
 TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
-    HubPlay h({});
+    HubPlay h({.record = GameData(1, 1, false)});
     ASSERT_TRUE(h.loaded);
     h.play.seconds(1);
-    h.key("Return");    // skip
-    h.play.seconds(4);  // the opening walk runs to its end
+    h.key("Return");  // skip
+    h.play.frames(3);
     ASSERT_TRUE(h.controlEnabled());
     Vec3 portal = h.play.find(portalPath(1))->transform().position();
     Vec3 places = h.spot(1, "Places");
@@ -409,7 +566,7 @@ TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
     h.play.seconds(2);
     ASSERT_EQ(h.play.engine().scenes().activeSceneName(), "Hub");
     h.play.frames(2);
-    EXPECT_EQ(h.openPortals(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(h.openPortals(), (std::vector<int>{1, 2, 3})) << "Level3's portal opens with Level2's time";
     EXPECT_FALSE(h.shown("Intro"));
     EXPECT_TRUE(h.controlEnabled());
     EXPECT_LT(h.distanceTo(h.spot(2, "Places")), 0.1f) << "in front of the level just left";

@@ -1,8 +1,11 @@
 #include "game/data/RecordFiles.h"
 #include "game/data/Save.h"
+#include "game/level/LevelClockLabel.h"
 #include "game/level/LevelController.h"
 #include "game/level/MenuGameManager.h"
 #include "game/localization/LanguageManager.h"
+#include "platform/sdk/GamesPlatform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
 #include "platform/render/RenderService.h"
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -26,12 +30,13 @@ class LevelPlay {
 public:
     // `prepare` runs on the data folder before the level loads.
     explicit LevelPlay(const std::string& level, bool pictures = false,
-                       std::function<void(const std::string&)> prepare = {})
+                       std::function<void(const std::string&)> prepare = {}, std::string lang = "en")
         : play(level, BR_ASSET_DIR,
-               pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 640, 360} : DisplaySetup{},
-               [prepare](CommandLine& o) {
+               pictures ? levelPictureDisplay() : DisplaySetup{},
+               [prepare, lang](CommandLine& o) {
                    o.ads = "nofill";
                    o.adsLatency = 0.0f;
+                   o.lang = lang;
                    if (prepare) prepare(o.dataDir);
                }),
           route(play, [this] { return play.engine().findWithTag("Player"); }) {}
@@ -207,6 +212,116 @@ TEST(LevelPlay, NextLevelGoesFromLevel1ToLevel2AndLevel2CanBeFinished) {
     GameData saved = p.savedRecord();
     EXPECT_EQ(saved.levelcomplete, 2);
     EXPECT_EQ(saved.LevelsData->size(), 2u);
+}
+
+// Every level's first frame makes the games service the active platform again (a
+// level started on its own, or after the menu, finds it active).
+TEST(LevelPlay, EachLevelsFirstFrameActivatesTheGamesService) {
+    LevelPlay p("Level1");
+    GamesPlatform& games = p.play.engine().services().get<GamesPlatform>();
+    EXPECT_FALSE(games.isActive()) << "nothing activated it before the level";
+    p.play.frames(1);
+    EXPECT_TRUE(games.isActive());
+    EXPECT_EQ(games.activations(), 1);
+    p.play.frames(30);
+    EXPECT_EQ(games.activations(), 1) << "once, on the first frame";
+    p.play.engine().scenes().loadSceneNow("Level2");
+    p.play.frames(2);
+    EXPECT_EQ(games.activations(), 2);
+}
+
+// The running clock beside the counter: minutes, seconds and hundredths of the level
+// controller's clock, standing while paused.
+TEST(LevelPlay, TheInPlayPanelShowsTheRunningClockBesideTheCounter) {
+    LevelPlay p("Level1", true);
+    ASSERT_TRUE(p.play.loaded());
+    p.play.seconds(2.5f);
+    GameObject* clock = p.ui("Panel Principal/Running Clock Box/Running Clock");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->activeInHierarchy());
+    auto text = [&] { return clock->getComponent<RichTextLabel>()->text; };
+    EXPECT_EQ(text(), LevelClockLabel::FormatRunning(p.level().currentTime));
+    EXPECT_TRUE(text().starts_with("00:02.")) << text();
+    levelPicture(p.play, "level1_running_clock.png");
+    // Beside the counter, at the top of the screen.
+    Vec2 counter = p.ui("Panel Principal/Counter Box")->getComponent<RectTransform>()->anchoredPosition;
+    Vec2 box = p.ui("Panel Principal/Running Clock Box")->getComponent<RectTransform>()->anchoredPosition;
+    EXPECT_EQ(box.y, counter.y);
+    EXPECT_GT(box.x, counter.x);
+
+    p.play.script("0.0 key down Escape\n0.05 key up Escape\n");
+    p.play.frames(3);
+    std::string paused = text();
+    p.play.seconds(2);
+    EXPECT_EQ(text(), paused) << "the clock stands while paused";
+    p.play.script("0.0 key down Escape\n0.05 key up Escape\n");
+    p.play.seconds(1);
+    EXPECT_TRUE(text().starts_with("00:03.")) << text();
+}
+
+TEST(LevelClock, TheRunningClockShowsMinutesSecondsAndHundredthsCountedDown) {
+    const struct {
+        float seconds;
+        const char* shown;
+    } cases[] = {{0, "00:00.00"}, {0.009f, "00:00.00"}, {2.5f, "00:02.50"}, {59.999f, "00:59.99"},
+                 {64.379f, "01:04.37"}, {6000.5f, "100:00.50"}, {-1, "00:00.00"}};
+    for (const auto& c : cases) EXPECT_EQ(LevelClockLabel::FormatRunning(c.seconds), c.shown) << c.seconds;
+}
+
+// The completion panel: the time, the best time after the run, and "New record" only
+// when the run beat a stored time, in the player's language.
+TEST(LevelPlay, TheCompletionPanelShowsTheBestTimeAndANewRecord) {
+    const struct {
+        const char* what;
+        std::optional<float> storedSeconds;  // Level1's stored time
+        const char* lang;
+        bool record;
+    } cases[] = {
+        {"a first finish", std::nullopt, "en", false},
+        {"beat a slow time", 5 * 60, "en", true},
+        {"slower than the stored time", 1, "en", false},
+        {"beat a slow time, in Spanish", 5 * 60, "es", true},
+        {"slower, in German", 1, "de", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LanguageManager::reset();
+        LevelPlay p("Level1", c.record, [&](const std::string& dir) {
+            GameData record(1, 1, true);
+            if (c.storedSeconds) {
+                LevelData stored(1);
+                stored.displayMinutes = std::floor(*c.storedSeconds / 60);
+                stored.displaySeconds = std::fmod(*c.storedSeconds, 60.0f);
+                record.LevelsData->push_back(stored);
+            }
+            writeGameDataWithBackup(dir + "/save.dat", record);
+        }, c.lang);
+        p.play.seconds(0.5f);
+        ASSERT_TRUE(p.run());
+        p.play.seconds(1.5f);
+        LevelController& level = p.level();
+        ASSERT_TRUE(p.shown("Panel Complete"));
+        std::string time = LevelController::FormatTime(level.displayMinutes, level.displaySeconds);
+        EXPECT_EQ(p.ui("Panel Complete/Final Score")->getComponent<RichTextLabel>()->text, time);
+        std::string best = c.storedSeconds && !c.record ? "00:01" : time;
+        std::string line = LanguageManager::GetText("ui_best_time_result");
+        EXPECT_NE(line, "ui_best_time_result");
+        line.replace(line.find("{0}"), 3, best);
+        EXPECT_EQ(p.ui("Panel Complete/Record Box/Best Time Result")->getComponent<RichTextLabel>()->text, line);
+        EXPECT_TRUE(p.shown("Panel Complete/Record Box/Best Time Result"));
+        EXPECT_EQ(p.shown("Panel Complete/Record Box/New Record"), c.record);
+        if (c.record) {
+            EXPECT_EQ(p.ui("Panel Complete/Record Box/New Record")->getComponent<RichTextLabel>()->text,
+                      LanguageManager::GetText("ui_new_record"));
+            if (std::string(c.lang) == "en") levelPicture(p.play, "level1_new_record.png");
+        }
+        // The in-play panel's best-time label still shows the time stored when the level began.
+        auto* stored = p.ui("Panel Principal/Best Time/Best")->getComponent<RichTextLabel>();
+        EXPECT_EQ(stored->text, c.storedSeconds ? LevelController::FormatTime(std::floor(*c.storedSeconds / 60),
+                                                                             std::fmod(*c.storedSeconds, 60.0f))
+                                                : "");
+    }
+    LanguageManager::reset();
 }
 
 TEST(LevelPlay, OnlyABetterTimeReplacesTheStoredOne) {

@@ -41,7 +41,7 @@ const std::string kInfo = "Hub UI/Canvas/Level Info";
 const std::string kBox = kInfo + "/Box";
 
 // The levels of scenes/build.json that a player can reach: 1, 2, 3... up to the first
-// one missing (a level is entered from the one before).
+// one missing (a level's portal opens once the one before is finished).
 std::vector<int> reachableLevels() {
     std::ifstream in(fs::path(BR_ASSET_DIR) / "scenes" / "build.json");
     Json build = Json::parse(in);
@@ -201,18 +201,16 @@ public:
     }
     // The completion panel: its first button, Next, takes the selection once the panel
     // has come in; the interstitial follows, and A closes it and gives the selection
-    // back. Then Next, or the hub button beside it.
-    std::string leaveCompletionPanel(bool next) {
+    // back. Then the hub button beside Next.
+    std::string leaveCompletionPanelForTheHub() {
         if (!waitForSelection("Panel Complete/Next")) return "Next is not selected but " + selected();
         if (waitForSelection("Advertisement Overlay/Close", 2.0f)) {
             pad("a");
             if (!waitForSelection("Panel Complete/Next")) return "after the advertisement " + selected() + " is selected";
             ++adverts;
         }
-        if (!next) {
-            pad("dpright");
-            if (selected() != "Panel Complete/Hub") return "the hub button is not selected but " + selected();
-        }
+        pad("dpright");
+        if (selected() != "Panel Complete/Hub") return "the hub button is not selected but " + selected();
         pad("a");
         return "";
     }
@@ -261,42 +259,27 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
     p.pad("a");
     ASSERT_TRUE(p.waitFor([&] { return !p.shown("Intro"); }, 1)) << "skipped";
     EXPECT_TRUE(readGameDataFile(save).tutorialComplete);
-    // The opening walk still runs to its end; the player waits for it.
-    ASSERT_TRUE(p.waitFor([&] { return !Tweens::of(p.play.engine()).isTweening(*p.character()); }, 5));
+    // The skip stops the opening walk: the character is the player's at once.
+    EXPECT_FALSE(Tweens::of(p.play.engine()).isTweening(*p.character()));
 
-    // Every level in turn from its portal, and back to the hub. The hub opens the
-    // portals of the levels finished (and level 1's), so a level not played yet has no
-    // portal open: the player replays the one before from its portal and takes the
-    // completion panel's Next, the game's way into a new level.
+    // Every level in turn from its portal, and back to the hub: a finished level opens
+    // the next one's portal, so the player walks on to it and never replays one.
     std::map<int, Player::Result> best;
-    auto keep = [&](int level, Player::Result r) {
-        if (!best.count(level) || r < best[level]) best[level] = r;
-    };
-    int replays = 0;
     for (int level : levels) {
         SCOPED_TRACE(fmt::format("Level{}", level));
         Player::Result result;
-        if (p.shown(portalPath(level))) {
-            ASSERT_EQ(p.playFromPortal(level), "");
-        } else {
-            ASSERT_GT(level, 1);
-            ASSERT_EQ(p.playFromPortal(level - 1), "");
-            ASSERT_EQ(p.finishByRoute(level - 1, result), "");
-            keep(level - 1, result);
-            ASSERT_EQ(p.leaveCompletionPanel(true), "");
-            ASSERT_TRUE(p.waitForScene(fmt::format("Level{}", level)));
-            ++replays;
-        }
+        ASSERT_TRUE(p.shown(portalPath(level))) << "the portal of the level after the last one finished is open";
+        ASSERT_EQ(p.playFromPortal(level), "");
         ASSERT_EQ(p.finishByRoute(level, result), "");
-        keep(level, result);
-        ASSERT_EQ(p.leaveCompletionPanel(false), "");
+        best[level] = result;
+        ASSERT_EQ(p.leaveCompletionPanelForTheHub(), "");
         ASSERT_TRUE(p.waitForScene("Hub"));
         p.play.frames(2);
-        // In front of the portal of the level just left, every finished level's portal
-        // open, the golden star once all 22 are finished.
+        // In front of the portal of the level just left, the finished levels' portals
+        // and the next one open, the golden star once all 22 are finished.
         EXPECT_LT(p.distanceTo(p.play.find(portalPath(level) + "/Places")->transform().position()), 0.1f);
         for (int portal = 1; portal <= HubController::kLevelCount; ++portal)
-            EXPECT_EQ(p.shown(portalPath(portal)), portal <= level) << "portal " << portal;
+            EXPECT_EQ(p.shown(portalPath(portal)), portal <= level + 1) << "portal " << portal;
         EXPECT_EQ(p.shown("Game Complete"), level == HubController::kLevelCount);
         EXPECT_EQ(readGameDataFile(save).levelcomplete, level);
     }
@@ -338,9 +321,8 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     double total = p.play.engine().time().unscaledTime();
     std::printf(
-        "whole game: %d levels (%d replayed for their Next), %.1f simulated minutes in all (%.1f in the levels), %.1f s of "
-        "wall-clock\n",
-        count, replays, total / 60, p.inLevels / 60, wall);
+        "whole game: %d levels, %.1f simulated minutes in all (%.1f in the levels), %.1f s of wall-clock\n", count, total / 60,
+        p.inLevels / 60, wall);
     std::string times;
     for (int level : levels) times += fmt::format(" Level{} {}", level, twoDigits(best[level].minutes, best[level].seconds));
     std::printf("best times:%s\n", times.c_str());

@@ -131,7 +131,7 @@ def hub():
     start, yaw, intro_group = intro(spots[0])
     s.add({"name": "Initial Position", "id": "initial", "position": vec(start), "rotation": [0, yaw, 0]})
     s.add({"name": "HubController", "id": "hub", "components": [
-        {"type": "Save"}, {"type": "NewGameRecord", "Save": HUB},
+        {"type": "Save"},
         {"type": "HubController", "Save": HUB, "skinsCollecion": "data/Skins.json", "initialPosition": "#initial",
          "LevelSelector": "#selector", "PanelGame": "#panelgame", "PanelPausa": "#pause", "levelText": "#leveltitle",
          "CanvasControl": "#levelinfo", "txtBestTime": "#besttime", "txtDateBestTime": "#bestdate",

@@ -128,6 +128,13 @@ def sign_badge():
               children=[centred_icon("sign", 80)])
 
 
+def complete_panel(extra):
+    p = panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
+              "complete", extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True)
+    p["components"].append({"type": "LevelRecordLines", "bestTime": "#recordbest", "newRecord": "#newrecord"})
+    return p
+
+
 def level_ui():
     principal = ui("Panel Principal", rect((0, 0), (1, 1)), id="principal", children=[
         ui("Counter Box", rect((0, 1), (0, 1), (40, -40), (520, 150), pivot=(0, 1)), panel_image(NIGHT + "C8"),
@@ -163,6 +170,14 @@ def level_ui():
         # The level's clock, hidden: its text becomes the completion panel's result.
         ui("Clock", rect((0.5, 1), (0.5, 1), (0, -60), (300, 80)),
            {"type": "RichTextLabel", "fontSize": 56, "enabled": False}, {"type": "LevelClockLabel"}, id="clock"),
+        # The running clock beside the counter: minutes, seconds and hundredths.
+        ui("Running Clock Box", rect((0, 1), (0, 1), (580, -40), (340, 150), pivot=(0, 1)),
+           panel_image(NIGHT + "C8"), children=[
+               ui("Running Clock", rect((0, 0), (1, 1), (0, 0), (-30, -20)),
+                  {"type": "RichTextLabel", "fontSize": 68, "color": "#FFFFFF", "alignment": "MiddleCenter", "bold": True,
+                   "raycastTarget": False, "bestFit": True, "minFontSize": 40, "wrap": False},
+                  {"type": "LevelClockLabel", "hundredths": True}, id="runningclock"),
+           ]),
     ])
     # The result on a box of its own: the celebration's balloons fly behind it, never
     # through the digits.
@@ -176,6 +191,16 @@ def level_ui():
     # The result's texts grow with their box.
     for text in complete_extra[1:]:
         text["components"].append(COMPLETE_RESULT)
+    # Below the result, on a box of its own: the best time after this run, and "New
+    # record" when it beat the stored one (LevelRecordLines fills both).
+    complete_extra.append(
+        ui("Record Box", rect((0.5, 0.5), (0.5, 0.5), (0, 55), (700, 140)), panel_image("#151D27"),
+           COMPLETE_RESULT, children=[
+               label("Best Time Result", None, rect((0.5, 1), (0.5, 1), (0, -38), (660, 64)), size=44, fit=28, wrap=False,
+                     id="recordbest"),
+               label("New Record", "ui_new_record", rect((0.5, 0), (0.5, 0), (0, 38), (660, 64)), size=48, bold=True,
+                     color="#FFD23F", fit=28, wrap=False, id="newrecord"),
+           ]))
     gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48,
                             fit=30)]
     canvas = ui("Canvas", {"type": "RectTransform"}, {"type": "Canvas", "sortingOrder": 0},
@@ -189,8 +214,7 @@ def level_ui():
                           after=[ghost_toggle(-350)], title_y=130, card=(1560, 700, -90)),
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra, card=(1200, 660, 10)),
-                    panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
-                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True),
+                    complete_panel(complete_extra),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
                            # The sign's hint as a speech bubble (its tail hangs 30 units below the
@@ -281,18 +305,24 @@ write("FallVolume", {
     "name": "FallVolume", "components": [{"type": "BoxCollider", "isTrigger": True, "size": [300, 4, 300]},
                                           {"type": "FallDetecter"}]})
 
-write("Founder", {
+FOUNDER = ({
     "_comment": "A signpost with a hint: standing next to it opens the level's dialog. The scene sets keytext "
                 "and DialogManager.",
     "name": "Founder",
     "components": [{"type": "SphereCollider", "isTrigger": True, "radius": 2.2, "center": [0, 1, 0]},
                    {"type": "FounderInteraction"}],
     "children": [
-        # The post stands behind the board, so nothing covers the board's face (-Z).
-        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18), collider=True),
+        # The post stands behind the board, so nothing covers the board's face (-Z). Its
+        # collider is the whole cylinder (2 units high), on up to the board's top: the
+        # camera rig pulls in in front of the sign, not through its board.
+        mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18)),
         mesh("Board", "Cube", "#F2D7A0", (0, 1.55, 0), (1.3, 0.75, 0.1)),
         mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
     ]})
+
+POST = FOUNDER["children"][0]
+POST["components"].append({"type": "BoxCollider", "size": [1, 2.4, 1], "center": [0, 0.2, 0]})
+write("Founder", FOUNDER)
 
 write("GameHelpers", {"name": "GameHelpers", "components": [{"type": "GameHelpers", "audioSource": "SoundObject"}]})
 

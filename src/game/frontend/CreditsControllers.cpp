@@ -93,7 +93,7 @@ void CreditsControllers::OnUpdate() {
             content->transform().setPosition(Vec3(p.x, initposition, 0));
         }
     }
-    initposition += speed * GetSpeed();
+    initposition += speed * GetSpeed() * e.time().unscaledDeltaTime() / kSpeedFrame;
 }
 
 void CreditsControllers::CancelCredits() {

@@ -32,7 +32,10 @@ public:
     Ref<RectTransform> TextRect;
     Ref<GameObject> mainRech;
     float initposition = 0;
+    // The scroll of one 1/60 s frame before the screen factor: the text moves by time,
+    // at the same pace on screen at any frame rate.
     float speed = 2;
+    static constexpr float kSpeedFrame = 1.0f / 60.0f;
     float heightCredits = 0;
     float heightCreditsFinal = 0;
     std::string keyTitles = "ui_credits";

@@ -3,12 +3,10 @@
 #include "game/hub/HubController.h"
 #include "game/hub/IntroGameManager.h"
 #include "game/hub/LevelEnter.h"
-#include "game/hub/NewGameRecord.h"
 #include "platform/assets/ComponentRegistry.h"
 
 void registerHubComponents(ComponentRegistry& registry) {
     registry.add<HubController>("HubController");
     registry.add<LevelEnter>("LevelEnter");
     registry.add<IntroGameManager>("IntroGameManager");
-    registry.add<NewGameRecord>("NewGameRecord");
 }

@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -42,6 +43,19 @@ std::string HubController::LevelScene(int level) { return fmt::format("Level{}",
 bool HubController::SceneExists(const std::string& scene) {
     SceneBuilder* builder = engine().scenes().builder();
     return builder && builder->hasScene(scene);
+}
+
+int HubController::OpenPortalCount(const GameData& record) {
+    int open = record.levelcomplete;
+    const LevelData* last = record.findLevel(record.levelcomplete);
+    if (last && (last->displayMinutes != 0 || last->displaySeconds != 0)) ++open;
+    return std::clamp(open, 0, kLevelCount);
+}
+
+GameObject* HubController::lastOpenPortal() const {
+    for (int i = std::min(openPortals_, static_cast<int>(Levels.size())) - 1; i >= 0; --i)
+        if (GameObject* portal = Levels[i].get()) return portal;
+    return nullptr;
 }
 
 void HubController::placeAt(GameObject& spot) {
@@ -75,7 +89,10 @@ void HubController::OnStart() {
         Save->LoadFile();
         MaxLevel = Save->currentLevel;
         const GameData& record = Save->gameData;
-        for (int i = 0; i < MaxLevel; ++i) {
+        // A level just finished opens its successor's portal too, so a player back at
+        // the map (or starting again after the completion panel) walks on to it.
+        openPortals_ = Save->currentLevel > 0 ? OpenPortalCount(record) : 0;
+        for (int i = 0; i < openPortals_; ++i) {
             if (i >= static_cast<int>(Levels.size())) break;
             GameObject* portal = Levels[i].get();
             if (!portal) continue;
@@ -101,12 +118,17 @@ void HubController::OnStart() {
     // 4. The reward for finishing every level.
     show(GameComplete, MaxLevel == kLevelCount);
 
-    // 5. Back from a level through its menu: in front of that level's portal.
+    // 5. Back from a level through its menu: in front of that level's portal. A portal
+    // still shut has nothing in front of it but its empty pad: the character stands at
+    // the last open portal instead.
     if (prefs && prefs->hasKey("LastLevel") && !Levels.empty()) {
         int n = prefs->getInt("LastLevel");
-        if (n >= 1 && n <= static_cast<int>(Levels.size()))
-            if (GameObject* portal = Levels[n - 1].get())
+        if (n >= 1 && n <= static_cast<int>(Levels.size())) {
+            GameObject* portal = Levels[n - 1].get();
+            if (portal && !portal->activeSelf()) portal = lastOpenPortal();
+            if (portal)
                 if (Transform* places = portal->transform().find("Places")) placeAt(places->gameObject());
+        }
     }
 
     // 6. What phones do not show.

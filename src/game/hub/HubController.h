@@ -4,6 +4,7 @@
 // levels.
 #pragma once
 
+#include "game/data/GameData.h"
 #include "game/data/SkinsCollecion.h"
 #include "platform/assets/AssetRef.h"
 #include "platform/assets/TypeBuilder.h"
@@ -58,6 +59,9 @@ public:
     Routine Load();
     Routine DelayAction(InputDevice* inputDevice, float delayTime);
 
+    // How many portals a record opens: one per level finished, and the next level's
+    // as soon as the highest level finished has a stored time (at most 22).
+    static int OpenPortalCount(const GameData& record);
     // "Level{N}".
     static std::string LevelScene(int level);
     // The scene is part of the game (in the build list or present as a file).
@@ -67,6 +71,9 @@ public:
 
 private:
     void placeAt(GameObject& spot);
+    // The open portal with the highest number; null when none is open.
+    GameObject* lastOpenPortal() const;
+    int openPortals_ = 0;
     void fadeToBlack(float fadedDelay);
     void destroyHelpers();
 };

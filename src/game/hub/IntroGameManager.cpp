@@ -132,6 +132,15 @@ void IntroGameManager::onResetGame() {
 void IntroGameManager::SkipIntro() {
     if (timer_) stopRoutine(timer_);
     current_dialog = -1;
+    // The character stops where the skip finds it, standing: a walk left running would
+    // drag it on for up to 3 s against the player's stick, and drop it into the path at
+    // its end with the fall it gathered meanwhile.
+    GameObject& p = player();
+    Tweens& tweens = Tweens::of(engine());
+    tweens.cancelAll(p);
+    if (GameObject* camera = Camera.get()) tweens.cancelAll(*camera);
+    if (auto* body = p.getComponent<Rigidbody>()) body->setVelocity(Vec3(0));
+    if (Animator* anim = animatorOf(p)) anim->SetFloat("MoveSpeed", 0);
     if (::DialogManager* dialog = DialogManager.get()) dialog->CloseDialog();
     onResetGame();
 }

@@ -13,6 +13,7 @@
 #include "platform/input/TouchManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SkySystem.h"
+#include "platform/sdk/GamesPlatform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -117,7 +118,7 @@ void LevelController::OnStart() {
     SkySystem* sky = e.findObjectOfType<SkySystem>();
     if (sky) sky->setHour(static_cast<float>(SkyHour));
     if (::AdsManager* ads = AdsManager.get()) ads->LoadInterstitialAd();
-    // The games service arrives with its own SDK; nothing to activate here yet.
+    if (auto* games = e.services().find<GamesPlatform>()) games->activate();
     show(MobilControllers, false);
     if (TouchManager* touch = touchManager(e)) touch->setControlsEnabled(true);
     if (sky) {

@@ -98,6 +98,9 @@ void FreeLookCam::FollowTarget(float deltaTime) {
     Vec3 p = transform().position();
     Vec3 t = target->transform().drawnPosition();
     transform().setPosition(p + (t - p) * followFraction(deltaTime));
+    GameObject* pivot = m_Pivot.get();
+    GameObject* camera = m_Cam.get();
+    if (pivot && camera) clearance_.update(engine(), *pivot, *camera, target, deltaTime);
 }
 
 void FreeLookCam::HandleRotationMovement() {

@@ -3,6 +3,7 @@
 // and with the mouse while its right button is held or the look key has captured it.
 #pragma once
 
+#include "game/player/CameraClearance.h"
 #include "game/player/PivotBasedCameraRig.h"
 #include "platform/input/Key.h"
 
@@ -35,6 +36,8 @@ public:
     static constexpr Key kMouseLookKey = Key::C;
     float sensitivity() const;
     bool mouseLookCaptured() const { return captured_; }
+    // What keeps the character in view: the camera's pull-in and the props it fades.
+    const CameraClearance& clearance() const { return clearance_; }
 
     void OnWake() override;
     void OnEnable() override;
@@ -59,4 +62,5 @@ private:
 
     bool mouseLook_ = false;
     bool captured_ = false;
+    CameraClearance clearance_;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace physics_detail;
 
@@ -52,6 +53,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     int mask;
     bool triggers;
     const Collider* ignore;
+    const std::function<bool(const Collider&)>* accept = nullptr;
     Collider* hit = nullptr;
     btVector3 normal, point;
     SweepCallback(const Backend& b, int m, bool t, const Collider* skip) : be(b), mask(m), triggers(t), ignore(skip) {}
@@ -60,6 +62,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         Collider* c = be.colliderAt(r.m_hitCollisionObject, childIndexOf(r.m_localShapeInfo));
         if (!accepted(c, mask, triggers)) return m_closestHitFraction;
         if (ignore && &c->gameObject() == &ignore->gameObject()) return m_closestHitFraction;
+        if (accept && !(*accept)(*c)) return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         hit = c;
@@ -100,11 +103,13 @@ bool rayQuery(Backend& be, const Vec3& from, const Vec3& dir, float length, Rayc
 }
 
 bool sweepQuery(Backend& be, const btConvexShape& shape, const Vec3& from, const Quat& rot, const Vec3& dir,
-                float length, RaycastHit* out, int mask, bool triggers) {
+                float length, RaycastHit* out, int mask, bool triggers,
+                const std::function<bool(const Collider&)>* accept = nullptr) {
     Vec3 d = math::normalizeOrZero(dir);
     if (d == Vec3(0) || length <= 0) return false;
     be.rebuild();
     SweepCallback cb(be, mask, triggers, nullptr);
+    cb.accept = accept;
     be.world.convexSweepTest(&shape, bt(from, rot), bt(from + d * length, rot), cb);
     if (!cb.hit) return false;
     if (out) {
@@ -131,6 +136,14 @@ bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& dire
     btSphereShape ball(radius);
     return sweepQuery(*backend_, ball, origin, math::identity(), direction, lengthOf(maxDistance), hit, layerMask,
                       queriesHitTriggers);
+}
+
+bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit,
+                              float maxDistance, int layerMask, const std::function<bool(const Collider&)>& accept) {
+    if (!(radius > 0)) return false;
+    btSphereShape ball(radius);
+    return sweepQuery(*backend_, ball, origin, math::identity(), direction, lengthOf(maxDistance), hit, layerMask, true,
+                      &accept);
 }
 
 bool PhysicsWorld::capsuleCast(const Vec3& p1, const Vec3& p2, float radius, const Vec3& direction, RaycastHit* hit,
