@@ -105,6 +105,21 @@ def ghost_toggle(y):
                               wrap=False, id="ghostlabel")])
 
 
+# Confetti over the finish: paper squares falling before the camera for the first seconds
+# of the completion panel (the emitter follows the camera; the panel's opening plays it).
+CONFETTI_COLORS = ["#FF5A5F", "#FFD23F", "#3BCEAC", "#4FA3E0", "#B388EB", "#FF9F1C"]
+
+
+def confetti():
+    return {"name": "Confetti", "position": [0, 2.4, 4.5], "components": [{
+        "type": "ParticleEmitter", "followCamera": True, "capacity": 160, "rate": 55, "burst": 30,
+        "looping": False, "duration": 2.2, "playOnStart": True, "life": 2.6, "lifeRandom": 0.2,
+        "speed": 0.6, "speedRandom": 0.5, "direction": [0, -1, 0], "spread": 40, "shape": "Box",
+        "boxSize": [7, 0.2, 1.5], "gravity": 0.9, "drag": 0.8, "sizeStart": 0.16, "sizeEnd": 0.13,
+        "sizeRandom": 0.25, "spin": 300, "colorStart": [1, 1, 1, 1], "colorEnd": [1, 1, 1, 0.85],
+        "palette": CONFETTI_COLORS, "texture": "textures/particles/confetti.png"}]}
+
+
 def level_ui():
     principal = ui("Panel Principal", rect((0, 0), (1, 1)), id="principal", children=[
         ui("Counter Box", rect((0, 1), (0, 1), (40, -40), (520, 150), pivot=(0, 1)), {"type": "Image", "color": "#101820B0"},
@@ -167,7 +182,8 @@ def level_ui():
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra),
                     panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
-                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True),
+                          "complete", complete_extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True,
+                          after=[confetti()]),
                     ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
                            ui("Panel Dialog", rect((0, 0), (1, 1)), {"type": "Image", "color": "#FFF6E0F0"},
@@ -207,13 +223,26 @@ def button_template():
         "name": "Button",
         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
                        {"type": "Animator", "controller": "animators/Button.json"},
-                       {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark"}],
+                       {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark",
+                        "cameraKick": 0.04, "cameraKickSeconds": 0.1}],
         "children": [
             mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
             mesh("Cap", "Cylinder", "#FFFFFF", (0, CAP_REST, 0), (1.1, 0.04, 1.1), material="materials/ButtonCap.json"),
             mesh("Spark", "Sphere", "#FFE066", (0, SPARK_REST, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
                  active=False),
+            press_burst(),
         ]}
+
+
+def press_burst():
+    """A ring of sparks thrown out from the cap's rim; the press switches it on (the
+    animator), and switching on plays its one burst."""
+    return {"name": "Burst", "position": [0, CAP_REST + 0.05, 0], "active": False, "components": [{
+        "type": "ParticleEmitter", "capacity": 24, "rate": 0, "burst": 20, "looping": False, "duration": 0.1,
+        "life": 0.55, "lifeRandom": 0.25, "speed": 3.4, "speedRandom": 0.3, "direction": [0, 1, 0], "spread": 12,
+        "radial": 0.8, "shape": "Circle", "radius": 0.5, "gravity": 5, "drag": 2.5, "sizeStart": 0.42, "sizeEnd": 0.1,
+        "spin": 180, "colorStart": "#FFD23F", "colorEnd": [1, 0.45, 0.1, 0], "blend": "Alpha",
+        "texture": "textures/particles/spark.png"}]}
 
 
 def button_animator():
@@ -226,6 +255,7 @@ def button_animator():
         {"path": "Spark", "property": "scale", "keys": [[0, 0.3, 0.3, 0.3], [0.15, 0.9, 0.9, 0.9], [0.9, 0.4, 0.4, 0.4]]},
         {"path": "Spark", "property": "alpha", "keys": [[0, 1], [0.25, 1], [0.9, 0]]},
         {"path": "Spark", "property": "active", "keys": [[0, 1], [0.9, 0]]},
+        {"path": "Burst", "property": "active", "keys": [[0, 1], [0.9, 0]]},
     ]
     return {
         "parameters": [{"name": "Touch", "type": "trigger"}],

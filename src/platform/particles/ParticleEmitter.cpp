@@ -3,7 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderService.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -61,11 +64,34 @@ void ParticleEmitter::Stop() { playing_ = false; }
 
 void ParticleEmitter::Clear() { pool_.clear(); }
 
+bool ParticleEmitter::cameraPose(bool drawn, Vec3& at, Quat& turn) const {
+    Camera* cam = followCamera ? Camera::main(engine()) : nullptr;
+    if (!cam) return false;
+    const Transform& eye = cam->transform();
+    Quat eyeTurn = drawn ? eye.drawnRotation() : eye.rotation();
+    at = (drawn ? eye.drawnPosition() : eye.position()) + eyeTurn * transform().localPosition();
+    turn = eyeTurn * transform().localRotation();
+    return true;
+}
+
+Mat4 ParticleEmitter::frame(bool drawn) const {
+    Vec3 at;
+    Quat turn;
+    if (cameraPose(drawn, at, turn)) return glm::translate(Mat4(1), at) * glm::mat4_cast(turn);
+    return drawn ? transform().drawnMatrix() : transform().localToWorldMatrix();
+}
+
 void ParticleEmitter::Emit(int count) {
     ensurePool();
     if (count <= 0) return;
-    if (worldSpace) pool_.spawn(count, transform().position(), transform().rotation(), current(), random_);
-    else pool_.spawn(count, Vec3(0), Quat(1, 0, 0, 0), current(), random_);
+    if (!worldSpace) {
+        pool_.spawn(count, Vec3(0), Quat(1, 0, 0, 0), current(), random_);
+        return;
+    }
+    Vec3 at = transform().position();
+    Quat turn = transform().rotation();
+    cameraPose(false, at, turn);
+    pool_.spawn(count, at, turn, current(), random_);
 }
 
 void ParticleEmitter::OnUpdate() {
@@ -84,7 +110,7 @@ void ParticleEmitter::OnUpdate() {
 
 bool ParticleEmitter::spriteBounds(Bounds& out) const {
     if (!pool_.bounds(out)) return false;
-    if (!worldSpace) out = out.transformed(transform().drawnMatrix());
+    if (!worldSpace) out = out.transformed(frame(true));
     return true;
 }
 
@@ -92,7 +118,7 @@ void ParticleEmitter::appendSprites(const SpriteView& view, std::vector<SpriteVe
     if (worldSpace) {
         pool_.appendQuads(view, *this, nullptr, out);
     } else {
-        Mat4 m = transform().drawnMatrix();
+        Mat4 m = frame(true);
         pool_.appendQuads(view, *this, &m, out);
     }
 }
@@ -107,6 +133,7 @@ void ParticleEmitter::Describe(TypeBuilder<ParticleEmitter>& t) {
         .field("duration", &E::duration, 0.01f, 3600.f)
         .field("playOnStart", &E::playOnStart)
         .field("worldSpace", &E::worldSpace)
+        .field("followCamera", &E::followCamera)
         .field("seed", &E::seed)
         .field("texture", &E::texture)
         .field("blend", &E::blend)

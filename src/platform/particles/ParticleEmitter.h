@@ -40,6 +40,9 @@ public:
     float duration = 1;
     bool playOnStart = true;
     bool worldSpace = true;  // false: the particles move with the emitter
+    // The emitter stands at its own local position and rotation in the main camera's
+    // frame instead of its parent's: an effect before the view (the finish's confetti).
+    bool followCamera = false;
     int seed = 1;
     AssetRef<Texture> texture;
     BlendMode blend = BlendMode::Alpha;
@@ -72,6 +75,10 @@ public:
 
 private:
     void ensurePool();
+    // The emitter's frame: where it is (as drawn this frame, or as the game has it).
+    Mat4 frame(bool drawn) const;
+    // With followCamera and a main camera: the emitter's place and turn in its frame.
+    bool cameraPose(bool drawn, Vec3& at, Quat& turn) const;
     const ParticleSettings& current();
     ParticlePool pool_;
     ParticleRandom random_;
