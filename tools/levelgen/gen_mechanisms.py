@@ -418,7 +418,28 @@ def lava_pool():
                 {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
                 {"type": "SphereCollider", "isTrigger": True, "radius": 0.3},
                 {"type": "LavaEffectController", "Renderer": "#heat"}]},
+            lava_embers(),
         ]})
+
+
+def lava_embers():
+    """Embers rising off the lava: small, hot, fading as they climb and drift."""
+    return {"name": "Embers", "position": [0, 0.1, 0], "components": [{
+        "type": "ParticleEmitter", "capacity": 48, "rate": 12, "life": 2.4, "lifeRandom": 0.35, "speed": 0.9,
+        "speedRandom": 0.5, "direction": [0, 1, 0], "spread": 20, "shape": "Box", "boxSize": [18, 0, 18],
+        "gravity": -0.35, "drag": 0.3, "sizeStart": 0.16, "sizeEnd": 0.04, "sizeRandom": 0.4, "fadeIn": 0.1,
+        "spin": 90, "colorStart": "#FFC24A", "colorEnd": [1, 0.25, 0.05, 0], "blend": "Additive",
+        "texture": "textures/particles/spark.png"}]}
+
+
+def water_splashes():
+    """Droplets hopping off the surface here and there, as a fountain's pool splashes. Laid
+    out in the surface's own frame (a scaled surface spreads them with it)."""
+    return {"name": "Splashes", "position": [0, 0.05, 0], "components": [{
+        "type": "ParticleEmitter", "capacity": 48, "rate": 16, "life": 0.6, "lifeRandom": 0.3, "speed": 1.8,
+        "speedRandom": 0.4, "direction": [0, 1, 0], "spread": 22, "shape": "Box", "boxSize": [8.5, 0, 8.5],
+        "gravity": 7, "sizeStart": 0.12, "sizeEnd": 0.06, "sizeRandom": 0.3, "colorStart": "#F2FBFFE6",
+        "colorEnd": "#CDEBFF00", "texture": "textures/particles/dot.png"}]}
 
 
 def water_surface():
@@ -429,7 +450,8 @@ def water_surface():
         "components": [{"type": "MeshFilter", "mesh": "builtin/Plane"},
                        {"type": "MeshRenderer", "material": "materials/Water.json", "castShadows": False},
                        {"type": "WaterController", "speed": 0.05, "uvAnim": True, "vertexAnim": True, "heigh": 0.12},
-                       sound("audio/water_loop.wav", loop=True, volume=0.5, max_distance=25)]})
+                       sound("audio/water_loop.wav", loop=True, volume=0.5, max_distance=25)],
+        "children": [water_splashes()]})
 
 
 def ocean():

@@ -85,13 +85,13 @@ void ParticleEmitter::Emit(int count) {
     ensurePool();
     if (count <= 0) return;
     if (!worldSpace) {
-        pool_.spawn(count, Vec3(0), Quat(1, 0, 0, 0), current(), random_);
+        pool_.spawn(count, Mat4(1), Quat(1, 0, 0, 0), current(), random_);
         return;
     }
-    Vec3 at = transform().position();
+    Vec3 at;
     Quat turn = transform().rotation();
-    cameraPose(false, at, turn);
-    pool_.spawn(count, at, turn, current(), random_);
+    if (cameraPose(false, at, turn)) pool_.spawn(count, glm::translate(Mat4(1), at) * glm::mat4_cast(turn), turn, current(), random_);
+    else pool_.spawn(count, transform().localToWorldMatrix(), turn, current(), random_);
 }
 
 void ParticleEmitter::OnUpdate() {

@@ -47,7 +47,7 @@ void ParticlePool::grow(const Particle& p, float halfSize) {
     }
 }
 
-int ParticlePool::spawn(int n, const Vec3& origin, const Quat& rotation, const ParticleSettings& s,
+int ParticlePool::spawn(int n, const Mat4& place, const Quat& rotation, const ParticleSettings& s,
                         ParticleRandom& rng) {
     int room = capacity() - count_;
     n = std::clamp(n, 0, room);
@@ -80,7 +80,7 @@ int ParticlePool::spawn(int n, const Vec3& origin, const Quat& rotation, const P
             if (glm::length(mixed) > 1e-6f) dir = glm::normalize(mixed);
         }
         Particle& p = particles_[static_cast<size_t>(count_++)];
-        p.position = origin + rotation * offset;
+        p.position = Vec3(place * Vec4(offset, 1));
         p.velocity = rotation * dir * (s.speed * (1 + s.speedRandom * rng.range(-1, 1)));
         p.age = 0;
         p.life = std::max(0.01f, s.life * (1 + s.lifeRandom * rng.range(-1, 1)));

@@ -68,9 +68,10 @@ public:
     const Particle& operator[](int i) const { return particles_[static_cast<size_t>(i)]; }
     void clear() { count_ = 0; }
 
-    // Starts up to n particles from the emitter at `origin` turned by `rotation` (in the
-    // space the particles live in); fewer when the pool is full. Returns how many started.
-    int spawn(int n, const Vec3& origin, const Quat& rotation, const ParticleSettings& s, ParticleRandom& rng);
+    // Starts up to n particles from the emitter whose frame is `place` (its shape is laid
+    // out in it, scale included) and whose directions turn by `rotation`, in the space the
+    // particles live in; fewer when the pool is full. Returns how many started.
+    int spawn(int n, const Mat4& place, const Quat& rotation, const ParticleSettings& s, ParticleRandom& rng);
     // Ages and moves every particle by dt seconds; the dead leave the pool.
     void update(float dt, const ParticleSettings& s);
     // The box around the live particles and their quads (after update or spawn); false
