@@ -113,9 +113,9 @@ CONFETTI_COLORS = ["#FF5A5F", "#FFD23F", "#3BCEAC", "#4FA3E0", "#B388EB", "#FF9F
 def confetti():
     return {"name": "Confetti", "position": [0, 2.4, 4.5], "components": [{
         "type": "ParticleEmitter", "followCamera": True, "capacity": 160, "rate": 55, "burst": 30,
-        "looping": False, "duration": 2.2, "playOnStart": True, "life": 2.6, "lifeRandom": 0.2,
+        "looping": False, "duration": 2.2, "playOnStart": True, "life": 3.0, "lifeRandom": 0.2,
         "speed": 0.6, "speedRandom": 0.5, "direction": [0, -1, 0], "spread": 40, "shape": "Box",
-        "boxSize": [7, 0.2, 1.5], "gravity": 0.9, "drag": 0.8, "sizeStart": 0.16, "sizeEnd": 0.13,
+        "boxSize": [7, 0.2, 1.5], "gravity": 1.6, "drag": 0.8, "sizeStart": 0.16, "sizeEnd": 0.13,
         "sizeRandom": 0.25, "spin": 300, "colorStart": [1, 1, 1, 1], "colorEnd": [1, 1, 1, 0.85],
         "palette": CONFETTI_COLORS, "texture": "textures/particles/confetti.png"}]}
 
