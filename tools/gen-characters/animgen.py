@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # Writes assets/animators/Character.json. Every clip keys every animated value, so a
-# state never inherits a pose left by the previous one. Scratch tool, not committed.
-import json, math
+# state never inherits a pose left by the previous one.
+import json, math, os
 
-OUT = "/work/main/assets/animators/Character.json"
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "animators", "Character.json")
 
 # (path, property) -> rest value
 REST = {
@@ -81,10 +81,10 @@ run = clip(RUN_LEN, True, {
     ("Model/Body/Head", "rotation"): [[0, -6, 0, 0]],
 })
 
-# ---- jump: stretched tall and thin, arms thrown up, one knee up
+# ---- jump: stretched tall and thin (about 15 %), arms thrown up, one knee up
 JUMP_LEN = 0.35
 jump = clip(JUMP_LEN, False, {
-    ("Model", "scale"): keyed((0, (1.1, 0.85, 1.1)), (0.08, (0.82, 1.22, 0.82)), (0.35, (0.93, 1.08, 0.93))),
+    ("Model", "scale"): keyed((0, (1.08, 0.9, 1.08)), (0.08, (0.88, 1.15, 0.88)), (0.35, (0.95, 1.05, 0.95))),
     ("Model/Body", "position"): keyed((0, (0, 0, 0)), (0.1, (0, 0.06, 0))),
     ("Model/Body/ArmL", "rotation"): keyed((0, (0, 0, -10)), (0.1, (-20, 0, -155)), (0.35, (-10, 0, -140))),
     ("Model/Body/ArmR", "rotation"): keyed((0, (0, 0, 10)), (0.1, (-20, 0, 155)), (0.35, (-10, 0, 140))),
@@ -106,10 +106,10 @@ fall = clip(FALL_LEN, True, {
     ("Model/Body/Head", "rotation"): [[0, 8, 0, 0]],
 })
 
-# ---- land: squash flat and wide, then spring back
+# ---- land: squash flat and wide (about 15 %), then spring back
 LAND_LEN = 0.25
 land = clip(LAND_LEN, False, {
-    ("Model", "scale"): keyed((0, (1.28, 0.68, 1.28)), (0.1, (1.1, 0.88, 1.1)), (0.18, (0.97, 1.04, 0.97)),
+    ("Model", "scale"): keyed((0, (1.16, 0.85, 1.16)), (0.1, (1.06, 0.93, 1.06)), (0.18, (0.98, 1.03, 0.98)),
                               (0.25, (1, 1, 1))),
     ("Model/Body", "position"): keyed((0, (0, -0.04, 0)), (0.25, (0, 0, 0))),
     ("Model/Body/ArmL", "rotation"): keyed((0, (0, 0, -45)), (0.25, (0, 0, -6))),

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # Writes assets/templates/Character0..5.json (and check copies without
-# SimpleCharacterControl into /tmp/chargen/check/). Scratch tool, not committed.
+# SimpleCharacterControl into /tmp/chargen/check/).
 import json, math, os, sys
 
-ASSETS = "/work/main/assets"
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 CHECK = "/tmp/chargen/check"
 
 LIT, UNLIT = "builtin/Lit", "builtin/Unlit"
@@ -297,10 +297,29 @@ def dump(v, ind=0):
         return "[\n" + ",\n".join(items) + "\n" + sp + "]"
     return json.dumps(v)
 
+# ---------------------------------------------------------------- feel: dust at the feet
+def add_foot_dust(root):
+    """A dust emitter at the feet (outside the Model, so the squash never scales it) and
+    FootDust on the root, which puffs it at a landing and trickles it while running."""
+    root["children"].append({
+        "name": "Dust", "id": "dust", "position": [0, 0.05, 0],
+        "components": [{
+            "type": "ParticleEmitter", "capacity": 48, "rate": 0, "burst": 0, "playOnStart": False,
+            "life": 0.5, "lifeRandom": 0.3, "speed": 1.3, "speedRandom": 0.4, "direction": [0, 1, 0],
+            "spread": 30, "radial": 0.75, "shape": "Circle", "radius": 0.22, "gravity": -0.4, "drag": 3.5,
+            "sizeStart": 0.2, "sizeEnd": 0.55, "sizeRandom": 0.3, "fadeIn": 0.12,
+            "colorStart": [0.97, 0.94, 0.88, 0.85], "colorEnd": [0.97, 0.94, 0.88, 0],
+            "texture": "textures/particles/dot.png"}],
+    })
+    root["components"].append({"type": "FootDust", "dust": "#dust", "landingBurst": 10, "minAirTime": 0.2,
+                               "runRate": 14, "runSpeed": 2.5})
+    return root
+
+
 def main():
     os.makedirs(CHECK, exist_ok=True)
     for cid, fn in enumerate((pip, rosa, moss, ember, nimbus, nova)):
-        c = fn()
+        c = add_foot_dust(fn())
         text = dump(c) + "\n"
         with open(f"{ASSETS}/templates/Character{cid}.json", "w") as f:
             f.write(text)

@@ -403,7 +403,8 @@ def tracker():
 def lava_pool():
     template("LavaPool", {
         "_comment": "A lava pool 20 x 20 m (scale the Surface and volumes for more): its surface at the root's height, "
-                    "a fall volume under it, a volume tagged Lava over it, the lava light kept under the player, and "
+                    "a fall volume under it, a volume tagged Lava over it, the lava light kept under the player (with "
+                    "the embers rising around it), and "
                     "the heat glow hung in front of the main camera that lights up when the camera nears the lava.",
         "name": "LavaPool",
         "components": [{"type": "LavaController", "LavaLight": "#light", "LavaCamera": "#heat"}],
@@ -418,7 +419,7 @@ def lava_pool():
              "components": [trigger((20, 2, 20), (0, 0, 0)), {"type": "FallDetecter"}]},
             {"name": "Lava Light", "id": "light", "components": [
                 {"type": "Light", "lightType": "Point", "color": [1, 0.45, 0.15, 1], "intensity": 1.6, "range": 9,
-                 "shadows": "None"}]},
+                 "shadows": "None"}], "children": [lava_embers()]},
             {"name": "Heat", "id": "heat", "scale": [1.4, 0.8, 1], "components": [
                 {"type": "MeshFilter", "mesh": "builtin/Quad"},
                 {"type": "MeshRenderer", "material": "materials/LavaHeat.json", "castShadows": False,
@@ -429,6 +430,28 @@ def lava_pool():
         ]})
 
 
+def lava_embers():
+    """Embers rising off the lava: small, hot, fading as they climb and drift. They ride on
+    the lava light, which the pool keeps under the player, so they rise around the player
+    however large the pool is (they stay where they started: world space)."""
+    return {"name": "Embers", "position": [0, 0.1, 0], "components": [{
+        "type": "ParticleEmitter", "capacity": 110, "rate": 36, "life": 2.8, "lifeRandom": 0.3, "speed": 1.5,
+        "speedRandom": 0.4, "direction": [0, 1, 0], "spread": 20, "shape": "Box", "boxSize": [24, 0, 24],
+        "gravity": -0.2, "drag": 0.2, "sizeStart": 0.3, "sizeEnd": 0.16, "sizeRandom": 0.4, "fadeIn": 0.1,
+        "colorStart": "#FFF4C2", "colorEnd": [1, 0.5, 0.12, 0], "blend": "Alpha",
+        "texture": "textures/particles/dot.png"}]}
+
+
+def water_splashes():
+    """Droplets hopping off the surface here and there, as a fountain's pool splashes. Laid
+    out in the surface's own frame (a scaled surface spreads them with it)."""
+    return {"name": "Splashes", "position": [0, 0.05, 0], "components": [{
+        "type": "ParticleEmitter", "capacity": 48, "rate": 16, "life": 0.6, "lifeRandom": 0.3, "speed": 1.8,
+        "speedRandom": 0.4, "direction": [0, 1, 0], "spread": 22, "shape": "Box", "boxSize": [8.5, 0, 8.5],
+        "gravity": 7, "sizeStart": 0.12, "sizeEnd": 0.06, "sizeRandom": 0.3, "colorStart": "#F2FBFFE6",
+        "colorEnd": "#CDEBFF00", "texture": "textures/particles/dot.png"}]}
+
+
 def water_surface():
     template("WaterSurface", {
         "_comment": "A water surface 20 x 20 m: its texture scrolls, its grid wobbles and waves (WaterController). "
@@ -437,7 +460,8 @@ def water_surface():
         "components": [{"type": "MeshFilter", "mesh": "builtin/Plane"},
                        {"type": "MeshRenderer", "material": "materials/Water.json", "castShadows": False},
                        {"type": "WaterController", "speed": 0.05, "uvAnim": True, "vertexAnim": True, "heigh": 0.12},
-                       sound("audio/water_loop.wav", loop=True, volume=0.5, max_distance=25)]})
+                       sound("audio/water_loop.wav", loop=True, volume=0.5, max_distance=25)],
+        "children": [water_splashes()]})
 
 
 def ocean():

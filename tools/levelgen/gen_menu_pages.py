@@ -172,7 +172,19 @@ def unlock_spark():
                                 {"type": "MeshRenderer", "material": "builtin/Unlit", "color": c}]}
                 for i, (p, c) in enumerate([((-0.6, 1.4, 0), "#FFD23F"), ((0.6, 1.2, 0), "#FFFFFF"),
                                             ((-0.3, 1.9, 0.2), "#FFE8C0"), ((0.4, 1.8, -0.2), "#FFD23F"),
-                                            ((0, 0.8, -0.5), "#FFFFFF"), ((-0.7, 0.7, 0.2), "#FFE8C0")])]}
+                                            ((0, 0.8, -0.5), "#FFFFFF"), ((-0.7, 0.7, 0.2), "#FFE8C0")])]
+            + [unlock_burst()]}
+
+
+def unlock_burst():
+    """Sparks bursting out around the character when its skin unlocks (the spark object is
+    made at the unlock and gone a second later)."""
+    return {"name": "Burst", "position": [0, 1.2, 0], "components": [{
+        "type": "ParticleEmitter", "capacity": 40, "rate": 0, "burst": 36, "looping": False, "duration": 0.1,
+        "life": 0.8, "lifeRandom": 0.25, "speed": 2.6, "speedRandom": 0.4, "spread": 180, "shape": "Sphere",
+        "radius": 0.3, "radial": 1, "gravity": 1.5, "drag": 2, "sizeStart": 0.3, "sizeEnd": 0.05, "spin": 240,
+        "colorStart": "#FFE680", "colorEnd": [1, 0.6, 0.25, 0], "palette": ["#FFFFFF", "#FFD23F", "#FFE8C0"],
+        "blend": "Additive", "texture": "textures/particles/spark.png"}]}
 
 
 # --- Options panel -----------------------------------------------------------------------

@@ -130,9 +130,25 @@ def sign_badge():
 
 def complete_panel(extra):
     p = panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
-              "complete", extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True)
+              "complete", extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True,
+              after=[confetti()])
     p["components"].append({"type": "LevelRecordLines", "bestTime": "#recordbest", "newRecord": "#newrecord"})
     return p
+
+
+# Confetti over the finish: paper squares falling before the camera for the first seconds
+# of the completion panel (the emitter follows the camera; the panel's opening plays it).
+CONFETTI_COLORS = ["#FF5A5F", "#FFD23F", "#3BCEAC", "#4FA3E0", "#B388EB", "#FF9F1C"]
+
+
+def confetti():
+    return {"name": "Confetti", "position": [0, 2.4, 4.5], "components": [{
+        "type": "ParticleEmitter", "followCamera": True, "capacity": 160, "rate": 55, "burst": 30,
+        "looping": False, "duration": 2.2, "playOnStart": True, "life": 3.0, "lifeRandom": 0.2,
+        "speed": 0.6, "speedRandom": 0.5, "direction": [0, -1, 0], "spread": 40, "shape": "Box",
+        "boxSize": [7, 0.2, 1.5], "gravity": 1.6, "drag": 0.8, "sizeStart": 0.16, "sizeEnd": 0.13,
+        "sizeRandom": 0.25, "spin": 300, "colorStart": [1, 1, 1, 1], "colorEnd": [1, 1, 1, 0.85],
+        "palette": CONFETTI_COLORS, "texture": "textures/particles/confetti.png"}]}
 
 
 def level_ui():
@@ -257,13 +273,26 @@ def button_template():
         "name": "Button",
         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
                        {"type": "Animator", "controller": "animators/Button.json"},
-                       {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark"}],
+                       {"type": "ButtonController", "audioClip": "audio/button_press.wav", "spark": "#spark",
+                        "cameraKick": 0.04, "cameraKickSeconds": 0.1}],
         "children": [
             mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
             mesh("Cap", "Cylinder", "#FFFFFF", (0, CAP_REST, 0), (1.1, 0.04, 1.1), material="materials/ButtonCap.json"),
             mesh("Spark", "Sphere", "#FFE066", (0, SPARK_REST, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
                  active=False),
+            press_burst(),
         ]}
+
+
+def press_burst():
+    """A ring of sparks thrown out from the cap's rim; the press switches it on (the
+    animator), and switching on plays its one burst."""
+    return {"name": "Burst", "position": [0, CAP_REST + 0.05, 0], "active": False, "components": [{
+        "type": "ParticleEmitter", "capacity": 24, "rate": 0, "burst": 20, "looping": False, "duration": 0.1,
+        "life": 0.55, "lifeRandom": 0.25, "speed": 3.4, "speedRandom": 0.3, "direction": [0, 1, 0], "spread": 12,
+        "radial": 0.8, "shape": "Circle", "radius": 0.5, "gravity": 5, "drag": 2.5, "sizeStart": 0.42, "sizeEnd": 0.1,
+        "spin": 180, "colorStart": "#FFD23F", "colorEnd": [1, 0.45, 0.1, 0], "blend": "Alpha",
+        "texture": "textures/particles/spark.png"}]}
 
 
 def button_animator():
@@ -276,6 +305,7 @@ def button_animator():
         {"path": "Spark", "property": "scale", "keys": [[0, 0.3, 0.3, 0.3], [0.15, 0.9, 0.9, 0.9], [0.9, 0.4, 0.4, 0.4]]},
         {"path": "Spark", "property": "alpha", "keys": [[0, 1], [0.25, 1], [0.9, 0]]},
         {"path": "Spark", "property": "active", "keys": [[0, 1], [0.9, 0]]},
+        {"path": "Burst", "property": "active", "keys": [[0, 1], [0.9, 0]]},
     ]
     return {
         "parameters": [{"name": "Touch", "type": "trigger"}],

@@ -192,7 +192,19 @@ def portal(number, at, yaw, color):
             sign,
             {"name": "Places", "position": [0, 0.05, 3.4]},
             {"name": "Finish Spot", "id": f"finish{n}", "position": [2.7, 0.05, 2.2]},
+            portal_shimmer(color),
         ]}
+
+
+def portal_shimmer(color):
+    """Motes rising through an open portal's veil (a closed portal is switched off, and
+    its shimmer with it), in the lintel's colour over white."""
+    return {"name": "Shimmer", "position": [0, 1.7, 0.05], "rotation": [90, 0, 0], "components": [{
+        "type": "ParticleEmitter", "capacity": 32, "rate": 10, "life": 1.8, "lifeRandom": 0.3, "speed": 0.35,
+        "speedRandom": 0.5, "direction": [0, 0, -1], "spread": 25, "shape": "Sphere", "radius": 1.05, "gravity": -0.25,
+        "drag": 0.5, "sizeStart": 0.12, "sizeEnd": 0.04, "sizeRandom": 0.3, "fadeIn": 0.3,
+        "colorStart": "#FFFFFF80", "colorEnd": color + "00", "palette": ["#FFFFFF", color],
+        "blend": "Additive", "texture": "textures/particles/dot.png"}]}
 
 
 # --- The reward for finishing every level (GameComplete) ------------------------------

@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
 #include <fmt/format.h>
@@ -35,6 +36,8 @@ void ButtonController::Press() {
     isActive = false;
 
     if (GameObject* s = spark.get()) s->setActive(true);
+    if (cameraKick > 0)
+        if (Camera* cam = Camera::main(engine())) cam->kick(Vec3(0, -cameraKick, 0), cameraKickSeconds);
     if (auto* anim = gameObject().getComponent<Animator>()) anim->SetTrigger("Touch");
 
     Transform& self = transform();
@@ -57,5 +60,7 @@ void ButtonController::Describe(TypeBuilder<ButtonController>& t) {
         .field("audioClip", &ButtonController::audioClip)
         .field("levelController", &ButtonController::levelController)
         .field("spark", &ButtonController::spark)
-        .field("onPressedEvent", &ButtonController::onPressedEvent);
+        .field("onPressedEvent", &ButtonController::onPressedEvent)
+        .field("cameraKick", &ButtonController::cameraKick, 0.f, 1.f)
+        .field("cameraKickSeconds", &ButtonController::cameraKickSeconds, 0.f, 2.f);
 }

@@ -18,6 +18,10 @@ public:
     Ref<LevelController> levelController;
     Ref<GameObject> spark;
     Event onPressedEvent;
+    // The press felt: the main camera's drawn view jolts down this far (metres) and back
+    // over cameraKickSeconds. 0 switches it off.
+    float cameraKick = 0.04f;
+    float cameraKickSeconds = 0.1f;
 
     // The grey of a pressed button.
     static constexpr Color kPressedColor{0.5f, 0.5f, 0.5f, 1};

@@ -1,5 +1,6 @@
 #include "game/player/PlayerComponents.h"
 
+#include "game/player/FootDust.h"
 #include "game/player/FreeLookCam.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/GameState.h"
@@ -13,4 +14,5 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<GameHelpers>("GameHelpers");
     registry.add<GameState>("GameState");
     registry.add<FreeLookCam>("FreeLookCam");
+    registry.add<FootDust>("FootDust");
 }

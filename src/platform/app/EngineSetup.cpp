@@ -12,6 +12,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/nav/NavModule.h"
+#include "platform/particles/ParticlesModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Mesh.h"
 #include "platform/physics/PhysicsModule.h"
@@ -62,6 +63,7 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
                               : RenderTarget::none();
     RenderService& render = installRender(engine, target);
     registerRenderComponents(registry);
+    registerParticleComponents(registry);
     UiSystem& ui = installUi(engine);
     // The selected control wears the skin's rounded frame (tools/gen-ui-textures).
     engine.services().get<EventSystem>().highlightSprite = "textures/ui/frame.png";

@@ -9,6 +9,7 @@
 #include "platform/assets/FieldCodec.h"
 #include "platform/assets/TypeInfo.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -30,6 +31,27 @@ public:
             return FieldCodec<F>::write(static_cast<const T&>(c).*member, ctx);
         };
         replaceOrAdd(info_.fields, std::move(f));
+        return *this;
+    }
+
+    // A number field that must lie in [min, max]: a value outside is a fault of the file
+    // naming the field ("must be from 0 to 500, found -2") and leaves the default.
+    template <class F, class C>
+    TypeBuilder& field(const std::string& name, F C::*member, F min, F max) {
+        static_assert(std::is_arithmetic_v<F>);
+        field(name, member);
+        FieldInfo& f = info_.fields.back().name == name ? info_.fields.back() : *findField(name);
+        f.read = [member, min, max](Component& c, const Json& v, LoadContext& ctx, const std::string& path) {
+            F value = static_cast<T&>(c).*member;
+            size_t before = ctx.faults().size();
+            FieldCodec<F>::read(value, v, ctx, path);
+            if (ctx.faults().size() != before) return;
+            if (!(value >= min && value <= max)) {
+                ctx.fault(path, "must be from " + number(min) + " to " + number(max) + ", found " + v.dump());
+                return;
+            }
+            static_cast<T&>(c).*member = value;
+        };
         return *this;
     }
 
@@ -59,6 +81,17 @@ public:
     }
 
 private:
+    FieldInfo* findField(const std::string& name) {
+        for (auto& f : info_.fields)
+            if (f.name == name) return &f;
+        return nullptr;
+    }
+    template <class F>
+    static std::string number(F v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
     template <class V>
     static void replaceOrAdd(std::vector<V>& list, V v) {
         for (auto& e : list)

@@ -39,7 +39,23 @@ Camera* Camera::main() {
 Mat4 Camera::viewMatrix() const { return glViewFromPose(transform().position(), transform().rotation()); }
 
 Mat4 Camera::drawnViewMatrix() const {
-    return glViewFromPose(transform().drawnPosition(), transform().drawnRotation());
+    return glViewFromPose(transform().drawnPosition() + kickOffset(), transform().drawnRotation());
+}
+
+void Camera::kick(Vec3 offset, float seconds) {
+    if (!kicks || seconds <= 0) return;
+    kick_ = offset;
+    kickStart_ = engine().time().time();
+    kickSeconds_ = seconds;
+}
+
+Vec3 Camera::kickOffset() const {
+    if (!kicks || kickSeconds_ <= 0) return Vec3(0);
+    float t = static_cast<float>((engine().time().time() - kickStart_) / kickSeconds_);
+    if (t < 0 || t >= 1) return Vec3(0);
+    // Out fast and back: the whole offset a quarter of the way in, gone at the end.
+    float k = t < 0.25f ? t / 0.25f : 1 - (t - 0.25f) / 0.75f;
+    return kick_ * k;
 }
 
 Mat4 Camera::projectionMatrix(float aspect) const {
@@ -86,5 +102,6 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
         .field("depth", &Camera::depth)
         .field("clearFlags", &Camera::clearFlags)
         .field("backgroundColor", &Camera::backgroundColor)
-        .field("rect", &Camera::rect);
+        .field("rect", &Camera::rect)
+        .field("kicks", &Camera::kicks);
 }

@@ -34,6 +34,8 @@ public:
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
     // The part of the screen it draws into: x, y (from the bottom left), width, height in 0..1.
     Vec4 rect{0, 0, 1, 1};
+    // Whether kicks move the drawn view; off for players who want less motion.
+    bool kicks = true;
 
     // The first enabled camera on an active object tagged "MainCamera"; null when none.
     static Camera* main(Engine& engine);
@@ -50,7 +52,19 @@ public:
     Vec3 worldToScreenPoint(const Vec3& world, int screenWidth, int screenHeight) const;
     Ray screenPointToRay(Vec2 pixel, int screenWidth, int screenHeight) const;
 
+    // A short jolt of the drawn view (a button press felt): the view moves by `offset`
+    // (world metres) and back over `seconds` of game time. Drawing only: the camera's
+    // transform, and whatever reads it, never moves. Ignored while `kicks` is off.
+    void kick(Vec3 offset, float seconds);
+    // Where the kick puts the drawn view now; zero outside a kick.
+    Vec3 kickOffset() const;
+
     void OnEnable() override;
     void OnDisable() override;
     static void Describe(TypeBuilder<Camera>& t);
+
+private:
+    Vec3 kick_{0};
+    double kickStart_ = 0;
+    float kickSeconds_ = 0;
 };

@@ -83,11 +83,30 @@ void RenderService::remove(MeshRenderer& r) {
 }
 void RenderService::add(Light& l) { addUnique(lights_, l); }
 void RenderService::remove(Light& l) { erase(lights_, l); }
+void RenderService::add(SpriteSource& s) { addUnique(sprites_, s); }
+void RenderService::remove(SpriteSource& s) { erase(sprites_, s); }
+
+void RenderService::gatherSprites(const SpriteView& view, const Mat4& viewProj, SpriteList& out) const {
+    out.clear();
+    Frustum frustum = Frustum::fromMatrix(viewProj);
+    for (SpriteSource* s : sprites_) {
+        Bounds b;
+        if (!s->spriteBounds(b) || !frustum.intersects(b)) continue;
+        size_t first = out.vertices.size();
+        s->appendSprites(view, out.vertices);
+        if (out.vertices.size() == first) continue;
+        float depth = glm::dot(b.center - view.position, view.forward);
+        out.runs.push_back({s->spriteTexture(), s->spriteBlend(), first, out.vertices.size() - first, depth});
+    }
+    std::stable_sort(out.runs.begin(), out.runs.end(),
+                     [](const SpriteRun& a, const SpriteRun& b) { return a.viewDepth > b.viewDepth; });
+}
 
 void RenderService::componentDestroyed(Component& c) {
     if (auto* cam = dynamic_cast<Camera*>(&c)) remove(*cam);
     else if (auto* r = dynamic_cast<MeshRenderer*>(&c)) remove(*r);
     else if (auto* l = dynamic_cast<Light*>(&c)) remove(*l);
+    if (auto* sprite = dynamic_cast<SpriteSource*>(&c)) remove(*sprite);
 }
 
 void RenderService::sceneUnloading(Scene& scene) {
@@ -97,6 +116,10 @@ void RenderService::sceneUnloading(Scene& scene) {
     std::erase_if(renderers_, inScene);
     std::erase_if(cameras_, inScene);
     std::erase_if(lights_, inScene);
+    std::erase_if(sprites_, [&](SpriteSource* s) {
+        auto* c = dynamic_cast<Component*>(s);
+        return !c || inScene(c);
+    });
 }
 
 Light* RenderService::sun() const {
@@ -286,7 +309,20 @@ void RenderService::drawFrame() {
         });
         if (near.size() > 8) near.resize(8);
 
-        if (backend_) backend_->renderView(view, environment_, sunData, near, opaque, transparent, canvas_);
+        // Sprites are built only when something draws them: a headless run updates its
+        // emitters but never makes their quads.
+        spriteList_.clear();
+        if (backend_ && !sprites_.empty()) {
+            const Transform& eye = cam->transform();
+            Quat rot = eye.drawnRotation();
+            SpriteView sv{view.position, rot * Vec3(1, 0, 0), rot * Vec3(0, 1, 0), rot * Vec3(0, 0, 1)};
+            gatherSprites(sv, vp, spriteList_);
+            stats_.spriteRuns += static_cast<int>(spriteList_.runs.size());
+            stats_.spriteQuads += static_cast<int>(spriteList_.vertices.size() / 6);
+        }
+
+        if (backend_)
+            backend_->renderView(view, environment_, sunData, near, opaque, transparent, spriteList_, canvas_);
     }
     for (const auto& p : all)
         if (p.renderer->visible_) ++stats_.visibleRenderers;

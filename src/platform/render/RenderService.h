@@ -8,6 +8,7 @@
 #include "platform/render/Environment.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/Texture.h"
+#include "platform/render/WorldSprites.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +32,9 @@ struct FrameStats {
     int meshRewrites = 0;
     // Cameras drawn with the sky's post-processing effect.
     int postEffects = 0;
+    // Sprite sources (particle emitters) drawn, summed over the cameras, and their quads.
+    int spriteRuns = 0;
+    int spriteQuads = 0;
 };
 
 // A picture read back from the screen: RGBA, rows from the top.
@@ -83,6 +87,12 @@ public:
     void remove(MeshRenderer& r);
     void add(Light& l);
     void remove(Light& l);
+    // Camera-facing sprites (particle emitters); a source leaves before it is destroyed.
+    void add(SpriteSource& s);
+    void remove(SpriteSource& s);
+    // The sprites of one view, as drawFrame gathers them (also without a GPU, for tests
+    // and benchmarks): every source inside `frustumViewProj` that has something to draw.
+    void gatherSprites(const SpriteView& view, const Mat4& viewProj, SpriteList& out) const;
 
     void render(Engine& engine) override;
     void frameEnd(Engine& engine) override;
@@ -105,6 +115,8 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
+    std::vector<SpriteSource*> sprites_;
+    SpriteList spriteList_;
     std::vector<std::string> pendingShots_;
     std::shared_ptr<Texture> detailMaps_;
     bool detailTried_ = false;

@@ -349,7 +349,8 @@ public:
 
     void renderView(const ViewData& view, const Environment& env, const SunData& sun,
                     const std::vector<PointLightData>& points, const std::vector<DrawItem>& opaque,
-                    const std::vector<DrawItem>& transparent, const Canvas2D& worldText) override {
+                    const std::vector<DrawItem>& transparent, const SpriteList& sprites,
+                    const Canvas2D& worldText) override {
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(view.x, view.y, view.width, view.height);
         glEnable(GL_SCISSOR_TEST);
@@ -398,6 +399,7 @@ public:
             drawSurfaceBatch(b, view, viewProj, env, sun, points);
         }
         glBindVertexArray(0);
+        if (!sprites.runs.empty()) drawSprites(sprites, viewProj);
         if (!worldText.worldBatches().empty()) {
             glDisable(GL_CULL_FACE);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -500,6 +502,25 @@ private:
         glBindVertexArray(0);
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
+    }
+
+    // Particles: world-space quads already facing the camera, one draw per emitter, over
+    // the blended surfaces; they test depth against the scene but leave it as it is.
+    void drawSprites(const SpriteList& sprites, const Mat4& viewProj) {
+        glDisable(GL_CULL_FACE);
+        uploadSprites(sprites.vertices);
+        glUseProgram(spriteProgram_);
+        glUniformMatrix4fv(glGetUniformLocation(spriteProgram_, "uMatrix"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform1i(glGetUniformLocation(spriteProgram_, "uTex"), 0);
+        for (const auto& run : sprites.runs) {
+            if (run.blend == BlendMode::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            bindTexture(0, run.texture ? *run.texture : *white_);
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.firstVertex), static_cast<GLsizei>(run.vertexCount));
+            ++drawCalls_;
+            triangles_ += static_cast<int>(run.vertexCount / 3);
+        }
+        glBindVertexArray(0);
     }
 
     GLuint screenFbo() const { return ownScreen_ ? screen_.fbo : 0; }

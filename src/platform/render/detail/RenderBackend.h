@@ -7,6 +7,7 @@
 #include "platform/render/Canvas2D.h"
 #include "platform/render/Environment.h"
 #include "platform/render/QualitySettings.h"
+#include "platform/render/WorldSprites.h"
 
 #include <string>
 #include <vector>
@@ -81,10 +82,11 @@ public:
     virtual void beginFrame(const FrameSetup& setup) = 0;
     // Fills the sun's shadow map from the casters (before the views that receive it).
     virtual void renderShadows(const SunData& sun, const std::vector<DrawItem>& casters) = 0;
-    // One camera's view into the scene target.
+    // One camera's view into the scene target; the sprites go after the blended surfaces.
     virtual void renderView(const ViewData& view, const Environment& env, const SunData& sun,
                             const std::vector<PointLightData>& points, const std::vector<DrawItem>& opaque,
-                            const std::vector<DrawItem>& transparent, const Canvas2D& worldText) = 0;
+                            const std::vector<DrawItem>& transparent, const SpriteList& sprites,
+                            const Canvas2D& worldText) = 0;
     // Scene target to screen; then the canvas over it.
     virtual void finishScene() = 0;
     virtual void drawCanvas(const Canvas2D& canvas) = 0;
