@@ -3,6 +3,7 @@
 #include "game/player/FreeLookCam.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/GameState.h"
+#include "game/player/LandingShadow.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/player/TouchControlsGroup.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -13,4 +14,5 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<GameHelpers>("GameHelpers");
     registry.add<GameState>("GameState");
     registry.add<FreeLookCam>("FreeLookCam");
+    registry.add<LandingShadow>("LandingShadow");
 }
