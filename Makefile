@@ -8,8 +8,9 @@ BUILD_DIR := build/$(PRESET)
 SECONDS ?= 60
 FRAMES ?= 300000
 SEED ?= 1
+GALLERY ?= gallery
 
-.PHONY: deps configure build build-game play test test-asan bench fuzz soak install package clean
+.PHONY: deps configure build build-game play test test-asan bench fuzz soak gallery install package clean
 
 deps:
 	@scripts/install-deps
@@ -55,6 +56,11 @@ soak: deps
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Renders the picture gallery into GALLERY (default gallery/) with this build; any other
+# build folder: tools/gallery/gallery --build DIR --out FOLDER (README.md, "Pictures").
+gallery: build
+	@tools/gallery/gallery --build $(BUILD_DIR) --out $(GALLERY) $(ARGS)
 
 install: build
 	@cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"

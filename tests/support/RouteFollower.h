@@ -140,6 +140,11 @@ public:
     }
     size_t reached() const { return reached_; }
 
+    // See every stick value and A press before the pad gets it; a recorder may round the
+    // value (the gallery's route recorder gives the pad what a script line can hold).
+    std::function<void(PadAxis axis, float& value)> onStick;
+    std::function<void(bool down)> onJump;
+
     void releaseAll() {
         steer(Vec3(0));
         button(false);
@@ -163,13 +168,16 @@ private:
                 right = glm::dot(n, Vec3(f.z, 0, -f.x));
             }
         }
+        float y = -up;
+        if (onStick) onStick(PadAxis::LeftX, right), onStick(PadAxis::LeftY, y);
         auto& input = play_.engine().services().get<InputSystem>();
         input.handlePadAxis(0, PadAxis::LeftX, right);
-        input.handlePadAxis(0, PadAxis::LeftY, -up);
+        input.handlePadAxis(0, PadAxis::LeftY, y);
     }
     void button(bool down) {
         if (down == jumpHeld_) return;
         jumpHeld_ = down;
+        if (onJump) onJump(down);
         play_.engine().services().get<InputSystem>().handlePadButton(0, PadButton::A, down);
     }
 

@@ -40,6 +40,10 @@ def mirror(fn):
     return {s: fn(s, -1 if s == "L" else 1) for s in "LR"}
 
 
+# The soft disc straight below the character, where it will land (docs/camera-and-controls.md).
+LANDING_SHADOW = {"type": "LandingShadow", "material": "materials/LandingShadow.json", "radius": 0.45, "opacity": 0.6}
+
+
 def character(cid, name, body, head, arms, legs, fx=(), note=""):
     """body: parts of the torso (under Model/Body); head: (pos, parts); arms/legs:
     {side: (pos, parts)}; fx: parts shown while idling."""
@@ -67,6 +71,7 @@ def character(cid, name, body, head, arms, legs, fx=(), note=""):
             {"type": "SimpleCharacterControl", "m_moveSpeed": 5.0, "m_jumpForce": 5.5, "m_animation": "#self",
              "m_body": "#self", "m_controlMode": "Direct",
              "jumpClips": [f"audio/jump_{cid}_a.wav", f"audio/jump_{cid}_b.wav"]},
+            LANDING_SHADOW,
         ],
         "children": [node("Model", (0, 0, 0), model_children)],
     }

@@ -162,6 +162,13 @@ def saucer_clips():
 
 # --- The six enemies --------------------------------------------------------------------
 
+def landing_shadow(radius, feet_below=0.0):
+    """The soft disc straight below the enemy (docs/camera-and-controls.md); feet_below is how
+    far its lowest point is under its origin."""
+    return {"type": "LandingShadow", "material": "materials/LandingShadow.json", "radius": radius, "opacity": 0.55,
+            "feetBelow": feet_below}
+
+
 def ai_enemy(name, comment, mover, ai, model, machine, hum):
     """A SimpleEnemyAIBehavior enemy: the mover's capsule is centred on the object's origin
     (scenes place it half its height above the ground); on "Ignore Raycast" it blocks
@@ -169,7 +176,8 @@ def ai_enemy(name, comment, mover, ai, model, machine, hum):
     return {"_comment": comment, "name": name, "id": "self", "tag": "Enemy", "layer": 2,
             "components": [{"type": "FindPlayerTarget"}, dict({"type": "CharacterMover"}, **mover),
                            {"type": "Animator", "controller": "animators/" + machine + ".json"},
-                           dict({"type": "SimpleEnemyAIBehavior"}, **ai), presence(*hum)],
+                           dict({"type": "SimpleEnemyAIBehavior"}, **ai), presence(*hum),
+                           landing_shadow(mover["radius"] + 0.1, mover["height"] / 2)],
             "children": [model]}
 
 
@@ -273,7 +281,7 @@ def guard():
                            {"type": "Animator", "controller": "animators/EnemyGuard.json"},
                            {"type": "EnemyControllerV2", "EnemyAnimation": "#self", "detectionRange": 8,
                             "attackRange": 2, "attackCooldown": 2},
-                           presence("audio/enemy_steps.wav", 0.3)],
+                           presence("audio/enemy_steps.wav", 0.3), landing_shadow(0.55)],
             "children": [model]}
 
 
@@ -300,7 +308,7 @@ def shover():
                            {"type": "Animator", "controller": "animators/EnemyShover.json"},
                            {"type": "EnemyController", "EnemyAnimation": "#self", "navigationAgent": "#self",
                             "distancePlayer": 6, "distanceAtack": 1.3, "forceAttack": 450},
-                           presence("audio/enemy_steps.wav", 0.35)],
+                           presence("audio/enemy_steps.wav", 0.35), landing_shadow(0.65)],
             "children": [model]}
 
 

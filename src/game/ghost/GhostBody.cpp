@@ -1,5 +1,6 @@
 #include "game/ghost/GhostBody.h"
 
+#include "game/player/LandingShadow.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -47,6 +48,8 @@ GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate) {
         looks->transform().setLocalRotation(model->localRotation());
         tint(*looks);
     }
+    // Its own landing shadow, fainter than the character's, as translucent as it is.
+    ghost.addComponent<LandingShadow>().opacity = kShadowOpacity;
     scene.engine().destroy(holder);
     return &ghost;
 }

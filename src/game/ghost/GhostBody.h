@@ -1,5 +1,6 @@
 // The ghost's body: the looks of a skin's character (its "Model" and its animator)
-// without its body, collider, controls or sounds, drawn translucent and tinted.
+// without its body, collider, controls or sounds, drawn translucent and tinted, with a
+// faint landing shadow of its own.
 #pragma once
 
 #include "platform/assets/TemplateRef.h"
@@ -13,6 +14,8 @@ namespace ghost {
 // Translucent pale blue, mixed into each part's own colour.
 inline const Color kTint{0.55f, 0.8f, 1.0f, 0.45f};
 inline constexpr float kTintShare = 0.4f;
+// The ghost's landing shadow on the ground (the character's is 0.6).
+inline constexpr float kShadowOpacity = 0.3f;
 
 // A new root object "Ghost" in `scene` looking like `skinTemplate`'s character; null
 // (and a logged error) when the template cannot be built or has no "Model".

@@ -4,6 +4,7 @@
 #include "game/player/FreeLookCam.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/GameState.h"
+#include "game/player/LandingShadow.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/player/TouchControlsGroup.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -15,4 +16,5 @@ void registerPlayerComponents(ComponentRegistry& registry) {
     registry.add<GameState>("GameState");
     registry.add<FreeLookCam>("FreeLookCam");
     registry.add<FootDust>("FootDust");
+    registry.add<LandingShadow>("LandingShadow");
 }

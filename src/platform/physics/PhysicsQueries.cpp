@@ -26,18 +26,33 @@ bool accepted(const Collider* c, int mask, bool hitTriggers) {
 
 int childIndexOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->m_triangleIndex : -1; }
 
+// Is the collider on `object` or on an object under it?
+bool under(const Collider& c, const GameObject& object) {
+    for (const Transform* t = &c.gameObject().transform(); t; t = t->parent())
+        if (t == &object.transform()) return true;
+    return false;
+}
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
     const Backend& be;
     int mask;
     bool triggers;
+    const RayFilter* filter = nullptr;
     Collider* hit = nullptr;
     btVector3 normal;
-    RayCallback(const Backend& b, int m, bool t) : be(b), mask(m), triggers(t) {}
+    RayCallback(const Backend& b, int m, bool t, const RayFilter* f = nullptr) : be(b), mask(m), triggers(t), filter(f) {}
+    bool left(const Collider& c, const btCollisionObject* o) const {
+        if (!filter) return false;
+        if (filter->ignore && under(c, *filter->ignore)) return true;
+        if (filter->skipMovingBodies)
+            if (const btRigidBody* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject()) return true;
+        return false;
+    }
     // The groups pair bodies with scenery; a query looks at everything and filters here.
     bool needsCollision(btBroadphaseProxy*) const override { return true; }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         Collider* c = be.colliderAt(r.m_collisionObject, childIndexOf(r.m_localShapeInfo));
-        if (!accepted(c, mask, triggers)) return m_closestHitFraction;
+        if (!accepted(c, mask, triggers) || left(*c, r.m_collisionObject)) return m_closestHitFraction;
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
@@ -85,12 +100,13 @@ Collider* Backend::sweep(const btConvexShape& shape, const btTransform& from, co
 }
 
 namespace {
-bool rayQuery(Backend& be, const Vec3& from, const Vec3& dir, float length, RaycastHit* out, int mask, bool triggers) {
+bool rayQuery(Backend& be, const Vec3& from, const Vec3& dir, float length, RaycastHit* out, int mask, bool triggers,
+              const RayFilter* filter = nullptr) {
     Vec3 d = math::normalizeOrZero(dir);
     if (d == Vec3(0) || length <= 0) return false;
     be.rebuild();
     Vec3 to = from + d * length;
-    RayCallback cb(be, mask, triggers);
+    RayCallback cb(be, mask, triggers, filter);
     be.world.rayTest(bt(from), bt(to), cb);
     if (!cb.hit) return false;
     if (out) {
@@ -124,6 +140,11 @@ bool sweepQuery(Backend& be, const btConvexShape& shape, const Vec3& from, const
 
 bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit, float maxDistance, int layerMask) {
     return rayQuery(*backend_, origin, direction, lengthOf(maxDistance), hit, layerMask, queriesHitTriggers);
+}
+
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, const RayFilter& filter, RaycastHit* hit,
+                           float maxDistance, int layerMask) {
+    return rayQuery(*backend_, origin, direction, lengthOf(maxDistance), hit, layerMask, filter.hitTriggers, &filter);
 }
 
 bool PhysicsWorld::linecast(const Vec3& start, const Vec3& end, RaycastHit* hit, int layerMask) {

@@ -17,6 +17,16 @@
 class Collider;
 class Rigidbody;
 class Engine;
+class GameObject;
+
+// What a ray leaves out besides the layers outside its mask: triggers unless asked for
+// (whatever queriesHitTriggers says), every collider of one object and the objects under
+// it (a body's own), and when asked the colliders of bodies physics moves (characters).
+struct RayFilter {
+    bool hitTriggers = false;
+    const GameObject* ignore = nullptr;
+    bool skipMovingBodies = false;
+};
 
 namespace physics_detail {
 struct Backend;
@@ -40,6 +50,8 @@ public:
     // Queries see the world as of the last physics step (plus colliders made since).
     bool raycast(const Vec3& origin, const Vec3& direction, RaycastHit* hit = nullptr, float maxDistance = kUnlimited,
                  int layerMask = layers::kDefaultRaycast);
+    bool raycast(const Vec3& origin, const Vec3& direction, const RayFilter& filter, RaycastHit* hit = nullptr,
+                 float maxDistance = kUnlimited, int layerMask = layers::kDefaultRaycast);
     // The first collider between start and end.
     bool linecast(const Vec3& start, const Vec3& end, RaycastHit* hit = nullptr, int layerMask = layers::kDefaultRaycast);
     bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit = nullptr,
