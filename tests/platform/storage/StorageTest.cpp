@@ -24,7 +24,8 @@ TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     writeText(path, "a much longer old content than the new one");
     writeFileAtomic(path, std::string_view("new"));
     EXPECT_EQ(readFileText(path), "new");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    for (auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST(Files, FailuresAreFileErrorsAndKeepTheOldFile) {
@@ -34,12 +35,59 @@ TEST(Files, FailuresAreFileErrorsAndKeepTheOldFile) {
     EXPECT_FALSE(fileExists(dir.path.string()));
     EXPECT_THROW(writeFileAtomic(dir.file("no/such/folder/x.dat"), std::string_view("x")), FileError);
 
-    // The temporary cannot be created: the old file stays as it was.
+    // Any step of the write fails (a full disk, an I/O error): the old file stays as it
+    // was and no temporary is left behind.
     const std::string path = dir.file("save.dat");
     writeText(path, "old");
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_THROW(writeFileAtomic(path, std::string_view("new")), FileError);
-    EXPECT_EQ(readFileText(path), "old");
+    for (const char* failing : {"create", "write", "flush", "rename"}) {
+        SCOPED_TRACE(failing);
+        setFileStepHook([&](std::string_view step, const std::string&) {
+            if (step == failing) throw FileError("injected");
+        });
+        EXPECT_THROW(writeFileAtomic(path, std::string_view("new")), FileError);
+        setFileStepHook({});
+        EXPECT_EQ(readFileText(path), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
+    }
+}
+
+// Two writers of one file never share a temporary: each gets a name of its own, and
+// the ones a crash left behind are found and removed.
+TEST(Files, TemporaryFilesAreUniqueAndStaleOnesAreRemoved) {
+    TempFolder dir;
+    const std::string path = dir.file("save.dat");
+    std::vector<std::string> temps;
+    setFileStepHook([&](std::string_view step, const std::string&) {
+        if (step != "write") return;
+        for (auto& e : std::filesystem::directory_iterator(dir.path))
+            if (e.path().filename().string().starts_with("save.dat.tmp-")) temps.push_back(e.path().string());
+    });
+    writeFileAtomic(path, std::string_view("one"));
+    writeFileAtomic(path, std::string_view("two"));
+    setFileStepHook({});
+    ASSERT_EQ(temps.size(), 2u);
+    EXPECT_NE(temps[0], temps[1]);
+
+    writeText(dir.file("save.dat.tmp"), "left by an older build");
+    writeText(dir.file("settings.dat.tmp-a1B2c3"), "left by a crash");
+    writeText(dir.file("notes.tmp-long-name"), "not ours");
+    EXPECT_EQ(removeStaleTemporaryFiles(dir.path.string()), 2);
+    EXPECT_TRUE(fileExists(dir.file("notes.tmp-long-name")));
+    EXPECT_EQ(readFileText(path), "two");
+}
+
+// A save.dat that is a link to a file elsewhere is written through: the target gets
+// the new bytes and the link stays a link.
+TEST(Files, AWriteThroughALinkReplacesItsTarget) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.path / "elsewhere");
+    const std::string target = dir.file("elsewhere/real.dat");
+    writeText(target, "old");
+    std::filesystem::create_symlink("elsewhere/real.dat", dir.path / "save.dat");
+    writeFileAtomic(dir.file("save.dat"), std::string_view("new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path / "save.dat"));
+    EXPECT_EQ(readFileText(target), "new");
+    EXPECT_EQ(readFileText(dir.file("save.dat")), "new");
 }
 
 TEST(DataFolder, OverrideIsCreatedAndLosesItsTrailingSlash) {
