@@ -254,6 +254,28 @@ TEST(LevelPlay, AFinishThatCannotBeSavedShowsThePanelAndIsSavedAtTheNextSavePoin
     }
 }
 
+// --data-dir names a file: the level plays and is finished, the progress lasts the
+// session, and the player is told once.
+TEST(LevelPlay, WithoutADataFolderALevelIsFinishedAndTheProgressLastsTheSession) {
+    ScenePlay play("Level1", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
+        o.ads = "nofill";
+        o.adsLatency = 0.0f;
+        std::ofstream(o.dataDir + "/a-file") << "not a folder";
+        o.dataDir += "/a-file";
+    });
+    ASSERT_TRUE(play.loaded());
+    EXPECT_TRUE(play.engine().services().get<Toast>().visible());
+    EXPECT_EQ(play.engine().services().get<Toast>().text(), LanguageManager::GetText("ui_toast_no_data_folder"));
+    LevelController& level = *play.engine().find("Game/LevelController")->getComponent<LevelController>();
+    level.displaySeconds = 12;
+    level.SetFinal();
+    EXPECT_TRUE(level.isFinish);
+    EXPECT_TRUE(play.find("Game UI/Canvas/Panel Complete")->activeInHierarchy());
+    EXPECT_FALSE(play.logged("engine service not available"));
+    level.Save->LoadFile();
+    EXPECT_EQ(level.Save->gameData.levelcomplete, 1) << "the session keeps the finish";
+}
+
 TEST(LevelPlay, OnlyABetterTimeReplacesTheStoredOne) {
     LevelPlay p("Level1");
     p.play.seconds(0.5f);

@@ -151,4 +151,14 @@ bool Save::CheckIfSaveExist() const {
 
 void Save::Describe(TypeBuilder<Save>& t) { t.field("currentLevel", &Save::currentLevel); }
 
+void tellWhenProgressIsNotKept(Engine& e) {
+    const DataFolder* folder = e.services().find<DataFolder>();
+    const DataFolder::Session why = folder ? folder->session() : DataFolder::Session::NoFolder;
+    if (why == DataFolder::Session::None) return;
+    if (auto* toast = e.services().find<Toast>()) {
+        const char* key = why == DataFolder::Session::InUse ? "ui_toast_data_folder_in_use" : "ui_toast_no_data_folder";
+        toast->show(LanguageManager::GetText(key), 8, Color(1, 0.6f, 0.2f, 1));
+    }
+}
+
 void registerDataComponents(ComponentRegistry& registry) { registry.add<Save>("Save"); }

@@ -11,6 +11,7 @@
 template <class T>
 class TypeBuilder;
 class ComponentRegistry;
+class Engine;
 
 class Save : public Component {
 public:
@@ -47,6 +48,10 @@ public:
 private:
     std::string reason_;
 };
+
+// When the game plays on a folder of this session's own (the player's cannot be made,
+// or another copy of the game holds it), or on none, a toast says so once.
+void tellWhenProgressIsNotKept(Engine& engine);
 
 // Registers the components of the game's data (Save).
 void registerDataComponents(ComponentRegistry& registry);

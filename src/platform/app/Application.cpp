@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Keyboard.h"
 #include "platform/render/RenderService.h"
+#include "platform/storage/DataFolder.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -88,12 +89,12 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
 
     Engine engine(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
     std::string dataFolder = resolveDataFolder(options.dataDir);
-    if (dataFolder.empty()) logError("No data folder could be made: progress will not be saved");
-    else if (!engine.log().openFile(dataFolder + "/button-rush.log"))
-        logWarning(fmt::format("The log file couldn't be opened in '{}'", dataFolder));
     logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
     CommandLine resolved = options;
-    resolved.dataDir = dataFolder;
+    // A folder that cannot be made is still handed on: storage then plays on a folder
+    // of this session's own and says so.
+    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/button-rush") : options.dataDir)
+                                          : dataFolder;
 
     std::unique_ptr<Window> window;
     if (!options.headless) {
@@ -114,6 +115,11 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         display.kind = DisplaySetup::Kind::Offscreen;  // headless runs that want pictures
     }
     setUpEngine(engine, resolved, game, display);
+    // The log goes to the folder the game really uses (this session's own when the
+    // player's is missing or held by another copy); the last session's log is kept.
+    if (auto* folder = engine.services().find<DataFolder>())
+        if (!engine.log().openFile(folder->file("button-rush.log"), true))
+            logWarning(fmt::format("The log file couldn't be opened in '{}'", folder->path()));
     RenderService& render = engine.services().get<RenderService>();
     if (options.quality) render.quality().setQualityLevel(*options.quality);
     if (options.shadows) render.quality().setShadows(*options.shadows);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 
 namespace {
@@ -201,4 +203,80 @@ TEST(StorageModule, RegistersTheFolderAndThePreferencesKeptInIt) {
     engine.services().get<PreferenceStore>().setInt("starter", 1);
     EXPECT_EQ(PreferenceStore(dir.file("prefs.json")).getInt("starter"), 1);
     EXPECT_FALSE(installStorage(engine, ""));
+}
+
+// A data folder that cannot be made (a file is in its place): the game plays on a
+// folder of this session's own, which goes when the game does.
+TEST(StorageModule, AFolderThatCannotBeMadeGivesAFolderForThisSessionOnly) {
+    TempFolder dir;
+    writeText(dir.file("a-file"), "not a folder");
+    std::string session;
+    {
+        Engine engine(Engine::Options{.echoLog = false});
+        EXPECT_FALSE(installStorage(engine, dir.file("a-file/data")));
+        const DataFolder& folder = engine.services().get<DataFolder>();
+        EXPECT_EQ(folder.session(), DataFolder::Session::NoFolder);
+        session = folder.path();
+        EXPECT_TRUE(std::filesystem::is_directory(session));
+        engine.services().get<PreferenceStore>().setInt("starter", 1);
+        EXPECT_EQ(PreferenceStore(folder.file("prefs.json")).getInt("starter"), 1);
+        EXPECT_TRUE(engine.log().contains("progress is kept until the game quits", LogLevel::Error));
+    }
+    EXPECT_FALSE(std::filesystem::exists(session));
+}
+
+// A second copy of the game on a folder another process holds plays on a copy of it
+// and writes nothing into it; the first copy, once alone, removes the temporaries a
+// crash left behind.
+TEST(StorageModule, ASecondCopyOnAHeldFolderPlaysOnACopyAndWritesNothingThere) {
+    TempFolder dir;
+    writeText(dir.file("save.dat"), "the player's progress");
+    writeText(dir.file("save.dat.tmp-Ab3dE9"), "cut short by a crash");
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        Engine engine(Engine::Options{.echoLog = false});
+        const bool mine = installStorage(engine, dir.path.string());
+        char c = mine ? '1' : '0';
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(release[0], &c, 1);
+        ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, '1') << "the first copy holds the folder";
+    EXPECT_FALSE(fileExists(dir.file("save.dat.tmp-Ab3dE9"))) << "stale temporaries go at start";
+    {
+        Engine engine(Engine::Options{.echoLog = false});
+        EXPECT_FALSE(installStorage(engine, dir.path.string()));
+        const DataFolder& folder = engine.services().get<DataFolder>();
+        EXPECT_EQ(folder.session(), DataFolder::Session::InUse);
+        EXPECT_NE(folder.path(), dir.path.string());
+        EXPECT_EQ(readFileText(folder.file("save.dat")), "the player's progress");
+        writeFileAtomic(folder.file("save.dat"), std::string_view("this session's"));
+        EXPECT_TRUE(engine.log().contains("in use by another copy of the game", LogLevel::Error));
+    }
+    EXPECT_EQ(readFileText(dir.file("save.dat")), "the player's progress");
+    char go = 'x';
+    (void)!::write(release[1], &go, 1);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    Engine engine(Engine::Options{.echoLog = false});
+    EXPECT_TRUE(installStorage(engine, dir.path.string())) << "once the other copy is gone the folder is free";
+}
+
+// The log of the last session is kept beside the new one.
+TEST(Logger, TheLastSessionsLogIsKeptAsLogDotOne) {
+    TempFolder dir;
+    const std::string log = dir.file("button-rush.log");
+    writeText(log, "the crashed session's log\n");
+    Logger logger;
+    logger.write(LogLevel::Info, "logged before the file opened");
+    ASSERT_TRUE(logger.openFile(log, true));
+    logger.write(LogLevel::Info, "after");
+    EXPECT_EQ(readFileText(log + ".1"), "the crashed session's log\n");
+    EXPECT_EQ(readFileText(log), "[info] logged before the file opened\n[info] after\n");
 }
