@@ -31,7 +31,11 @@ int checkScene(const CommandLine& given, const GameDefinition& game) {
     Engine engine(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
     setUpEngine(engine, options, game);
     auto faults = checkSceneFile(engine, options.checkScene);
-    for (auto& f : faults) std::printf("%s\n", f.text().c_str());
+    // A template that instances itself gives a fault per level of depth: the first
+    // hundred say what is wrong, the count says how much.
+    constexpr std::size_t kShownFaults = 100;
+    for (std::size_t i = 0; i < faults.size() && i < kShownFaults; ++i) std::printf("%s\n", faults[i].text().c_str());
+    if (faults.size() > kShownFaults) std::printf("... and %zu more faults (%zu in all)\n", faults.size() - kShownFaults, faults.size());
     if (faults.empty()) std::printf("%s: no faults\n", options.checkScene.c_str());
     return faults.empty() ? 0 : 1;
 }

@@ -141,6 +141,7 @@ TEST(PreferenceStore, DamagedFileIsAWarningAndEmptyPreferences) {
         {"[1, 2]", false},
         {"\x89PNG\r\n\x1a\n", false},
         {"{\"starter\": 1, \"odd\": [true]}", true},  // only the unreadable key is dropped
+        {"{\"starter\": 1, \"huge\": 1e400, \"LastLevel\": 4}", true},  // a number out of range loses only its key
     };
     for (const auto& c : cases) {
         TempFolder dir;
