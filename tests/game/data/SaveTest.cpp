@@ -192,6 +192,7 @@ TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
     const std::size_t longest = writeGameData(after).size();
     Save& writer = newSave();
     Save& reader = newSave();
+    int cutShort = 0;
     for (std::size_t cut = 0; cut <= longest; ++cut) {
         for (const char* name : {"save.dat", "save.dat.bak", "save.dat.sum", "save.dat.bak.sum"})
             std::filesystem::remove(file(name));
@@ -214,6 +215,7 @@ TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
         int status = 0;
         ::waitpid(child, &status, 0);
         const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        cutShort += !finished;
 
         reader.gameData = GameData();
         ASSERT_TRUE(reader.CheckIfSaveExist()) << "cut at " << cut;
@@ -228,6 +230,7 @@ TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
         for (auto& e : std::filesystem::directory_iterator(file(".")))
             EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << "cut at " << cut;
     }
+    std::printf("%d writes cut short at a byte of %zu tried\n", cutShort, longest + 1);
 }
 
 TEST_F(SaveTest, PlayTimeRecordWritesTheReferenceStream) {
