@@ -48,7 +48,7 @@ fuzz: deps
 	@cmake --build --preset fuzz -j $(JOBS)
 	@fuzz/run $(SECONDS)
 
-# Plays Level1 and Level2 with random input for FRAMES frames under ASan + UBSan (docs/soak.md).
+# Plays every level with random input for FRAMES frames under ASan + UBSan (docs/soak.md).
 soak: deps
 	@cmake --preset asan > /dev/null
 	@cmake --build --preset asan --target button-rush-soak -j $(JOBS)

@@ -57,6 +57,8 @@ void installGame(Engine& engine, const CommandLine& options) {
     engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
     // The player's stored quality, shadows and volumes hold from the first frame on.
     applyStoredSettingsAtStart(engine);
+    // A game that cannot keep progress says so once, as it starts.
+    tellWhenProgressIsNotKept(engine);
     // The games service's achievements screen lists the game's achievements in the
     // player's language.
     if (auto* games = engine.services().find<GamesPlatform>()) games->setAchievementSource(localizedAchievements);

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
 #include "platform/render/RenderService.h"
+#include "platform/storage/Files.h"
 #include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 
@@ -322,6 +323,71 @@ TEST(LevelPlay, TheCompletionPanelShowsTheBestTimeAndANewRecord) {
                                                 : "");
     }
     LanguageManager::reset();
+
+// save.dat cannot be written at the finish: the panel shows the time all the same, a
+// toast says why it is not kept, and the next save point writes it.
+TEST(LevelPlay, AFinishThatCannotBeSavedShowsThePanelAndIsSavedAtTheNextSavePoint) {
+    struct Fault {
+        const char* name;
+        std::function<void(const std::string& dataDir)> start, end;
+        const char* reason;
+    };
+    const Fault faults[] = {
+        {"save.dat is a folder",
+         [](const std::string& d) { std::filesystem::create_directories(d + "/save.dat/inside"); },
+         [](const std::string& d) { std::filesystem::remove_all(d + "/save.dat"); }, "Is a directory"},
+        {"the disk is full",
+         [](const std::string&) {
+             setFileStepHook([](std::string_view step, const std::string& path) {
+                 if (step == "write" && path.ends_with("save.dat")) throw FileError("full");
+             });
+         },
+         [](const std::string&) { setFileStepHook({}); }, "No space left on device"},
+    };
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        LevelPlay p("Level1");
+        ASSERT_TRUE(p.play.loaded());
+        f.start(p.play.dataDir().string());
+        p.play.seconds(0.5f);
+        ASSERT_TRUE(p.run());
+        p.play.seconds(0.5f);
+        EXPECT_TRUE(p.level().isFinish);
+        EXPECT_TRUE(p.shown("Panel Complete"));
+        EXPECT_FALSE(p.shown("Panel Principal"));
+        const Toast& toast = p.play.engine().services().get<Toast>();
+        EXPECT_TRUE(toast.visible());
+        EXPECT_NE(toast.text().find(f.reason), std::string::npos) << toast.text();
+
+        f.end(p.play.dataDir().string());
+        p.ui("")->getComponent<MenuGameManager>()->NextLevel();
+        p.play.seconds(2);  // the next level's wake-up load is the next save point
+        ASSERT_EQ(p.play.engine().scenes().activeSceneName(), "Level2");
+        EXPECT_EQ(p.savedRecord().levelcomplete, 1);
+        EXPECT_EQ(p.savedRecord().LevelsData->size(), 1u);
+    }
+}
+
+// --data-dir names a file: the level plays and is finished, the progress lasts the
+// session, and the player is told once.
+TEST(LevelPlay, WithoutADataFolderALevelIsFinishedAndTheProgressLastsTheSession) {
+    ScenePlay play("Level1", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
+        o.ads = "nofill";
+        o.adsLatency = 0.0f;
+        std::ofstream(o.dataDir + "/a-file") << "not a folder";
+        o.dataDir += "/a-file";
+    });
+    ASSERT_TRUE(play.loaded());
+    EXPECT_TRUE(play.engine().services().get<Toast>().visible());
+    EXPECT_EQ(play.engine().services().get<Toast>().text(), LanguageManager::GetText("ui_toast_no_data_folder"));
+    LevelController& level = *play.engine().find("Game/LevelController")->getComponent<LevelController>();
+    level.displaySeconds = 12;
+    level.SetFinal();
+    EXPECT_TRUE(level.isFinish);
+    EXPECT_TRUE(play.find("Game UI/Canvas/Panel Complete")->activeInHierarchy());
+    EXPECT_FALSE(play.logged("engine service not available"));
+    level.Save->LoadFile();
+    EXPECT_EQ(level.Save->gameData.levelcomplete, 1) << "the session keeps the finish";
 }
 
 TEST(LevelPlay, OnlyABetterTimeReplacesTheStoredOne) {

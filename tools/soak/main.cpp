@@ -34,7 +34,7 @@ struct SoakOptions {
     uint64_t frames = 300000;
     uint64_t seed = 1;
     uint64_t window = 3000;
-    std::vector<std::string> levels{"Level1", "Level2"};
+    std::vector<std::string> levels;  // none given: every level of the build
     std::string assetDir = BR_ASSET_DIR;
     SoakLimits limits;
 };
@@ -94,6 +94,13 @@ int main(int argc, char** argv) {
         options.dataDir = dataDir.string();
         options.seed = o.seed;
         setUpEngine(engine, options, buttonRushGame());
+        if (o.levels.empty())
+            for (const std::string& name : engine.scenes().sceneNames())
+                if (name.starts_with("Level")) o.levels.push_back(name);
+        if (o.levels.empty()) {
+            std::printf("soak: the build has no levels\n");
+            return 2;
+        }
         if (!engine.scenes().loadSceneNow(o.levels.front())) {
             std::printf("soak: %s could not be loaded\n", o.levels.front().c_str());
             takeErrors(engine.log(), 0);
@@ -112,9 +119,13 @@ int main(int argc, char** argv) {
             keyboard.newFrame();
             bot.play(engine);
             std::string level = engine.scenes().activeSceneName();
+            // Like with like: only frames in play count towards a level's cost (a paused
+            // frame costs a ninth of a playing one, and a window full of pauses would
+            // look like a level grown cheaper, or dearer after it).
+            const bool playing = engine.time().timeScale() > 0;
             double before = threadMicroseconds();
             engine.runFrame(kFrame);
-            meter.addFrame(level, threadMicroseconds() - before);
+            if (playing) meter.addFrame(level, threadMicroseconds() - before);
             if (frame % o.window == 0 || frame == o.frames) {
                 errors += takeErrors(engine.log(), frame);
                 std::printf("%s\n", describe(meter.closeWindow(frame, input.devices().size())).c_str());

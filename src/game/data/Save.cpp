@@ -9,11 +9,34 @@
 #include "platform/storage/Files.h"
 #include "platform/ui/Toast.h"
 
+#include "platform/storage/DataFolder.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace {
 std::string savePath() { return dataFilePath("save.dat"); }
+
+// The record a write could not store (or every record, without a data folder): the
+// session plays on with it, and the next load or save writes it.
+struct UnsavedProgress {
+    std::optional<GameData> record;
+    bool toldNoFolder = false;
+};
+
+UnsavedProgress& unsaved(Engine& e) {
+    if (auto* u = e.services().find<UnsavedProgress>()) return *u;
+    return e.services().emplace<UnsavedProgress>();
+}
+
+bool hasDataFolder(Engine& e) { return e.services().find<DataFolder>() != nullptr; }
+
+// "cannot create /x/save.dat.tmp-*: No space left on device" -> "No space left on device"
+std::string reasonOf(const std::string& failure) {
+    const auto at = failure.rfind(": ");
+    return at == std::string::npos ? failure : failure.substr(at + 2);
+}
 
 // A save.dat that is gone while its backup holds progress: the backup comes back, so
 // that neither this load nor the next saves (which would back up a new game) lose it.
@@ -24,6 +47,18 @@ void restoreMissingSave(const std::string& path) {
 }  // namespace
 
 void Save::LoadFile() {
+    UnsavedProgress& kept = unsaved(engine());
+    if (kept.record && !writeKeptRecord()) {
+        gameData = *kept.record;
+        currentLevel = gameData.levelcomplete;
+        logInfo(std::to_string(currentLevel) + " (kept for this session; save.dat could not be written)");
+        return;
+    }
+    if (!hasDataFolder(engine())) {
+        currentLevel = 0;
+        logError("File not found");
+        return;
+    }
     const std::string path = savePath();
     restoreMissingSave(path);
     if (!fileExists(path)) {
@@ -39,7 +74,17 @@ void Save::LoadFile() {
         return;
     }
     if (loaded.primaryFailure) {
-        logError(*loaded.primaryFailure + "; loaded the backup " + backupPathOf(path) + " instead");
+        // The damaged bytes go aside and the good backup takes their place, so that the
+        // next save backs up a good record, not the damage.
+        std::string aside;
+        try {
+            aside = "; kept the damaged file as " + replaceDamagedWithBackup(path);
+        } catch (const std::exception& e) {
+            aside = std::string("; the damaged file stays (") + e.what() + ")";
+        }
+        logError(*loaded.primaryFailure + "; loaded the backup " + backupPathOf(path) + " instead" + aside);
+        if (auto* toast = engine().services().find<Toast>())
+            toast->show(LanguageManager::GetText("ui_toast_save_restored"), 6, Color(1, 0.6f, 0.2f, 1));
     }
     gameData = std::move(loaded.data);
     currentLevel = gameData.levelcomplete;
@@ -66,15 +111,54 @@ void Save::startOverFromUnreadable(const std::string& path, const std::string& f
 }
 
 void Save::SaveFile(const GameData& data) {
-    writeGameDataWithBackup(savePath(), data);
+    UnsavedProgress& kept = unsaved(engine());
+    if (!hasDataFolder(engine())) {
+        kept.record = data;
+        if (!kept.toldNoFolder) logWarning("No data folder: the progress is kept for this session only");
+        kept.toldNoFolder = true;
+        return;
+    }
+    try {
+        writeGameDataWithBackup(savePath(), data);
+    } catch (const std::exception& e) {
+        kept.record = data;
+        throw SaveWriteError(e.what(), reasonOf(e.what()));
+    }
+    kept.record.reset();
     logInfo("Archivo de guardado correctamente");
 }
 
+bool Save::writeKeptRecord() {
+    UnsavedProgress& kept = unsaved(engine());
+    if (!hasDataFolder(engine())) return false;
+    try {
+        writeGameDataWithBackup(savePath(), *kept.record);
+    } catch (const std::exception& e) {
+        logWarning(std::string("save.dat still cannot be written: ") + e.what());
+        return false;
+    }
+    kept.record.reset();
+    logInfo("The progress kept for this session is saved now");
+    return true;
+}
+
 bool Save::CheckIfSaveExist() const {
+    if (unsaved(engine()).record) return true;
+    if (!hasDataFolder(engine())) return false;
     restoreMissingSave(savePath());
     return fileExists(savePath());
 }
 
 void Save::Describe(TypeBuilder<Save>& t) { t.field("currentLevel", &Save::currentLevel); }
+
+void tellWhenProgressIsNotKept(Engine& e) {
+    const DataFolder* folder = e.services().find<DataFolder>();
+    const DataFolder::Session why = folder ? folder->session() : DataFolder::Session::NoFolder;
+    if (why == DataFolder::Session::None) return;
+    if (auto* toast = e.services().find<Toast>()) {
+        const char* key = why == DataFolder::Session::InUse ? "ui_toast_data_folder_in_use" : "ui_toast_no_data_folder";
+        toast->show(LanguageManager::GetText(key), 8, Color(1, 0.6f, 0.2f, 1));
+    }
+}
 
 void registerDataComponents(ComponentRegistry& registry) { registry.add<Save>("Save"); }

@@ -4,6 +4,7 @@
 #include "game/data/RecordFiles.h"
 #include "game/data/RecordStreams.h"
 #include "platform/assets/JsonText.h"
+#include "platform/storage/CheckedFiles.h"
 #include "platform/storage/Files.h"
 
 #include <iostream>
@@ -49,7 +50,7 @@ int runSaveTool(const std::vector<std::string>& args, std::istream& in, std::ost
         }
         const auto bytes = recordStreamFromJson(json);
         if (json.at("class") == "GameData") writeGameDataWithBackup(path, readGameData(bytes));
-        else writeFileAtomic(path, bytes);
+        else writeFileChecked(path, bytes);
         return 0;
     } catch (const std::exception& e) {
         err << "button-rush-save: " << e.what() << "\n";

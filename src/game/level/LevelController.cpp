@@ -4,6 +4,7 @@
 #include "game/ghost/LevelGhosts.h"
 #include "game/level/DialogManager.h"
 #include "game/level/MenuGameManager.h"
+#include "game/localization/LanguageManager.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/player/TouchControlsGroup.h"
 #include "game/services/AdsManager.h"
@@ -17,6 +18,8 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toast.h"
+#include "platform/core/Log.h"
 
 #include <fmt/format.h>
 
@@ -186,7 +189,18 @@ void LevelController::SetFinal() {
         fresh.displayMinutes = displayMinutes;
         record.LevelsData->push_back(fresh);
     }
-    Save->SaveFile(record);
+    try {
+        Save->SaveFile(record);
+    } catch (const SaveWriteError& e) {
+        // The run is finished all the same: the panel shows the time, the player is told
+        // why it is not kept yet, and the Save writes it at the next load or save.
+        logError(std::string("The finished run could not be saved: ") + e.what());
+        if (auto* toast = engine().services().find<Toast>()) {
+            std::string text = LanguageManager::GetText("ui_toast_time_not_saved");
+            if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, e.reason());
+            toast->show(text, 6, Color(1, 0.6f, 0.2f, 1));
+        }
+    }
     if (LevelGhosts* ghosts = ghosts_.get()) ghosts->runFinished(newBest, static_cast<std::uint32_t>(displayMinutes * 60 + displaySeconds));
 
     if (RichTextLabel* result = finalScore.get()) result->setText(textMesh ? textMesh->text : std::string());

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Keyboard.h"
 #include "platform/render/RenderService.h"
+#include "platform/storage/DataFolder.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -30,7 +31,11 @@ int checkScene(const CommandLine& given, const GameDefinition& game) {
     Engine engine(Engine::Options{.headless = true, .seed = options.seed, .echoLog = false});
     setUpEngine(engine, options, game);
     auto faults = checkSceneFile(engine, options.checkScene);
-    for (auto& f : faults) std::printf("%s\n", f.text().c_str());
+    // A template that instances itself gives a fault per level of depth: the first
+    // hundred say what is wrong, the count says how much.
+    constexpr std::size_t kShownFaults = 100;
+    for (std::size_t i = 0; i < faults.size() && i < kShownFaults; ++i) std::printf("%s\n", faults[i].text().c_str());
+    if (faults.size() > kShownFaults) std::printf("... and %zu more faults (%zu in all)\n", faults.size() - kShownFaults, faults.size());
     if (faults.empty()) std::printf("%s: no faults\n", options.checkScene.c_str());
     return faults.empty() ? 0 : 1;
 }
@@ -88,12 +93,12 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
 
     Engine engine(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
     std::string dataFolder = resolveDataFolder(options.dataDir);
-    if (dataFolder.empty()) logError("No data folder could be made: progress will not be saved");
-    else if (!engine.log().openFile(dataFolder + "/button-rush.log"))
-        logWarning(fmt::format("The log file couldn't be opened in '{}'", dataFolder));
     logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
     CommandLine resolved = options;
-    resolved.dataDir = dataFolder;
+    // A folder that cannot be made is still handed on: storage then plays on a folder
+    // of this session's own and says so.
+    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/button-rush") : options.dataDir)
+                                          : dataFolder;
 
     std::unique_ptr<Window> window;
     if (!options.headless) {
@@ -114,6 +119,11 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         display.kind = DisplaySetup::Kind::Offscreen;  // headless runs that want pictures
     }
     setUpEngine(engine, resolved, game, display);
+    // The log goes to the folder the game really uses (this session's own when the
+    // player's is missing or held by another copy); the last session's log is kept.
+    if (auto* folder = engine.services().find<DataFolder>())
+        if (!engine.log().openFile(folder->file("button-rush.log"), true))
+            logWarning(fmt::format("The log file couldn't be opened in '{}'", folder->path()));
     RenderService& render = engine.services().get<RenderService>();
     if (options.quality) render.quality().setQualityLevel(*options.quality);
     if (options.shadows) render.quality().setShadows(*options.shadows);

@@ -2,13 +2,21 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
+
+namespace {
+constexpr std::uint64_t kMaxFrames = 7ull * 24 * 3600 * 60;
+}  // namespace
+
 std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     CLI::App app{"Button Rush: run, jump and press every button of 22 timed levels."};
     app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s (see --fps)");
     app.add_option("--fps", out.headlessFps, "Frames per second of a headless run (a fixed frame time of 1/N s)")
         ->check(CLI::Range(1, 1000));
     app.add_option("--scene", out.scene, "Start in this scene instead of the first scene of the build");
-    app.add_option("--frames", out.frames, "Quit with status 0 after this many frames");
+    // At most a week of frames at 60 per second: -1 or a huge count would run forever.
+    app.add_option("--frames", out.frames, "Quit with status 0 after this many frames (1 to 36288000)")
+        ->check(CLI::Range(std::uint64_t{1}, kMaxFrames));
     app.add_option("--data-dir", out.dataDir, "Folder for saves, settings and the log (default: the user's data folder)");
     app.add_option("--assets", out.assetDir, "Folder the game's assets are read from");
     app.add_option("--check-scene", out.checkScene, "Load and validate one scene or template file, print every fault, exit 1 on any");

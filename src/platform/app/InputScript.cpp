@@ -1,4 +1,6 @@
 #include "platform/app/InputScript.h"
+#include "platform/core/WholeFile.h"
+#include "platform/core/Log.h"
 
 #include "platform/input/Key.h"
 #include "platform/input/PadNames.h"
@@ -146,11 +148,13 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
 }
 
 std::vector<InputEvent> loadInputScript(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw InputScriptError(path + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parseInputScript(ss.str(), path);
+    std::string text;
+    try {
+        text = readWholeText(path, 4u << 20);  // a device or a huge file is refused unread
+    } catch (const WholeFileError& e) {
+        throw InputScriptError(std::string(e.what()));
+    }
+    return parseInputScript(text, path);
 }
 
 std::vector<InputEvent> InputScriptPlayer::due(double now) {

@@ -1,10 +1,16 @@
 #include "platform/assets/AssetDatabase.h"
 
 #include "platform/assets/JsonText.h"
+#include "platform/core/WholeFile.h"
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+
+namespace {
+// Scenes, templates, materials, language files: the largest is a few MiB.
+constexpr std::size_t kMaxAssetTextBytes = 64u << 20;
+}  // namespace
 
 AssetDatabase::AssetDatabase(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -28,11 +34,13 @@ bool AssetDatabase::exists(std::string_view relative) const {
 
 std::string AssetDatabase::readText(std::string_view relative) const {
     auto path = resolve(relative);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(std::string(relative) + ": file not found");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) throw AssetError(std::string(relative) + ": file not found");
+    try {
+        return readWholeText(path, kMaxAssetTextBytes);
+    } catch (const WholeFileError& e) {
+        throw AssetError(e.what());
+    }
 }
 
 std::shared_ptr<const Json> AssetDatabase::jsonDocument(const std::string& relative) {

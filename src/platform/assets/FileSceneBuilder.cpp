@@ -1,4 +1,6 @@
 #include "platform/assets/FileSceneBuilder.h"
+#include "platform/core/WholeFile.h"
+#include "platform/core/Log.h"
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/assets/JsonText.h"
@@ -95,17 +97,25 @@ void FileSceneBuilder::build(Scene& scene, const std::shared_ptr<const void>& pr
     throw AssetError(message);
 }
 
+namespace {
+constexpr std::size_t kMaxSceneFileBytes = 64u << 20;
+}  // namespace
+
 std::vector<LoadFault> checkSceneFile(Engine& engine, const std::string& filePath) {
     auto& registry = engine.services().get<ComponentRegistry>();
     auto& assets = engine.services().get<AssetDatabase>();
     LoadContext ctx(engine, assets);
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return {{filePath, "", "file not found"}};
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::error_code missing;
+    if (!std::filesystem::exists(filePath, missing)) return {{filePath, "", "file not found"}};
+    std::string text;
+    try {
+        text = readWholeText(filePath, kMaxSceneFileBytes);  // a device or a huge file is refused unread
+    } catch (const WholeFileError& e) {
+        return {{filePath, "", e.what()}};
+    }
     Json doc;
     try {
-        doc = parseJsonText(ss.str(), filePath);
+        doc = parseJsonText(text, filePath);
     } catch (const JsonTextError& e) {
         return {{filePath, "", e.reason()}};
     }

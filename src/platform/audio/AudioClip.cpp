@@ -2,6 +2,8 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/audio/OggVorbisDecoder.h"
+#include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 
 #include <SDL.h>
 
@@ -61,7 +63,7 @@ std::shared_ptr<AudioClip> decodeWav(const std::string& name, const std::vector<
     if (!cvt.needed) {
         // Already 16-bit: one copy straight into the clip.
         std::vector<int16_t> samples(length / sizeof(int16_t));
-        std::memcpy(samples.data(), buffer, samples.size() * sizeof(int16_t));
+        if (!samples.empty()) std::memcpy(samples.data(), buffer, samples.size() * sizeof(int16_t));  // less than a sample: none
         SDL_FreeWAV(buffer);
         return std::make_shared<AudioClip>(name, std::move(samples), format.channels, format.freq);
     }
@@ -104,14 +106,23 @@ std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::v
 }
 
 std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path) {
-    std::ifstream in(assets.resolve(path), std::ios::binary | std::ios::ate);
-    if (!in) throw AudioClipError(path + ": the sound file is missing");
-    // Read in one go, at its size.
-    std::streamoff size = in.tellg();
-    if (size < 0) throw AudioClipError(path + ": the sound file cannot be read");
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
-        throw AudioClipError(path + ": the sound file cannot be read");
+    const auto file = assets.resolve(path);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) throw AudioClipError(path + ": the sound file is missing");
+    std::vector<uint8_t> bytes;
+    try {
+        bytes = readWholeFile(file, kMaxSoundFileBytes);  // the size is checked before reading
+    } catch (const WholeFileError& e) {
+        throw AudioClipError(std::string("the sound file ") + e.what());
+    }
     return decodeAudioClip(path, bytes);
+}
+
+std::shared_ptr<AudioClip> loadAudioClipOrSilence(AssetDatabase& assets, const std::string& path) {
+    try {
+        return loadAudioClip(assets, path);
+    } catch (const std::exception& e) {
+        logError(std::string(e.what()) + "; it plays as silence");
+        return std::make_shared<AudioClip>(path, std::vector<int16_t>{}, 1, 44100);
+    }
 }

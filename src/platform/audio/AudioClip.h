@@ -45,3 +45,9 @@ private:
 std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::vector<uint8_t>& bytes);
 // A clip from a file of the asset folder ("audio/jump_1.wav").
 std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path);
+// The most a sound file may hold (checked before it is read): about six minutes of
+// stereo WAV at 44.1 kHz.
+inline constexpr std::size_t kMaxSoundFileBytes = 64u << 20;
+// The asset loader of clips: loadAudioClip, or, when the file cannot be read, a clip of
+// no samples (silence) and an error in the log naming the file and why.
+std::shared_ptr<AudioClip> loadAudioClipOrSilence(AssetDatabase& assets, const std::string& path);

@@ -18,7 +18,8 @@ AudioSystem& installAudio(Engine& engine, bool headless) {
         backend = makeNullAudioBackend();
     }
     if (auto* assets = engine.services().find<AssetDatabase>()) {
-        assets->registerLoader<AudioClip>(&loadAudioClip);
+        // A sound that cannot be read is silence: no scene is refused for one.
+        assets->registerLoader<AudioClip>(&loadAudioClipOrSilence);
         assets->registerLoader<AudioMixer>(&loadAudioMixer);
     }
     return engine.services().emplace<AudioSystem>(engine, std::move(backend));

@@ -28,11 +28,15 @@ void Logger::write(LogLevel level, std::string_view text) {
     }
 }
 
-bool Logger::openFile(const std::string& path) {
+bool Logger::openFile(const std::string& path, bool keepPrevious) {
     std::lock_guard lock(mutex_);
     if (file_) std::fclose(file_);
+    if (keepPrevious) std::rename(path.c_str(), (path + ".1").c_str());  // no file there: nothing to keep
     file_ = std::fopen(path.c_str(), "w");
-    return file_ != nullptr;
+    if (!file_) return false;
+    for (const LogLine& line : lines_) std::fprintf(file_, "%s%s\n", prefix(line.level), line.text.c_str());
+    std::fflush(file_);
+    return true;
 }
 
 void Logger::closeFile() {

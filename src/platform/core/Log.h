@@ -25,8 +25,10 @@ public:
     void write(LogLevel level, std::string_view text);
 
     void setEchoToStderr(bool on) { echo_ = on; }
-    // Appends every line to this file from now on; false when it cannot be opened.
-    bool openFile(const std::string& path);
+    // Writes every line from now on (and the lines logged so far) to `path`. With
+    // `keepPrevious`, a file already there is first renamed to `path` + ".1" (over an
+    // older one), so that the log of a session that crashed survives the restart.
+    bool openFile(const std::string& path, bool keepPrevious = false);
     void closeFile();
 
     // Captured lines since the last clear.

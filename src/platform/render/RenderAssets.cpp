@@ -1,4 +1,6 @@
 #include "platform/render/RenderAssets.h"
+#include "platform/core/WholeFile.h"
+#include "platform/core/Log.h"
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/render/Material.h"
@@ -104,12 +106,16 @@ void registerRenderAssetLoaders(AssetDatabase& assets) {
         return m;
     });
     assets.registerLoader<Texture>([](AssetDatabase& db, const std::string& path) {
+        // A picture that cannot be read is a plain grey one: no scene is refused for it.
+        // A picture that is not there at all is a fault of the build, named as such.
+        if (!db.exists(path)) throw AssetError(path + ": texture file not found");
         try {
             return Texture::fromFile(db.resolve(path));
-        } catch (const AssetError&) {
-            throw;
         } catch (const std::exception& e) {
-            throw AssetError(e.what());
+            logError(std::string(e.what()) + "; a plain texture is used instead");
+            auto plain = Texture::solid(128, 128, 128, 255);
+            plain->name = path;
+            return plain;
         }
     });
     assets.registerLoader<Material>([](AssetDatabase& db, const std::string& path) {

@@ -1,4 +1,6 @@
 #include "platform/render/Texture.h"
+#include "platform/core/WholeFile.h"
+#include "platform/core/Log.h"
 
 #include <stb_image.h>
 
@@ -31,11 +33,24 @@ void Texture::setPixels(std::vector<uint8_t> pixels) {
     ++version_;
 }
 
+namespace {
+constexpr std::size_t kMaxTextureFileBytes = 64u << 20;
+constexpr int kMaxTextureSide = 8192;
+}  // namespace
+
 std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("texture " + file.string() + " could not be opened");
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> bytes;
+    try {
+        bytes = readWholeFile(file, kMaxTextureFileBytes);  // the size is checked before reading
+    } catch (const WholeFileError& e) {
+        throw std::runtime_error(std::string("texture ") + e.what());
+    }
     int w = 0, h = 0, channels = 0;
+    // The picture's size, before its pixels are given memory.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+        (w > kMaxTextureSide || h > kMaxTextureSide))
+        throw std::runtime_error("texture " + file.string() + " is " + std::to_string(w) + "x" + std::to_string(h) +
+                                 " pixels, more than " + std::to_string(kMaxTextureSide) + " on a side");
     unsigned char* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!data)

@@ -32,6 +32,22 @@ std::string parentFolder(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
+FileStepHook& stepHook() {
+    static FileStepHook hook;
+    return hook;
+}
+
+void step(std::string_view name, const std::string& path) {
+    if (stepHook()) stepHook()(name, path);
+}
+
+bool isTemporaryName(const std::string& name) {
+    const auto at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string tail = name.substr(at + 4);
+    return tail.empty() || (tail.size() == 7 && tail[0] == '-');
+}
+
 }  // namespace
 
 bool fileExists(const std::string& path) {
@@ -66,16 +82,49 @@ std::string readFileText(const std::string& path, std::size_t maxBytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string temp = path + ".tmp";
-    Descriptor file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-    if (file.fd < 0) throw FileError(failure("cannot create", temp, errno));
+std::string resolveLinks(const std::string& given) {
+    std::string path = given;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(path, error);
+        if (error) return path;
+        path = target.is_absolute() ? target.string() : (std::filesystem::path(parentFolder(path)) / target).string();
+    }
+    return path;
+}
+
+void setFileStepHook(FileStepHook hook) { stepHook() = std::move(hook); }
+
+int removeStaleTemporaryFiles(const std::string& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error) || !isTemporaryName(entry.path().filename().string())) continue;
+        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
+}
+
+void writeFileAtomic(const std::string& given, std::span<const std::uint8_t> bytes) {
+    const std::string path = resolveLinks(given);
+    std::string temp = path + ".tmp-XXXXXX";
+    step("create", path);
+    Descriptor file{::mkostemp(temp.data(), O_CLOEXEC)};
+    if (file.fd < 0) throw FileError(failure("cannot create", path + ".tmp-*", errno));
+    ::fchmod(file.fd, 0644);
 
     auto abandon = [&](std::string_view what, int error) {
         ::close(file.release());
         ::unlink(temp.c_str());
         throw FileError(failure(what, temp, error));
     };
+    try {
+        step("write", path);
+    } catch (const FileError&) {
+        abandon("cannot write", ENOSPC);
+    }
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(file.fd, bytes.data() + done, bytes.size() - done);
@@ -83,11 +132,22 @@ void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> byte
         if (n < 0) abandon("cannot write", errno);
         done += static_cast<std::size_t>(n);
     }
+    try {
+        step("flush", path);
+    } catch (const FileError&) {
+        abandon("cannot flush", EIO);
+    }
     if (::fsync(file.fd) != 0) abandon("cannot flush", errno);
     if (::close(file.release()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         throw FileError(failure("cannot close", temp, error));
+    }
+    try {
+        step("rename", path);
+    } catch (const FileError&) {
+        ::unlink(temp.c_str());
+        throw;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         const int error = errno;

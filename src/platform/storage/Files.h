@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -21,11 +22,27 @@ bool fileExists(const std::string& path);
 std::vector<std::uint8_t> readFileBytes(const std::string& path, std::size_t maxBytes = 64u << 20);
 std::string readFileText(const std::string& path, std::size_t maxBytes = 64u << 20);
 
-// Writes `path` + ".tmp" in the same folder, flushes it to disk, then renames it over
-// `path` and flushes the folder: readers see either the old file or the new one,
-// whole. Throws FileError; the old file is untouched then.
+// Writes a temporary file of its own in the same folder (`path` + ".tmp-" and six
+// random characters, so that two writers never share one), flushes it to disk, then
+// renames it over `path` and flushes the folder: readers see either the old file or the
+// new one, whole. A `path` that is a symbolic link is written through: its target is
+// replaced and the link stays. Throws FileError; the old file is untouched then.
 void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 void writeFileAtomic(const std::string& path, std::string_view text);
+
+// The file a symbolic link at `path` leads to (followed to its end), or `path` itself.
+std::string resolveLinks(const std::string& path);
+
+// Removes the temporary files (`name.tmp` and `name.tmp-XXXXXX`) that writes cut short
+// by a crash left in `folder`; returns how many went. Only for a folder no other
+// process writes to (the data folder while its lock is held).
+int removeStaleTemporaryFiles(const std::string& folder);
+
+// For tests of faults: called before each step of writeFileAtomic ("create", "write",
+// "flush", "rename") with the file the step works on. It may throw FileError (the step
+// fails as it would on a full disk) or end the process (a kill at that moment).
+using FileStepHook = std::function<void(std::string_view step, const std::string& path)>;
+void setFileStepHook(FileStepHook hook);
 
 // Moves a file that cannot be read out of the way, bytes untouched, as
 // `path` + ".unreadable-YYYY-MM-DD" (today's local date; "-2", "-3"... are added when

@@ -7,11 +7,34 @@
 
 #include <limits>
 
+namespace {
+
+// A number too large for a double (1e400) fails the whole parse; it is read as null
+// instead (its key then dropped with a warning), so that the other keys are kept.
+nlohmann::json parseKeepingWhatReads(std::string text, const std::string& file) {
+    for (int tries = 0;; ++tries) {
+        try {
+            return nlohmann::json::parse(text);
+        } catch (const nlohmann::json::out_of_range& e) {
+            const std::string what = e.what();
+            const auto open = what.find('\''), close = what.rfind('\'');
+            if (e.id != 406 || tries >= 100 || open == std::string::npos || close <= open) throw;
+            const std::string number = what.substr(open + 1, close - open - 1);
+            const auto at = text.find(number);
+            if (number.empty() || at == std::string::npos) throw;
+            text.replace(at, number.size(), "null");
+            logWarning("preferences " + file + ": the number " + number + " is out of range");
+        }
+    }
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     if (!fileExists(file_.string())) return;
     try {
         // Any size that can be read is read: a store grown past a cap would lose every key.
-        const auto doc = nlohmann::json::parse(readFileText(file_.string()));
+        const auto doc = parseKeepingWhatReads(readFileText(file_.string()), file_.string());
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : doc.items()) {
             if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&

@@ -1,4 +1,6 @@
 #include "platform/ui/Font.h"
+#include "platform/core/WholeFile.h"
+#include "platform/core/Log.h"
 
 #include <fstream>
 #include <iterator>
@@ -23,11 +25,15 @@ struct Font::Impl {
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("font not found: " + path);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) throw std::runtime_error("font not found: " + path);
     std::shared_ptr<Font> f(new Font());
     f->impl_ = std::make_unique<Impl>();
-    f->impl_->data.assign(std::istreambuf_iterator<char>(in), {});
+    try {
+        f->impl_->data = readWholeFile(path, 32u << 20);  // the size is checked before reading
+    } catch (const WholeFileError& e) {
+        throw std::runtime_error(std::string("font ") + e.what());
+    }
     auto& d = f->impl_->data;
     int offset = d.empty() ? -1 : stbtt_GetFontOffsetForIndex(d.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&f->impl_->info, d.data(), offset)) throw std::runtime_error("not a TrueType font: " + path);

@@ -7,6 +7,7 @@
 #include "game/data/Save.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/CheckedFiles.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
@@ -170,9 +171,10 @@ TEST_F(SaveTest, ADamagedSaveFallsBackToThePreviousGoodOne) {
     EXPECT_EQ(save.gameData, GameData(3, 3, false));
 
     // Neither readable: the failure of save.dat itself is logged, and a new record goes on.
+    place("not_a_stream.dat");
     place("save_truncated.dat", "save.dat.bak");
     save.LoadFile();
-    EXPECT_TRUE(logged(file("save.dat") + ": damaged binary stream", LogLevel::Error));
+    EXPECT_TRUE(logged(file("save.dat") + ": damaged", LogLevel::Error));
     EXPECT_EQ(save.gameData, GameData(1, 1, false));
 }
 
@@ -190,11 +192,11 @@ TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
     const std::size_t longest = writeGameData(after).size();
     Save& writer = newSave();
     Save& reader = newSave();
+    int cutShort = 0;
     for (std::size_t cut = 0; cut <= longest; ++cut) {
-        std::filesystem::remove(file("save.dat.bak"));
-        const auto old = writeGameData(before);
-        std::ofstream(file("save.dat"), std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(old.data()), static_cast<std::streamsize>(old.size()));
+        for (const char* name : {"save.dat", "save.dat.bak", "save.dat.sum", "save.dat.bak.sum"})
+            std::filesystem::remove(file(name));
+        writeFileChecked(file("save.dat"), writeGameData(before));
 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -213,6 +215,7 @@ TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
         int status = 0;
         ::waitpid(child, &status, 0);
         const bool finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        cutShort += !finished;
 
         reader.gameData = GameData();
         ASSERT_TRUE(reader.CheckIfSaveExist()) << "cut at " << cut;
@@ -223,7 +226,11 @@ TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
             EXPECT_TRUE(reader.gameData == before || reader.gameData == after) << "cut at " << cut;
         }
         EXPECT_TRUE(finished || cut < longest) << "the whole record fits in " << longest << " bytes";
+        // Nor does the cut make a good file look damaged: nothing was kept aside.
+        for (auto& e : std::filesystem::directory_iterator(file(".")))
+            EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << "cut at " << cut;
     }
+    std::printf("%d writes cut short at a byte of %zu tried\n", cutShort, longest + 1);
 }
 
 TEST_F(SaveTest, PlayTimeRecordWritesTheReferenceStream) {

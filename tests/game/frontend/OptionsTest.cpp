@@ -3,6 +3,7 @@
 // restart; the first start, a damaged file and a panel opened again and again.
 #include "OptionsPanelWorld.h"
 
+#include "game/data/RecordFiles.h"
 #include "game/data/RecordStreams.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/Camera.h"
@@ -242,6 +243,26 @@ TEST_F(OptionsTest, ADamagedFileGivesTheDefaultsOneErrorAndIsRewrittenOnTheNextC
     EXPECT_TRUE(game->engine().log().contains("No es posible generar un archivo de configuración", LogLevel::Error));
     world.master->setValue(-10);
     EXPECT_FLOAT_EQ(readGameSettings(settingsBytes()).masterVolumen, -10);
+}
+
+TEST_F(OptionsTest, ADamagedFileWithAGoodBackupStartsWithTheBackupKeepsTheDamageAndSaysSo) {
+    writeGameSettingsFile(settingsFile(), readGameSettings(sharedFixture("settings_custom.dat")));
+    GameSettings later;
+    later.Graphics = 1;
+    writeGameSettingsFile(settingsFile(), later);  // the custom settings become the backup
+    auto damaged = settingsBytes();
+    damaged[damaged.size() - 6] ^= 0x10;  // one bit of a volume: a stream that still reads
+    writeFileAtomic(settingsFile(), damaged);
+
+    auto game = start();
+    EXPECT_EQ(quality(game->engine()).qualityLevel(), 0) << "the backup's settings hold";
+    EXPECT_EQ(game->errorCount(), 1u);
+    EXPECT_TRUE(game->engine().services().get<Toast>().visible());
+    EXPECT_EQ(settingsBytes(), sharedFixture("settings_custom.dat")) << "the backup is put back";
+    int kept = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().starts_with("settings.dat.unreadable-")) kept += readFileBytes(e.path().string()) == damaged;
+    EXPECT_EQ(kept, 1);
 }
 
 TEST_F(OptionsTest, OpeningThePanelAgainAndAgainWritesOncePerChange) {

@@ -173,9 +173,10 @@ struct UnloadWatcher : Component {
 };
 
 TEST(SceneUnload, RootsGoInOrderAndEarlierOnesReadAsGoneToLaterHooks) {
+    // Outlives the engine: the last watcher's hook runs when the engine goes.
+    std::vector<bool> seen;
     Engine engine{Engine::Options{.headless = true, .seed = 1, .echoLog = false}};
     Scene& scene = engine.activeScene();
-    std::vector<bool> seen;
     GameObject& first = scene.createObject("First");
     GameObject& second = scene.createObject("Second");
     GameObject& third = scene.createObject("Third");

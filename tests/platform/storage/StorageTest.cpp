@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
 
 namespace {
@@ -24,7 +26,8 @@ TEST(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     writeText(path, "a much longer old content than the new one");
     writeFileAtomic(path, std::string_view("new"));
     EXPECT_EQ(readFileText(path), "new");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    for (auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST(Files, FailuresAreFileErrorsAndKeepTheOldFile) {
@@ -34,12 +37,59 @@ TEST(Files, FailuresAreFileErrorsAndKeepTheOldFile) {
     EXPECT_FALSE(fileExists(dir.path.string()));
     EXPECT_THROW(writeFileAtomic(dir.file("no/such/folder/x.dat"), std::string_view("x")), FileError);
 
-    // The temporary cannot be created: the old file stays as it was.
+    // Any step of the write fails (a full disk, an I/O error): the old file stays as it
+    // was and no temporary is left behind.
     const std::string path = dir.file("save.dat");
     writeText(path, "old");
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_THROW(writeFileAtomic(path, std::string_view("new")), FileError);
-    EXPECT_EQ(readFileText(path), "old");
+    for (const char* failing : {"create", "write", "flush", "rename"}) {
+        SCOPED_TRACE(failing);
+        setFileStepHook([&](std::string_view step, const std::string&) {
+            if (step == failing) throw FileError("injected");
+        });
+        EXPECT_THROW(writeFileAtomic(path, std::string_view("new")), FileError);
+        setFileStepHook({});
+        EXPECT_EQ(readFileText(path), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
+    }
+}
+
+// Two writers of one file never share a temporary: each gets a name of its own, and
+// the ones a crash left behind are found and removed.
+TEST(Files, TemporaryFilesAreUniqueAndStaleOnesAreRemoved) {
+    TempFolder dir;
+    const std::string path = dir.file("save.dat");
+    std::vector<std::string> temps;
+    setFileStepHook([&](std::string_view step, const std::string&) {
+        if (step != "write") return;
+        for (auto& e : std::filesystem::directory_iterator(dir.path))
+            if (e.path().filename().string().starts_with("save.dat.tmp-")) temps.push_back(e.path().string());
+    });
+    writeFileAtomic(path, std::string_view("one"));
+    writeFileAtomic(path, std::string_view("two"));
+    setFileStepHook({});
+    ASSERT_EQ(temps.size(), 2u);
+    EXPECT_NE(temps[0], temps[1]);
+
+    writeText(dir.file("save.dat.tmp"), "left by an older build");
+    writeText(dir.file("settings.dat.tmp-a1B2c3"), "left by a crash");
+    writeText(dir.file("notes.tmp-long-name"), "not ours");
+    EXPECT_EQ(removeStaleTemporaryFiles(dir.path.string()), 2);
+    EXPECT_TRUE(fileExists(dir.file("notes.tmp-long-name")));
+    EXPECT_EQ(readFileText(path), "two");
+}
+
+// A save.dat that is a link to a file elsewhere is written through: the target gets
+// the new bytes and the link stays a link.
+TEST(Files, AWriteThroughALinkReplacesItsTarget) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.path / "elsewhere");
+    const std::string target = dir.file("elsewhere/real.dat");
+    writeText(target, "old");
+    std::filesystem::create_symlink("elsewhere/real.dat", dir.path / "save.dat");
+    writeFileAtomic(dir.file("save.dat"), std::string_view("new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path / "save.dat"));
+    EXPECT_EQ(readFileText(target), "new");
+    EXPECT_EQ(readFileText(dir.file("save.dat")), "new");
 }
 
 TEST(DataFolder, OverrideIsCreatedAndLosesItsTrailingSlash) {
@@ -91,6 +141,7 @@ TEST(PreferenceStore, DamagedFileIsAWarningAndEmptyPreferences) {
         {"[1, 2]", false},
         {"\x89PNG\r\n\x1a\n", false},
         {"{\"starter\": 1, \"odd\": [true]}", true},  // only the unreadable key is dropped
+        {"{\"starter\": 1, \"huge\": 1e400, \"LastLevel\": 4}", true},  // a number out of range loses only its key
     };
     for (const auto& c : cases) {
         TempFolder dir;
@@ -153,4 +204,80 @@ TEST(StorageModule, RegistersTheFolderAndThePreferencesKeptInIt) {
     engine.services().get<PreferenceStore>().setInt("starter", 1);
     EXPECT_EQ(PreferenceStore(dir.file("prefs.json")).getInt("starter"), 1);
     EXPECT_FALSE(installStorage(engine, ""));
+}
+
+// A data folder that cannot be made (a file is in its place): the game plays on a
+// folder of this session's own, which goes when the game does.
+TEST(StorageModule, AFolderThatCannotBeMadeGivesAFolderForThisSessionOnly) {
+    TempFolder dir;
+    writeText(dir.file("a-file"), "not a folder");
+    std::string session;
+    {
+        Engine engine(Engine::Options{.echoLog = false});
+        EXPECT_FALSE(installStorage(engine, dir.file("a-file/data")));
+        const DataFolder& folder = engine.services().get<DataFolder>();
+        EXPECT_EQ(folder.session(), DataFolder::Session::NoFolder);
+        session = folder.path();
+        EXPECT_TRUE(std::filesystem::is_directory(session));
+        engine.services().get<PreferenceStore>().setInt("starter", 1);
+        EXPECT_EQ(PreferenceStore(folder.file("prefs.json")).getInt("starter"), 1);
+        EXPECT_TRUE(engine.log().contains("progress is kept until the game quits", LogLevel::Error));
+    }
+    EXPECT_FALSE(std::filesystem::exists(session));
+}
+
+// A second copy of the game on a folder another process holds plays on a copy of it
+// and writes nothing into it; the first copy, once alone, removes the temporaries a
+// crash left behind.
+TEST(StorageModule, ASecondCopyOnAHeldFolderPlaysOnACopyAndWritesNothingThere) {
+    TempFolder dir;
+    writeText(dir.file("save.dat"), "the player's progress");
+    writeText(dir.file("save.dat.tmp-Ab3dE9"), "cut short by a crash");
+    int ready[2], release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        Engine engine(Engine::Options{.echoLog = false});
+        const bool mine = installStorage(engine, dir.path.string());
+        char c = mine ? '1' : '0';
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(release[0], &c, 1);
+        ::_exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    EXPECT_EQ(answer, '1') << "the first copy holds the folder";
+    EXPECT_FALSE(fileExists(dir.file("save.dat.tmp-Ab3dE9"))) << "stale temporaries go at start";
+    {
+        Engine engine(Engine::Options{.echoLog = false});
+        EXPECT_FALSE(installStorage(engine, dir.path.string()));
+        const DataFolder& folder = engine.services().get<DataFolder>();
+        EXPECT_EQ(folder.session(), DataFolder::Session::InUse);
+        EXPECT_NE(folder.path(), dir.path.string());
+        EXPECT_EQ(readFileText(folder.file("save.dat")), "the player's progress");
+        writeFileAtomic(folder.file("save.dat"), std::string_view("this session's"));
+        EXPECT_TRUE(engine.log().contains("in use by another copy of the game", LogLevel::Error));
+    }
+    EXPECT_EQ(readFileText(dir.file("save.dat")), "the player's progress");
+    char go = 'x';
+    (void)!::write(release[1], &go, 1);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    Engine engine(Engine::Options{.echoLog = false});
+    EXPECT_TRUE(installStorage(engine, dir.path.string())) << "once the other copy is gone the folder is free";
+}
+
+// The log of the last session is kept beside the new one.
+TEST(Logger, TheLastSessionsLogIsKeptAsLogDotOne) {
+    TempFolder dir;
+    const std::string log = dir.file("button-rush.log");
+    writeText(log, "the crashed session's log\n");
+    Logger logger;
+    logger.write(LogLevel::Info, "logged before the file opened");
+    ASSERT_TRUE(logger.openFile(log, true));
+    logger.write(LogLevel::Info, "after");
+    EXPECT_EQ(readFileText(log + ".1"), "the crashed session's log\n");
+    EXPECT_EQ(readFileText(log), "[info] logged before the file opened\n[info] after\n");
 }
