@@ -323,6 +323,7 @@ TEST(LevelPlay, TheCompletionPanelShowsTheBestTimeAndANewRecord) {
                                                 : "");
     }
     LanguageManager::reset();
+}
 
 // save.dat cannot be written at the finish: the panel shows the time all the same, a
 // toast says why it is not kept, and the next save point writes it.
