@@ -361,8 +361,11 @@ TEST_F(HubFocus, EscapeAndBCloseTheLevelPanelAndLeaveThePause) {
 }
 
 TEST(HubPrompt, TheSkipHintAndTheTouchControlsFollowTheDeviceUsedLast) {
-    // A new game plays the intro.
-    ScenePlay fresh("Hub");
+    // A new game, as the menu makes it, plays the intro.
+    ScenePlay fresh("");
+    writeGameDataWithBackup(fresh.dataDir().string() + "/save.dat", GameData(1, 1, false));
+    fresh.engine().services().get<PreferenceStore>().setInt("starter", 1);
+    ASSERT_TRUE(fresh.engine().scenes().loadSceneNow("Hub"));
     Keys f{fresh};
     fresh.frames(3);
     auto hint = [&] { return fresh.find("Intro/Intro UI/Skip Hint")->getComponent<TextGraphic>()->text; };

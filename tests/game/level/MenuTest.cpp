@@ -93,7 +93,9 @@ TEST(MenuGameManager, RWhilePausedReloadsTheLevelFreshWithTimeRunning) {
     w.play.frames(1);
     w.dropOn(-5, 0);
     ASSERT_EQ(w.level().ButtonsTouch, 1);
-    GameHelpers* oldHelpers = GameHelpers::Instance();
+    // A handle, not an address: the new helpers may well take the old ones' memory.
+    Ref<GameHelpers> oldHelpers(GameHelpers::Instance());
+    ASSERT_TRUE(oldHelpers.get());
     Scene* before = &w.play.engine().activeScene();
     w.play.script("0.0 key down Escape\n0.05 key up Escape\n0.1 key down R\n0.15 key up R\n");
     w.play.frames(12);
@@ -106,7 +108,7 @@ TEST(MenuGameManager, RWhilePausedReloadsTheLevelFreshWithTimeRunning) {
     EXPECT_TRUE(w.button("Button Left").isActive);
     EXPECT_LT(w.level().currentTime, 0.2f);
     EXPECT_NE(GameHelpers::Instance(), nullptr);
-    EXPECT_NE(GameHelpers::Instance(), oldHelpers) << "the level's own helpers replace the old ones";
+    EXPECT_FALSE(oldHelpers.get()) << "the level's own helpers replace the old ones";
     EXPECT_NE(ScreenFader::current().phase(), ScreenFader::Phase::Idle);
 }
 
