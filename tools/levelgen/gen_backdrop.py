@@ -6,9 +6,13 @@ assets/templates/Backdrop{Hills,Sea,Rocks}.json.
 
 A backdrop has no collider and casts and takes no shadow; the sky system keeps it centred
 under the camera (its `scenery` field), so it stays at its distance and is never reached.
-Each layer is one mesh and one colour, so a backdrop is three draws. The layers are lit
-(flat facets, from the same sun as the level) and the hour's fog melts the far ones into
-the horizon (docs/art-direction.md). Fixed seeds: a rebuild writes the same files.
+Each layer is one mesh and one colour, so a backdrop is three draws, unlit: a silhouette
+in the colour `layer_colors` gives it for the hour (the level's generator writes it over
+the template's), which the hour's fog melts into the horizon the farther it lies
+(docs/art-direction.md). The near layer reaches far down, so looking over the level's
+edge shows its slopes rather than empty haze; the layers behind it reach only a little
+below the ground, so the parts it hides cost few pixels. Fixed seeds: a rebuild writes
+the same files.
 
 levelkit.sky(hour, backdrop=KIND) places one; docs/level-design.md says how to pick."""
 import json
@@ -21,7 +25,8 @@ MESHES = os.path.join(HERE, "..", "..", "assets", "meshes")
 TEMPLATES = os.path.join(HERE, "..", "..", "assets", "templates")
 
 KINDS = ("hills", "sea", "rocks")
-BASE = -45.0  # every layer reaches down below what a camera over the level sees
+DEEP = -45.0  # the near layer's foot: below what a camera over the level sees past its edge
+BASE = -6.0  # the other layers' foot, a little below the level's ground
 
 
 def _sub(a, b):
@@ -97,15 +102,15 @@ def at(angle, radius, y):
     return (math.sin(angle) * radius, y, math.cos(angle) * radius)
 
 
-def ridge_ring(n, radius, heights, rng, depth=28.0, shoulder=0.55):
-    """A closed ring of hills: from the base inside, up a shoulder, to the crest."""
+def ridge_ring(n, radius, heights, rng, depth=28.0, shoulder=0.55, foot=BASE):
+    """A closed ring of hills: from the foot inside, up a shoulder, to the crest."""
     m = Mesh()
     rows = []
     for i in range(n):
         a = (i + rng.uniform(-0.25, 0.25)) / n * 2 * math.pi
         h = heights[i]
         r = radius + rng.uniform(-0.06, 0.06) * depth
-        rows.append((at(a, r - depth, BASE), at(a, r - depth * 0.35, BASE + (h - BASE) * shoulder), at(a, r, h)))
+        rows.append((at(a, r - depth, foot), at(a, r - depth * 0.35, foot + (h - foot) * shoulder), at(a, r, h)))
     for i in range(n):
         p, q = rows[i], rows[(i + 1) % n]
         m.quad(p[0], q[0], q[1], p[1])
@@ -144,33 +149,55 @@ def islands(rng, count, near, far, size, height):
     return m
 
 
-# The layers of each kind: near, middle, far. Colours are the layer's own; the hour's light
-# and fog do the rest, so one template serves every hour.
+# The layers of each kind, near to far, with their colours in a day's light.
+COLORS = {
+    # Bluer and lighter than a level's own grass, so a level's edge shows against them.
+    "hills": (("Near", "#7FA876"), ("Mid", "#6E9A84"), ("Far", "#8498B2")),
+    "sea": (("Water", "#2F86A8"), ("Islands", "#6E9C56"), ("Far", "#7A8DA4")),
+    "rocks": (("Near", "#4E4048"), ("Mid", "#5E4C5A"), ("Far", "#6E6279")),
+}
+
+# The light of the hours on the silhouettes (the sky's palette, docs/art-direction.md):
+# (from hour, multiplier).
+TINTS = ((0, (0.40, 0.47, 0.68)), (5.5, (1.00, 0.84, 0.90)), (7.5, (1.0, 1.0, 1.0)), (14, (1.0, 0.95, 0.86)),
+         (17.5, (0.98, 0.80, 0.84)), (20.5, (0.40, 0.47, 0.68)))
+
+
+def layer_colors(kind, hour):
+    """The layers' colours at an hour: {layer name: "#RRGGBB"}."""
+    tint = [t for h, t in TINTS if h <= hour % 24][-1]
+    out = {}
+    for name, color in COLORS[kind]:
+        rgb = [int(color[1 + 2 * i:3 + 2 * i], 16) for i in range(3)]
+        out[name] = "#" + "".join(f"{min(255, round(c * k)):02X}" for c, k in zip(rgb, tint))
+    return out
+
+
 def build():
     layers = {}
     rng = random.Random(28)
     layers["hills"] = [
-        ("Near", "the near hills, 120 to 150 m", "#6FA055",
-         ridge_ring(72, 150, profile(72, rng, 3, 12, (3, 5, 8)), rng)),
-        ("Mid", "the middle hills, 200 to 235 m", "#5C8F6B",
-         ridge_ring(60, 235, profile(60, rng, 7, 22, (2, 4, 7)), rng, depth=34)),
-        ("Far", "the far mountains, 320 to 370 m", "#7E93AE",
-         ridge_ring(48, 370, profile(48, rng, 14, 48, (2, 3, 5), sharp=True, jitter=0.1), rng, depth=45)),
+        ("Near", "the near hills, 120 to 150 m",
+         ridge_ring(72, 150, profile(72, rng, 5, 16, (3, 5, 8)), rng, foot=DEEP)),
+        ("Mid", "the middle hills, 200 to 235 m",
+         ridge_ring(60, 235, profile(60, rng, 10, 28, (2, 4, 7)), rng, depth=34)),
+        ("Far", "the far mountains, 320 to 370 m",
+         ridge_ring(48, 370, profile(48, rng, 20, 60, (2, 3, 5), sharp=True, jitter=0.1), rng, depth=45)),
     ]
     rng = random.Random(15)
     layers["sea"] = [
-        ("Water", "the open sea to 420 m", "#2F86A8", sea_disc(420)),
-        ("Islands", "islands on the sea, 150 to 260 m", "#7FA65E", islands(rng, 9, 150, 260, 16, 9)),
-        ("Far", "headlands on the horizon, 340 to 380 m", "#7D8FA3",
+        ("Water", "the open sea to 420 m", sea_disc(420)),
+        ("Islands", "islands on the sea, 150 to 260 m", islands(rng, 9, 150, 260, 16, 9)),
+        ("Far", "headlands on the horizon, 340 to 380 m",
          ridge_ring(56, 380, profile(56, rng, -8, 24, (3, 5, 9), jitter=0.2), rng, depth=40, shoulder=0.5)),
     ]
     rng = random.Random(10)
     layers["rocks"] = [
-        ("Near", "the near crags, 120 to 150 m", "#4A3E46",
-         ridge_ring(80, 150, profile(80, rng, 3, 18, (5, 9, 14), sharp=True, jitter=0.3), rng)),
-        ("Mid", "the middle mesas, 200 to 240 m", "#5B4A58",
-         ridge_ring(56, 240, profile(56, rng, 8, 28, (3, 6, 11), sharp=True, jitter=0.25), rng, depth=34)),
-        ("Far", "the far peaks, 320 to 380 m", "#6C6078",
+        ("Near", "the near crags, 120 to 150 m",
+         ridge_ring(80, 150, profile(80, rng, 4, 22, (5, 9, 14), sharp=True, jitter=0.3), rng, foot=DEEP)),
+        ("Mid", "the middle mesas, 200 to 240 m",
+         ridge_ring(56, 240, profile(56, rng, 10, 34, (3, 6, 11), sharp=True, jitter=0.25), rng, depth=34)),
+        ("Far", "the far peaks, 320 to 380 m",
          ridge_ring(44, 380, profile(44, rng, 18, 58, (3, 4, 7), sharp=True, jitter=0.15), rng, depth=45)),
     ]
     return layers
@@ -178,14 +205,16 @@ def build():
 
 def template(kind, parts):
     children = []
-    for name, what, color, mesh in parts:
+    colors = layer_colors(kind, 9)
+    for name, what, mesh in parts:
+        color = colors[name]
         path = mesh.write(f"Backdrop{kind.capitalize()}{name}", what)
         children.append({"name": name, "components": [
             {"type": "MeshFilter", "mesh": path},
-            {"type": "MeshRenderer", "material": "builtin/Lit", "color": color,
+            {"type": "MeshRenderer", "material": "builtin/Unlit", "color": color,
              "castShadows": False, "receiveShadows": False}]})
-    doc = {"_comment": f"Distant scenery, {kind}: three layers between 120 and 400 m, no collider, no shadows; "
-                       "the sky system keeps it under the camera. Written by tools/levelgen/gen_backdrop.py.",
+    doc = {"_comment": f"Distant scenery, {kind}: three unlit layers between 120 and 400 m, no collider, no "
+                       "shadows; the sky system keeps it under the camera; the colours are the morning's. Written by tools/levelgen/gen_backdrop.py.",
            "name": f"Backdrop{kind.capitalize()}", "children": children}
     with open(os.path.join(TEMPLATES, f"Backdrop{kind.capitalize()}.json"), "w") as f:
         json.dump(doc, f, indent=1)

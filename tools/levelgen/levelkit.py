@@ -85,9 +85,11 @@ def sky(hour, shadows="Soft", backdrop=None, backdrop_y=0.0):
     if backdrop:
         if backdrop not in BACKDROPS:
             raise ValueError(f"backdrop {backdrop!r}: one of {', '.join(BACKDROPS)}")
+        from gen_backdrop import layer_colors
         system["scenery"] = "#backdrop"
+        colors = {name: {"MeshRenderer": {"color": c}} for name, c in layer_colors(backdrop, hour).items()}
         objects.append(instance("Backdrop" + backdrop.capitalize(), name="Backdrop", id="backdrop",
-                                position=(0, backdrop_y, 0)))
+                                position=(0, backdrop_y, 0), overrides=colors))
     return objects
 
 

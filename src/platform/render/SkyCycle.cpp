@@ -20,7 +20,7 @@ struct Key {
 
 // Hand-picked colours through the day (docs/art-direction.md); everything between is
 // interpolated. The hours the levels use sit on a key or between two keys of the same
-// mood. The heading stays within about 20 degrees of +Z, so a shadow falls ahead of or
+// mood. The heading stays within about 16 degrees of +Z, so a shadow falls ahead of or
 // behind the feet as the camera first looks, not to one side, and the faces the camera
 // sees are the lit ones.
 constexpr Key kNight = {0.0f,  {0.58f, 0.70f, 1.00f}, 0.42f, {0.22f, 0.26f, 0.40f}, {0.02f, 0.04f, 0.14f},
@@ -29,9 +29,9 @@ constexpr Key kNight = {0.0f,  {0.58f, 0.70f, 1.00f}, 0.42f, {0.22f, 0.26f, 0.40
 const std::array<Key, 13> kKeys = {{
     kNight,
     {5.0f, {0.58f, 0.70f, 1.00f}, 0.42f, {0.23f, 0.26f, 0.40f}, {0.04f, 0.05f, 0.18f}, {0.14f, 0.20f, 0.36f}, 0.0f,
-     {0.30f, 0.30f, 0.40f}, 0.8f, 60, 30, -18},
+     {0.30f, 0.30f, 0.40f}, 0.8f, 60, 30, -15},
     {7.0f, {1.00f, 0.82f, 0.76f}, 0.70f, {0.46f, 0.43f, 0.54f}, {0.30f, 0.25f, 0.56f}, {1.00f, 0.76f, 0.60f}, 0.45f,
-     {1.00f, 0.80f, 0.78f}, 0.0f, 52, 9, -22},
+     {1.00f, 0.80f, 0.78f}, 0.0f, 52, 9, -15},
     {8.0f, {1.00f, 0.94f, 0.82f}, 0.72f, {0.38f, 0.43f, 0.52f}, {0.20f, 0.46f, 0.88f}, {0.66f, 0.87f, 0.96f}, 0.45f,
      {0.98f, 0.98f, 1.00f}, 0.0f, 57, 20, -15},
     {10.0f, {1.00f, 0.95f, 0.86f}, 0.72f, {0.38f, 0.43f, 0.51f}, {0.16f, 0.43f, 0.89f}, {0.69f, 0.87f, 0.98f}, 0.42f,
@@ -43,11 +43,11 @@ const std::array<Key, 13> kKeys = {{
     {15.0f, {1.00f, 0.90f, 0.72f}, 0.72f, {0.42f, 0.40f, 0.38f}, {0.20f, 0.42f, 0.82f}, {0.96f, 0.89f, 0.74f}, 0.50f,
      {1.00f, 0.95f, 0.86f}, 0.0f, 58, 36, 12},
     {16.5f, {1.00f, 0.88f, 0.68f}, 0.72f, {0.43f, 0.40f, 0.38f}, {0.22f, 0.41f, 0.78f}, {0.98f, 0.86f, 0.70f}, 0.50f,
-     {1.00f, 0.93f, 0.82f}, 0.0f, 56, 24, 15},
+     {1.00f, 0.93f, 0.82f}, 0.0f, 56, 24, 14},
     {18.0f, {1.00f, 0.78f, 0.60f}, 0.70f, {0.50f, 0.44f, 0.52f}, {0.22f, 0.20f, 0.48f}, {1.00f, 0.60f, 0.44f}, 0.50f,
-     {1.00f, 0.66f, 0.58f}, 0.0f, 52, 8, 20},
+     {1.00f, 0.66f, 0.58f}, 0.0f, 52, 8, 15},
     {19.5f, {1.00f, 0.74f, 0.60f}, 0.68f, {0.48f, 0.43f, 0.53f}, {0.16f, 0.14f, 0.40f}, {0.98f, 0.52f, 0.46f}, 0.50f,
-     {0.98f, 0.60f, 0.62f}, 0.1f, 52, 2, 22},
+     {0.98f, 0.60f, 0.62f}, 0.1f, 52, 2, 16},
     {21.0f, kNight.sun, kNight.intensity, kNight.ambient, kNight.top, kNight.horizon, kNight.clouds, kNight.cloud,
      kNight.stars, kNight.shadowElevation, kNight.drawnElevation, kNight.heading},
     {24.0f, kNight.sun, kNight.intensity, kNight.ambient, kNight.top, kNight.horizon, kNight.clouds, kNight.cloud,

@@ -665,7 +665,11 @@ private:
         if (anyOrder) {
             // Same material next to each other first, then alike materials (per-renderer copies).
             std::stable_sort(order_.begin(), order_.end(), [&](const DrawItem* a, const DrawItem* b) {
-                int pa = programFor(*a, sun), pb = programFor(*b, sun);
+                // Lit programs first and unlit ones after: the largest unlit surface is
+                // the distant scenery, and drawn after the level the depth test spares
+                // the part of it the level hides.
+                auto rank = [&](const DrawItem* d) { int p = programFor(*d, sun); return p < 3 ? p + 6 : p; };
+                int pa = rank(a), pb = rank(b);
                 if (pa != pb) return pa < pb;
                 if (a->mesh != b->mesh) return a->mesh < b->mesh;
                 const Texture* ta = a->material->mainTexture().get();
