@@ -19,6 +19,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -668,8 +669,10 @@ private:
                 // Lit programs first and unlit ones after: the largest unlit surface is
                 // the distant scenery, and drawn after the level the depth test spares
                 // the part of it the level hides.
-                auto rank = [&](const DrawItem* d) { int p = programFor(*d, sun); return p < 3 ? p + 6 : p; };
-                int pa = rank(a), pb = rank(b);
+                auto rank = [&](const DrawItem* d) {
+                    return std::pair(d->material->kind != MaterialKind::Lit, programFor(*d, sun));
+                };
+                auto pa = rank(a), pb = rank(b);
                 if (pa != pb) return pa < pb;
                 if (a->mesh != b->mesh) return a->mesh < b->mesh;
                 const Texture* ta = a->material->mainTexture().get();
