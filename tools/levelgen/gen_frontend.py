@@ -215,7 +215,7 @@ def menu():
               "tools/levelgen/gen_frontend.py.")
     s.add(camera(TITLE_VIEW[0], TITLE_VIEW[1], 34.02, color="#7EC8F2", clear="Skybox", id="maincam",
                  extra=[{"type": "Animator", "controller": "animators/MenuCamera.json"}]))
-    s.add(sky(16))
+    s.add(sky(9, backdrop="sea", backdrop_y=-1.3))  # morning; the island stands in the sea
     s.add(block("Island", (0, -0.5, 0), (16, 1, 12), "#7BA05B"))
     s.add(block("Path", (-1.5, 0.01, -1), (1.6, 0.02, 8), "#E8D9A8", collider=False))
     for i, (x, z, h, color) in enumerate([(-4.5, 3, 1.2, "#E4572E"), (4.8, 2.5, 0.8, "#2E86DE"),

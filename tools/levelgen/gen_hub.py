@@ -122,7 +122,7 @@ def hub():
     s = Scene("The hub: an island map with the 22 level portals along a winding path, the level-information "
               "and pause panels, the first-run intro and the reward for finishing every level. "
               "Written by tools/levelgen/gen_hub.py.")
-    s.add(sky(9))
+    s.add(sky(9, backdrop="sea", backdrop_y=-1.4))  # under the island's own sea
     s.add(island())
     spots = portal_spots()
     portals = [portal(i + 1, (x, 0, z), 180, LINTELS[i % len(LINTELS)]) for i, (x, z) in enumerate(spots)]

@@ -222,13 +222,29 @@ def instance(template, name=None, position=None, rotation=None, id=None, overrid
     return o
 
 
-def sky(hour, shadows="Soft"):
-    """The sky-and-weather system with its sun, and the render settings that use that sun."""
-    return [
-        {"name": "Sky", "id": "sky", "components": [{"type": "SkySystem", "hour": hour, "sunLight": "#sun"}],
+BACKDROPS = ("hills", "sea", "rocks")
+
+
+def sky(hour, shadows="Soft", backdrop=None, backdrop_y=0.0):
+    """The sky-and-weather system with its sun, and the render settings that use that sun.
+    `backdrop` places the distant scenery of that kind (hills, sea or rocks; written by
+    gen_backdrop.py) with its base at `backdrop_y` (for a sea: just under the level's own
+    water); the sky system keeps it centred under the camera."""
+    system = {"type": "SkySystem", "hour": hour, "sunLight": "#sun"}
+    objects = [
+        {"name": "Sky", "id": "sky", "components": [system],
          "children": [{"name": "Sun", "id": "sun", "components": [{"type": "Light", "shadows": shadows}]}]},
         {"name": "Render Settings", "components": [{"type": "RenderSettings", "sun": "#sun"}]},
     ]
+    if backdrop:
+        if backdrop not in BACKDROPS:
+            raise ValueError(f"backdrop {backdrop!r}: one of {', '.join(BACKDROPS)}")
+        from gen_backdrop import layer_colors
+        system["scenery"] = "#backdrop"
+        colors = {name: {"MeshRenderer": {"color": c}} for name, c in layer_colors(backdrop, hour).items()}
+        objects.append(instance("Backdrop" + backdrop.capitalize(), name="Backdrop", id="backdrop",
+                                position=(0, backdrop_y, 0), overrides=colors))
+    return objects
 
 
 def touch_controls():

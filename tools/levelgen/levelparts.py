@@ -9,10 +9,18 @@ from levelkit import Scene, block, group, instance, sky, vec
 UI = "#ui/Canvas"
 
 
+# The distant scenery each level stands in (docs/level-design.md): hills for meadows and
+# dusk fields, the sea where the level has water, rocks for lava and the night. A level
+# missing here stands in hills. For the sea, the height of its surface: just under the
+# level's own water.
+BACKDROP = {10: "rocks", 11: "sea", 15: "sea", 16: "rocks", 18: "rocks", 19: "rocks", 21: "sea", 22: "rocks"}
+SEA_LEVEL = {11: -1.4, 15: -1.6, 21: -1.4}
+
+
 def level_scene(number, hour, comment):
     """A scene with everything but the level's own ground, buttons and founder."""
     s = Scene(comment)
-    s.add(sky(hour))
+    s.add(sky(hour, backdrop=BACKDROP.get(number, "hills"), backdrop_y=SEA_LEVEL.get(number, 0.0)))
     s.add(instance("LevelController", id="game", overrides={"LevelController": {"LevelController": {
         "CurrentLevelid": number, "SkyHour": hour, "initialPosition": "#start", "ButtonsCollection": "#buttons",
         "PanelGameOver": UI + "/Panel GameOver", "PanelPrincipal": UI + "/Panel Principal",

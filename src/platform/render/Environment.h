@@ -30,4 +30,13 @@ struct Environment {
     Color skyTop{0.25f, 0.45f, 0.80f, 1};
     Color skyHorizon{0.70f, 0.80f, 0.92f, 1};
     Color skyGround{0.35f, 0.36f, 0.38f, 1};
+    // Where the sun or moon is drawn in the sky (the way its light would travel); when
+    // zero, the scene's sun light's own direction.
+    Vec3 skySunDirection{0};
+    // The sky's clouds (how much they cover, 0 to 1, and their lit colour), its stars
+    // (brightness, 0 to 1), and the time in seconds the clouds drift by.
+    float skyClouds = 0;
+    Color skyCloudColor{1, 1, 1, 1};
+    float skyStars = 0;
+    float skyTime = 0;
 };

@@ -35,7 +35,18 @@ void SkySystem::OnLateUpdate() {
     if (running_) apply();
 }
 
+void SkySystem::followCamera() {
+    if (!scenery) return;
+    Camera* cam = camera ? camera.get() : Camera::main(engine());
+    if (!cam) return;
+    Vec3 eye = cam->transform().position();
+    Transform& t = scenery->transform();
+    Vec3 p = t.position();
+    t.setPosition({eye.x, p.y, eye.z});
+}
+
 void SkySystem::apply() {
+    followCamera();
     SkyLook look = skyAt(hour);
     if (Light* l = sun()) {
         l->transform().setEulerAngles(look.sunEuler);
@@ -49,6 +60,11 @@ void SkySystem::apply() {
     e.skyTop = look.top;
     e.skyHorizon = look.horizon;
     e.skyGround = look.ground;
+    e.skySunDirection = math::fromEuler(look.drawnSunEuler) * Vec3(0, 0, 1);
+    e.skyClouds = look.clouds;
+    e.skyCloudColor = look.cloudColor;
+    e.skyStars = look.stars;
+    e.skyTime = static_cast<float>(engine().time().time());
     e.fog = fog;
     e.fogColor = look.fog;
     e.fogMode = FogMode::Linear;
@@ -64,6 +80,7 @@ void SkySystem::Describe(TypeBuilder<SkySystem>& t) {
         .field("fog", &SkySystem::fog)
         .field("fogStartDistance", &SkySystem::fogStartDistance)
         .field("fogEndDistance", &SkySystem::fogEndDistance)
+        .field("scenery", &SkySystem::scenery)
         .operation("StartSky", &SkySystem::startSky)
         .operation("MakeSunTheScenesSun", &SkySystem::makeSunTheScenesSun);
 }

@@ -1,6 +1,8 @@
 // The sky-and-weather system: one per level, driven by the hour of day. It turns its sun
-// light and sets the ambient light, fog and sky of the renderer; the level assigns it the
-// player and the main camera and starts it, and makes its sun the scene's sun.
+// light and sets the ambient light, fog and sky (gradient, clouds, stars, the drawn sun)
+// of the renderer, and keeps the distant scenery centred under the camera; the level
+// assigns it the player and the main camera and starts it, and makes its sun the scene's
+// sun.
 #pragma once
 
 #include "platform/assets/TypeBuilder.h"
@@ -15,10 +17,14 @@ public:
     Ref<Light> sunLight;
     Ref<GameObject> player;
     Ref<Camera> camera;
-    // Fog drawn when on, in the sky's horizon colour.
-    bool fog = false;
-    float fogStartDistance = 30;
-    float fogEndDistance = 200;
+    // Linear fog in the hour's horizon colour when on: from past the play area to the
+    // distant scenery's far edge.
+    bool fog = true;
+    float fogStartDistance = 45;
+    float fogEndDistance = 420;
+    // The distant scenery (hills, sea, rocks): moved every frame so it stays centred
+    // under the camera (across the ground; its height stays), so it is never reached.
+    Ref<GameObject> scenery;
 
     void setHour(float h) { hour = h; }
     void assign(GameObject* playerObject, Camera* mainCamera);
@@ -35,6 +41,7 @@ public:
 
 private:
     void apply();
+    void followCamera();
     bool running_ = false;
 };
 

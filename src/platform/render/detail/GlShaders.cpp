@@ -210,35 +210,91 @@ void main() {}
 )";
 }
 
+// The sky: a full-screen triangle at the far plane. The view ray is worked out at the
+// three corners (it is linear across the screen) instead of at every pixel.
 std::string skyVertexSource() {
     return R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vDir;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vDir = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 }
 
+// The hour's gradient, clouds (two octaves of value noise on a plane overhead, drifting
+// with time, tinted by the hour), stars at night, and the sun or moon with its glow.
+// Below the horizon the sky turns to the fog's colour, which the distant scenery melts
+// into, so the horizon never ends in a band.
 std::string skyFragmentSource() {
     return R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vDir;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+uniform vec3 uCloudColor;
+uniform float uClouds;
+uniform float uStars;
+uniform float uTime;
 out vec4 fragColor;
+float hash12(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
+float hash13(vec3 p3) {
+    p3 = fract(p3 * 0.1031);
+    p3 += dot(p3, p3.zyx + 31.32);
+    return fract((p3.x + p3.y) * p3.z);
+}
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash12(i), hash12(i + vec2(1.0, 0.0)), u.x), mix(hash12(i + vec2(0.0, 1.0)), hash12(i + vec2(1.0, 1.0)), u.x), u.y);
+}
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-    vec3 col = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6)) : mix(uHorizon, uGround, pow(-dir.y, 0.4));
+    vec3 dir = normalize(vDir);
+    float up = dir.y;
+    vec3 col = up >= 0.0 ? mix(uHorizon, uTop, pow(up, 0.55)) : mix(uHorizon, uGround, smoothstep(0.0, 0.15, -up));
     float toSun = max(dot(dir, -uSunDir), 0.0);
-    col += uSunColor * (pow(toSun, 800.0) * 2.0 + pow(toSun, 12.0) * 0.25);
+    float high = clamp(up, 0.0, 1.0);
+    // A wide glow that lies along the horizon on the sun's side, and a tighter one round it.
+    col += uSunColor * (pow(toSun, 5.0) * 0.25 * (1.0 - smoothstep(0.0, 0.45, high)) + pow(toSun, 40.0) * 0.3);
+    if (up > 0.0) {
+        float open = 1.0;
+        if (uClouds > 0.0) {
+            vec2 uv = dir.xz / (up + 0.12) * 1.4 + vec2(uTime * 0.012, uTime * 0.004);
+            float n = noise(uv) * 0.65 + noise(uv * 2.7 + vec2(5.2, 1.3)) * 0.35;
+            float c = smoothstep(1.0 - uClouds, 1.0 - uClouds + 0.28, n) * smoothstep(0.0, 0.12, up);
+            // Thicker parts brighter, thin edges take the sky's colour; lit rims towards the sun.
+            vec3 cloud = mix(mix(uHorizon, uTop, 0.25), uCloudColor, 0.55 + 0.45 * smoothstep(0.3, 0.9, n));
+            cloud += uSunColor * pow(toSun, 8.0) * 0.35;
+            col = mix(col, cloud, c * 0.92);
+            open = 1.0 - c;
+        }
+        if (uStars > 0.0) {
+            vec3 p = dir * 150.0;
+            vec3 cell = floor(p);
+            float h = hash13(cell);
+            if (h > 0.96) {
+                vec3 at = cell + 0.5 + (vec3(hash13(cell + 1.7), hash13(cell + 3.1), hash13(cell + 5.3)) - 0.5) * 0.5;
+                float star = smoothstep(0.32, 0.05, length(p - at)) * (0.45 + 0.55 * (h - 0.96) / 0.04);
+                col += vec3(0.95, 0.97, 1.0) * star * uStars * open * smoothstep(0.02, 0.2, up);
+            }
+        }
+    }
+    // The disc: the sun, or at night the pale moon; cut by the horizon.
+    float disc = smoothstep(0.99955, 0.99972, toSun) * smoothstep(-0.004, 0.004, up);
+    vec3 discColor = mix(min(uSunColor * 1.4 + 0.35, vec3(1.0)), vec3(0.93, 0.95, 1.0), clamp(uStars, 0.0, 1.0));
+    col = mix(col, discColor, disc);
     fragColor = vec4(col, 1.0);
 }
 )";

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -648,10 +649,16 @@ private:
         glUniform3f(u("uHorizon"), env.skyHorizon.r, env.skyHorizon.g, env.skyHorizon.b);
         glUniform3f(u("uGround"), env.skyGround.r, env.skyGround.g, env.skyGround.b);
         Vec3 dir = sun.present ? sun.direction : Vec3(0, -1, 0);
+        if (glm::dot(env.skySunDirection, env.skySunDirection) > 1e-6f) dir = glm::normalize(env.skySunDirection);
         Color sc = sun.present ? sun.color : Color::black();
         float k = sun.present ? std::min(sun.intensity, 1.f) : 0.f;
         glUniform3f(u("uSunDir"), dir.x, dir.y, dir.z);
         glUniform3f(u("uSunColor"), sc.r * k, sc.g * k, sc.b * k);
+        glUniform3f(u("uCloudColor"), env.skyCloudColor.r, env.skyCloudColor.g, env.skyCloudColor.b);
+        glUniform1f(u("uClouds"), std::clamp(env.skyClouds, 0.f, 1.f));
+        glUniform1f(u("uStars"), std::clamp(env.skyStars, 0.f, 1.f));
+        // Wrapped so the clouds' coordinates keep their precision on a long run.
+        glUniform1f(u("uTime"), std::fmod(env.skyTime, 20000.f));
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
@@ -684,7 +691,13 @@ private:
         if (anyOrder) {
             // Same material next to each other first, then alike materials (per-renderer copies).
             std::stable_sort(order_.begin(), order_.end(), [&](const DrawItem* a, const DrawItem* b) {
-                int pa = programFor(*a, sun), pb = programFor(*b, sun);
+                // Lit programs first and unlit ones after: the largest unlit surface is
+                // the distant scenery, and drawn after the level the depth test spares
+                // the part of it the level hides.
+                auto rank = [&](const DrawItem* d) {
+                    return std::pair(d->material->kind != MaterialKind::Lit, programFor(*d, sun));
+                };
+                auto pa = rank(a), pb = rank(b);
                 if (pa != pb) return pa < pb;
                 if (a->mesh != b->mesh) return a->mesh < b->mesh;
                 const Texture* ta = a->material->mainTexture().get();
