@@ -89,10 +89,12 @@ async function main() {
     await page.waitFor(`Module.brSync && Module.brSync.done > 0 && !Module.brSync.running`, 30, "the copy to IndexedDB");
     const before = await page.evaluate(`Array.from(Module.FS.readFile("${dataFolder}/settings.dat")).join(",")`);
     check(await page.evaluate(logHas("settings.dat not found")), "the first visit starts with no settings");
+    await page.evaluate("window.brBeforeReload = true");
     await page.reload();
-    await page.waitFor(logHas("First frame of 'Boot'"), 120, "the first frame after the reload");
+    await page.waitFor(`!window.brBeforeReload && ${logHas("First frame of 'Boot'")}`, 120, "the first frame after the reload");
     const after = await page.evaluate(
       `(function () { try { return Array.from(Module.FS.readFile("${dataFolder}/settings.dat")).join(","); } catch (e) { return ""; } })()`);
+    if (after !== before) console.log(`before: ${before}\nafter:  ${after}`);
     check(after === before && after.length > 0, "the settings file is the same after a reload");
     check(!(await page.evaluate(logHas("settings.dat not found"))), "the reloaded game finds its settings");
     if (page.console.length) console.log("page exceptions:\n" + page.console.join("\n"));
