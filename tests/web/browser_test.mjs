@@ -1,16 +1,18 @@
 // The browser build in Debian's headless Chromium: the page is served as `make web-serve`
 // serves it, and the test checks that the menu's first frame appears (a picture that is
 // not blank), that a key pressed and let go within one frame starts the menu, and that
-// what the game saved is still there after a reload (IndexedDB).
+// what the game saved is still there after a reload (IndexedDB); with --native, that
+// Level1's 120th frame looks like the native build's (a tolerance on block averages).
 // Skipped (exit 77) when there is no browser build. Prints the start-up figures.
-//   node tests/web/browser_test.mjs [--build build/web] [--keep-pictures DIR]
+//   node tests/web/browser_test.mjs [--build build/web] [--native build/release/button-rush]
+//                                   [--keep-pictures DIR]
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { fileURLToPath } from "node:url";
 import { launchChromium } from "./cdp.mjs";
-import { decodePng, pictureSpread } from "./png.mjs";
+import { blockDifference, decodePng, pictureSpread } from "./png.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "..", "..");
@@ -21,6 +23,7 @@ const option = (name, fallback) => {
 };
 const build = path.resolve(option("--build", path.join(root, "build", "web")));
 const keep = option("--keep-pictures", null);
+const native = option("--native", null);
 const SKIP = 77;
 
 if (!fs.existsSync(path.join(build, "button-rush.wasm"))) {
@@ -48,6 +51,20 @@ function startServer() {
       if (m) resolve({ server, url: m[1] });
     });
     server.on("exit", (code) => reject(new Error(`the server stopped (${code})`)));
+  });
+}
+
+// The native game's picture of Level1 at frame 120, 1280 x 720.
+function nativeLevel1(file) {
+  const data = fs.mkdtempSync(path.join(path.dirname(file), "native-data-"));
+  return new Promise((resolve, reject) => {
+    const game = spawn(native, ["--scene", "Level1", "--frames", "125", "--width", "1280", "--height", "720",
+                                "--data-dir", data, "--screenshot-at", "120", file],
+                       { stdio: "ignore", env: { ...process.env, SDL_VIDEODRIVER: "offscreen" } });
+    game.on("exit", (code) => {
+      fs.rmSync(data, { recursive: true, force: true });
+      code === 0 && fs.existsSync(file) ? resolve(fs.readFileSync(file)) : reject(new Error(`the native game stopped (${code})`));
+    });
   });
 }
 
@@ -97,6 +114,34 @@ async function main() {
     if (after !== before) console.log(`before: ${before}\nafter:  ${after}`);
     check(after === before && after.length > 0, "the settings file is the same after a reload");
     check(!(await page.evaluate(logHas("settings.dat not found"))), "the reloaded game finds its settings");
+
+    // Level1 as the native build draws it (the game's own picture of its 120th frame).
+    if (native && fs.existsSync(native)) {
+      const work = fs.mkdtempSync(path.join(build, "..", "web-test-"));
+      try {
+        const reference = decodePng(await nativeLevel1(path.join(work, "native-level1.png")));
+        await page.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false });
+        const args = ["--scene", "Level1", "--screenshot-at", "120", "/tmp/level1.png"];
+        await page.navigate(url + "?" + args.map((a) => "arg=" + encodeURIComponent(a)).join("&"));
+        await page.waitFor(`(function () { try { return Module.FS.stat("/tmp/level1.png").size > 0; } catch (e) { return false; } })()`,
+                           300, "the picture of Level1");
+        await new Promise((r) => setTimeout(r, 500));  // written and closed
+        const png = Buffer.from(await page.evaluate(`(function () {
+          var b = Module.FS.readFile("/tmp/level1.png"), s = "";
+          for (var i = 0; i < b.length; i += 8192) s += String.fromCharCode.apply(null, b.subarray(i, i + 8192));
+          return btoa(s);
+        })()`), "base64");
+        if (keep) fs.writeFileSync(path.join(keep, "web-level1.png"), png);
+        const difference = blockDifference(decodePng(png), reference);
+        // The same picture differs by about 7 (the web's colours are a little brighter);
+        // another level's differs by over 30.
+        check(difference.mean < 14, `Level1 looks like the native one (mean block difference ${difference.mean.toFixed(1)}, worst ${difference.worst.toFixed(1)})`);
+      } finally {
+        fs.rmSync(work, { recursive: true, force: true });
+      }
+    } else if (native) {
+      console.log(`(no native build at ${native}: Level1 is not compared)`);
+    }
     if (page.console.length) console.log("page exceptions:\n" + page.console.join("\n"));
   } finally {
     await browser.close();

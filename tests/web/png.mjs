@@ -62,3 +62,27 @@ export function pictureSpread({ pixels }) {
   const mean = sum / n;
   return { deviation: Math.sqrt(Math.max(0, squares / n - mean * mean)), colours: colours.size };
 }
+
+// How far apart two pictures of the same size are: the mean difference (0 to 255) of
+// their colours averaged over blocks of `block` pixels, which forgives an edge drawn a
+// pixel over, and the largest block difference.
+export function blockDifference(a, b, block = 16) {
+  if (a.width !== b.width || a.height !== b.height) throw new Error(`sizes differ: ${a.width}x${a.height} and ${b.width}x${b.height}`);
+  const bw = Math.floor(a.width / block), bh = Math.floor(a.height / block);
+  let total = 0, worst = 0;
+  for (let by = 0; by < bh; by++) {
+    for (let bx = 0; bx < bw; bx++) {
+      const sa = [0, 0, 0], sb = [0, 0, 0];
+      for (let y = by * block; y < (by + 1) * block; y++) {
+        for (let x = bx * block; x < (bx + 1) * block; x++) {
+          const o = (y * a.width + x) * 4;
+          for (let c = 0; c < 3; c++) { sa[c] += a.pixels[o + c]; sb[c] += b.pixels[o + c]; }
+        }
+      }
+      const d = (Math.abs(sa[0] - sb[0]) + Math.abs(sa[1] - sb[1]) + Math.abs(sa[2] - sb[2])) / (3 * block * block);
+      total += d;
+      worst = Math.max(worst, d);
+    }
+  }
+  return { mean: total / (bw * bh), worst };
+}
