@@ -1,6 +1,7 @@
 // The browser build in Debian's headless Chromium: the page is served as `make web-serve`
 // serves it, and the test checks that the menu's first frame appears (a picture that is
-// not blank), that a key pressed and let go within one frame starts the menu, and that
+// not blank), that a key pressed and let go within one frame starts the menu (and a tap as
+// quick on a touch screen), and that
 // what the game saved is still there after a reload (IndexedDB); with --native, that
 // Level1's 120th frame looks like the native build's (a tolerance on block averages).
 // Skipped (exit 77) when there is no browser build. Prints the start-up figures.
@@ -114,6 +115,19 @@ async function main() {
     if (after !== before) console.log(`before: ${before}\nafter:  ${after}`);
     check(after === before && after.length > 0, "the settings file is the same after a reload");
     check(!(await page.evaluate(logHas("settings.dat not found"))), "the reloaded game finds its settings");
+
+    // A tap on a touch screen, finger down and up before the next frame, starts the menu too.
+    await page.waitFor(logHas("First frame of 'Menu'"), 240, "the menu after the reload");
+    await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    const finger = [{ x: 640, y: 360, id: 1 }];
+    await Promise.all([
+      page.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: finger }),
+      page.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] }),
+    ]);
+    let tapped = true;
+    try { await page.waitFor(logHas("Press Start"), 30, "the menu to start on a tap"); } catch (e) { tapped = false; }
+    check(tapped, "a quick tap starts the menu");
+    await page.send("Emulation.setTouchEmulationEnabled", { enabled: false });
 
     // Level1 as the native build draws it (the game's own picture of its 120th frame).
     if (native && fs.existsSync(native)) {
