@@ -72,19 +72,23 @@ function nativeLevel1(file) {
 const logHas = (text) => `(window.brLog || []).some(l => l.includes(${JSON.stringify(text)}))`;
 const dataFolder = "/libsdl/Brambel/ButtonRush";
 
+let server = null;  // stopped however the test ends
+
 async function main() {
-  const { server, url } = await startServer();
+  const started = await startServer();
+  server = started.server;
+  const url = started.url;
   const browser = await launchChromium();
   try {
     const page = await browser.newPage();
-    const started = Date.now();
+    const asked = Date.now();
     await page.navigate(url);
 
     // The menu's first frame.
     await page.waitFor(logHas("First frame of 'Boot'"), 120, "the first frame");
-    const firstFrame = (Date.now() - started) / 1000;
+    const firstFrame = (Date.now() - asked) / 1000;
     await page.waitFor(logHas("First frame of 'Menu'"), 240, "the menu");
-    const menu = (Date.now() - started) / 1000;
+    const menu = (Date.now() - asked) / 1000;
     const gameFigures = await page.evaluate(`window.brLog.filter(l => l.includes("First frame of")).join("\\n")`);
     console.log(`first frame ${firstFrame.toFixed(1)} s, menu ${menu.toFixed(1)} s after the page was asked for`);
     console.log(gameFigures);
@@ -159,6 +163,20 @@ async function main() {
     if (page.console.length) console.log("page exceptions:\n" + page.console.join("\n"));
   } finally {
     await browser.close();
+  }
+  // A browser without WebGL gets the page's message, not a broken game.
+  const bare = await launchChromium({ extraArgs: ["--disable-webgl", "--disable-3d-apis"] });
+  try {
+    const page = await bare.newPage();
+    await page.navigate(url);
+    let shown = true;
+    try {
+      await page.waitFor(`getComputedStyle(document.getElementById("problem")).display === "flex"`, 30, "the WebGL 2 message");
+    } catch (e) { shown = false; }
+    check(shown && (await page.evaluate(`document.getElementById("problem-text").textContent.includes("WebGL 2")`)),
+          "without WebGL 2 the page says so");
+  } finally {
+    await bare.close();
     server.kill();
   }
   if (failures.length) {
@@ -169,6 +187,7 @@ async function main() {
 }
 
 main().catch((e) => {
+  if (server) server.kill();
   console.log(`FAIL ${e.message}`);
   process.exit(1);
 });

@@ -5,7 +5,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 
-export async function launchChromium({ executable = "/usr/bin/chromium", width = 1280, height = 720 } = {}) {
+export async function launchChromium({ executable = "/usr/bin/chromium", width = 1280, height = 720, extraArgs = [] } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "br-web-chromium-"));
   const args = [
     "--headless=new", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
@@ -19,6 +19,7 @@ export async function launchChromium({ executable = "/usr/bin/chromium", width =
     `--window-size=${width},${height}`,
   ];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // root has no sandbox
+  args.push(...extraArgs);
   args.push("about:blank");
   const child = spawn(executable, args, { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
   let stderr = "";
