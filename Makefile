@@ -10,7 +10,7 @@ FRAMES ?= 300000
 SEED ?= 1
 GALLERY ?= gallery
 
-.PHONY: deps configure build build-game play test test-asan bench fuzz soak gallery install package clean
+.PHONY: deps configure build build-game play test test-asan bench fuzz soak gallery install package clean web web-serve web-test
 
 deps:
 	@scripts/install-deps
@@ -69,6 +69,22 @@ package: build
 	@cpack --config $(BUILD_DIR)/CPackConfig.cmake -G DEB -B $(BUILD_DIR)/packages > /dev/null
 	@cp $(BUILD_DIR)/packages/button-rush_*.deb .
 	@ls button-rush_*.deb
+
+# The browser build (docs/web.md): Debian's emscripten, the libraries built for wasm once
+# (cached in build/web-deps), then the game into build/web. `make web-serve` serves it.
+WEB_PORT ?= 8931
+web:
+	@scripts/web/build-deps
+	@NODE_PATH=/usr/share/nodejs EM_CACHE=$(CURDIR)/build/web-deps/em-cache cmake --preset web > /dev/null
+	@NODE_PATH=/usr/share/nodejs EM_CACHE=$(CURDIR)/build/web-deps/em-cache cmake --build --preset web -j $(JOBS)
+	@ls -l build/web/button-rush.wasm build/web/button-rush.js build/web/button-rush.data | awk '{print $$5, $$9}'
+
+web-serve:
+	@scripts/web/serve.py --port $(WEB_PORT)
+
+# The browser test alone (the native suite runs it too, as web.browser, once build/web exists).
+web-test:
+	@node tests/web/browser_test.mjs
 
 clean:
 	rm -rf build

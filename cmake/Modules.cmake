@@ -1,7 +1,9 @@
 # Helpers that keep module and test CMakeLists short.
 #
 #   br_add_module(NAME [DEPS target...] [PRIVATE_DEPS target...])
-#     A static library "br_NAME" from every .cpp in the calling folder.
+#     A static library "br_NAME" from every .cpp in the calling folder, and from its
+#     subfolder named after the platform built for (native/ or web/, BR_PLATFORM_FLAVOUR):
+#     the few places where the browser build differs (docs/web.md).
 #     Headers are included as "platform/NAME/Header.h" (include root: src/).
 #
 #   br_add_test(NAME [DEPS target...] [SOURCES file...])
@@ -10,10 +12,16 @@
 
 set(BR_SRC_ROOT "${CMAKE_SOURCE_DIR}/src")
 set(BR_TEST_ROOT "${CMAKE_SOURCE_DIR}/tests")
+if(EMSCRIPTEN)
+  set(BR_PLATFORM_FLAVOUR web)
+else()
+  set(BR_PLATFORM_FLAVOUR native)
+endif()
 
 function(br_add_module name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+                                      "${CMAKE_CURRENT_SOURCE_DIR}/${BR_PLATFORM_FLAVOUR}/*.cpp")
   add_library(br_${name} STATIC ${sources})
   target_include_directories(br_${name} PUBLIC "${BR_SRC_ROOT}")
   target_link_libraries(br_${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})

@@ -41,3 +41,27 @@ br_web_target(PkgConfig::BULLET INCLUDES "${inc}/bullet"
               LIBS "${lib}/libBulletDynamics.a;${lib}/libBulletCollision.a;${lib}/libLinearMath.a")
 br_web_target(BR::recast INCLUDES "${inc}/recastnavigation" LIBS "${lib}/libDetour.a;${lib}/libRecast.a")
 br_web_target(Threads::Threads)
+
+# The page: button-rush.js and .wasm, the assets packed into button-rush.data (kept by the
+# browser in IndexedDB after the first visit), our own index.html beside them, and the
+# data folder on IndexedDB (mounted by the page before the game starts; docs/web.md).
+function(br_web_page target)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js")
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
+  target_link_options(${target} PRIVATE
+    "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" --use-preload-cache
+    -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sENVIRONMENT=web
+    "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
+  set(page_files index.html manifest.webmanifest)
+  set(copies)
+  foreach(f IN LISTS page_files)
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/${f}" "${CMAKE_BINARY_DIR}/${f}")
+  endforeach()
+  add_custom_command(TARGET ${target} POST_BUILD ${copies}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/packaging/linux/icons/button-rush-512.png"
+            "${CMAKE_BINARY_DIR}/icon-512.png"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/packaging/linux/icons/button-rush-128.png"
+            "${CMAKE_BINARY_DIR}/icon-128.png"
+    VERBATIM)
+endfunction()

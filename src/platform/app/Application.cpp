@@ -5,6 +5,7 @@
 #include "platform/app/EngineSetup.h"
 #include "platform/app/GameDefinition.h"
 #include "platform/app/InputScript.h"
+#include "platform/app/MainLoop.h"
 #include "platform/app/ScriptedInput.h"
 #include "platform/app/Window.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -20,7 +21,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -91,7 +91,25 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         }
     }
 
-    Engine engine(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
+    // What the frames use lives on the heap: in a browser the frames run after this returns.
+    struct Run {
+        std::unique_ptr<Engine> engine;
+        std::unique_ptr<Window> window;
+        DisplaySetup display;
+        InputScriptPlayer player{{}};
+        std::chrono::steady_clock::time_point last;
+        std::string shown;  // the scene of the last frame on screen
+        int status = 0;
+        bool looping = false;
+        ~Run() {
+            if (looping) logInfo(fmt::format("Button Rush stopped after {} frames", engine->time().frameCount()));
+            window.reset();  // before the engine, as it always was
+        }
+    };
+    auto run = std::make_shared<Run>();
+    run->engine = std::make_unique<Engine>(
+        Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
+    Engine& engine = *run->engine;
     std::string dataFolder = resolveDataFolder(options.dataDir);
     logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
     CommandLine resolved = options;
@@ -100,15 +118,15 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/button-rush") : options.dataDir)
                                           : dataFolder;
 
-    std::unique_ptr<Window> window;
     if (!options.headless) {
-        window = openSdlWindow("Button Rush", options.width, options.height, options.fullscreen);
-        if (!window) {
+        run->window = openSdlWindow("Button Rush", options.width, options.height, options.fullscreen);
+        if (!run->window) {
             logError("Starting without a window; run with --headless on machines without a display");
             return 1;
         }
     }
-    DisplaySetup display;
+    Window* window = run->window.get();
+    DisplaySetup& display = run->display;
     display.width = options.width;
     display.height = options.height;
     if (window) {
@@ -141,14 +159,18 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     }
     if (!engine.scenes().loadSceneNow(first)) return 1;
 
-    InputScriptPlayer player(std::move(script));
-    Keyboard& keyboard = engine.services().get<Keyboard>();
-    auto last = std::chrono::steady_clock::now();
-    int status = 0;
-    std::string shown;  // the scene of the last frame on screen
-    while (!engine.quitRequested()) {
-        keyboard.newFrame();
-        if (window && !window->pollEvents(engine)) break;
+    run->player = InputScriptPlayer(std::move(script));
+    run->last = std::chrono::steady_clock::now();
+    run->looping = true;
+    // One frame; false once the game is over.
+    auto frame = [run, options, started]() -> bool {
+        Engine& engine = *run->engine;
+        Window* window = run->window.get();
+        DisplaySetup& display = run->display;
+        RenderService& render = engine.services().get<RenderService>();
+        if (engine.quitRequested()) return false;
+        engine.services().get<Keyboard>().newFrame();
+        if (window && !window->pollEvents(engine)) return false;
         if (window && (window->width() != display.width || window->height() != display.height)) {
             display.width = window->width();
             display.height = window->height();
@@ -157,8 +179,8 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         float dt = 1.0f / static_cast<float>(options.headlessFps);
         if (window) {
             auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+            dt = std::chrono::duration<float>(now - run->last).count();
+            run->last = now;
         }
         // Script times count from the start of the run on the unscaled clock.
         double now = engine.time().unscaledTime() + dt;
@@ -166,22 +188,22 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         for (auto& [at, file] : options.screenshots)
             if (at == engine.time().frameCount() + 1) render.captureScreenshot(file);
         bool quit = false;
-        for (const InputEvent& e : player.due(now))
+        for (const InputEvent& e : run->player.due(now))
             if (!applyInputEvent(engine, e)) quit = true;
-        if (quit) break;
+        if (quit) return false;
         engine.runFrame(dt);
         if (window) window->present();
         // Start-up figures: when each scene's first frame reached the screen.
-        if (std::string scene = engine.scenes().activeSceneName(); scene != shown) {
-            shown = scene;
+        if (std::string scene = engine.scenes().activeSceneName(); scene != run->shown) {
+            run->shown = scene;
             double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             logInfo(fmt::format("First frame of '{}' shown {:.3f} s after start", scene, seconds));
         }
         uint64_t frame = engine.time().frameCount();
         for (auto& [at, file] : options.snapshots)
-            if (at == frame && !writeSnapshot(engine, file)) status = 1;
-        if (options.frames && frame >= *options.frames) break;
-    }
-    logInfo(fmt::format("Button Rush stopped after {} frames", engine.time().frameCount()));
-    return status;
+            if (at == frame && !writeSnapshot(engine, file)) run->status = 1;
+        return !(options.frames && frame >= *options.frames);
+    };
+    runMainLoop(std::move(frame));
+    return run->status;
 }

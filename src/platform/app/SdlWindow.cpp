@@ -1,5 +1,7 @@
 #include "platform/app/Window.h"
 
+#include "platform/app/WindowFlags.h"
+
 #include "platform/core/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSdlBackend.h"
@@ -9,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -49,18 +52,18 @@ public:
         if (finishFrame_) finishFrame_();
     }
 
-    int width() const override {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        return w;
-    }
-    int height() const override {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        return h;
-    }
+    // In pixels drawn, which are the window's own unless it is drawn at a pixel ratio.
+    int width() const override { return drawableSize().first; }
+    int height() const override { return drawableSize().second; }
 
 private:
+    std::pair<int, int> drawableSize() const {
+        int w = 0, h = 0;
+        if (context_) SDL_GL_GetDrawableSize(window_, &w, &h);
+        if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+        return {w, h};
+    }
+
     void toggleFullscreen() {
         bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -85,7 +88,7 @@ std::unique_ptr<Window> openSdlWindow(const std::string& title, int width, int h
     // the window's depth buffer (and no target of its own to copy from).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | platformWindowFlags();
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w) {

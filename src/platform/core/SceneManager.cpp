@@ -38,7 +38,7 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadSceneAsync(const std::string& 
         return op;
     }
     const SceneBuilder* builder = builder_.get();
-    op->future_ = std::async(std::launch::async, [builder, name] { return builder->prepare(name); });
+    op->future_ = BackgroundWork([builder, name] { return builder->prepare(name); });
     async_.push_back(op);
     return op;
 }
@@ -86,7 +86,7 @@ void SceneManager::processPending() {
             continue;
         }
         if (backgroundLoadsWaited_) op->future_.wait();
-        if (op->future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (op->future_.ready()) {
             try {
                 op->prepared_ = op->future_.get();
                 op->ready_ = true;

@@ -2,7 +2,8 @@
 // start of the next frame) and a background load with a progress value.
 #pragma once
 
-#include <future>
+#include "platform/core/BackgroundWork.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ private:
     bool done_ = false;
     bool failed_ = false;
     bool ready_ = false;
-    std::future<std::shared_ptr<const void>> future_;
+    BackgroundWork future_;
     std::shared_ptr<const void> prepared_;
 };
 

@@ -54,11 +54,13 @@ void GamepadDevice::setAxis(PadAxis a, float value) {
 void GamepadDevice::setButton(PadButton b, bool down) {
     if (b == PadButton::Count) return;
     buttons_[static_cast<size_t>(b)] = down;
+    if (down) pressedSince_[static_cast<size_t>(b)] = true;
 }
 
 void GamepadDevice::releaseAll() {
     axes_.fill(0);
     buttons_.fill(false);
+    forgetPresses();
 }
 
 void GamepadDevice::update(uint64_t, float) {
@@ -68,7 +70,9 @@ void GamepadDevice::update(uint64_t, float) {
     auto trigger = [](float v) { return v > 0.1f ? v : 0.0f; };
     updateWithValue(T::LeftTrigger, trigger(axis(PadAxis::TriggerLeft)));
     updateWithValue(T::RightTrigger, trigger(axis(PadAxis::TriggerRight)));
-    for (const auto& b : kButtons) updateWithState(b.control, button(b.button));
+    for (const auto& b : kButtons)
+        updateWithState(b.control, button(b.button) || pressedSince_[static_cast<size_t>(b.button)]);
+    forgetPresses();
 }
 
 void GamepadDevice::applyVibration(float leftMotor, float rightMotor) {

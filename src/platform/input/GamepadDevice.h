@@ -21,6 +21,9 @@ public:
     void setButton(PadButton button, bool down);
     float axis(PadAxis a) const { return axes_[static_cast<size_t>(a)]; }
     bool button(PadButton b) const { return buttons_[static_cast<size_t>(b)]; }
+    // A press let go before the next update still feeds its control once; while the input
+    // service is off the presses are forgotten instead.
+    void forgetPresses() { pressedSince_.fill(false); }
     // Lets go of everything (the pad was unplugged or the window lost focus).
     void releaseAll();
 
@@ -36,4 +39,5 @@ private:
     bool canRumble_;
     std::array<float, static_cast<size_t>(PadAxis::Count)> axes_{};
     std::array<bool, static_cast<size_t>(PadButton::Count)> buttons_{};
+    std::array<bool, static_cast<size_t>(PadButton::Count)> pressedSince_{};
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 InputSystem::InputSystem(Engine& engine, Keyboard& keyboard)
     : engine_(engine), keyboard_(keyboard), null_(std::make_shared<InputDevice>("None")) {
@@ -164,6 +165,7 @@ GamepadDevice* InputSystem::pad(int index) {
 void InputSystem::handleTouch(int finger, TouchPhase phase, Vec2 position) {
     if (phase == TouchPhase::Down) lastKind_ = InputKind::Touch;
     position = glm::clamp(position, Vec2(0), Vec2(1));
+    if (phase == TouchPhase::Down) ++touchesPending_;
     if (phase == TouchPhase::Up) fingers_.erase(finger);
     else fingers_[finger] = position;
     pendingTouches_.push_back({finger, phase, position});
@@ -180,12 +182,16 @@ void InputSystem::runTick(float deltaTime, double now) {
     releaseDeadOwners();
     if (!setUp_) setUp();
     ++tick_;
+    keyboard_.holdTaps();
     // Touches reach the on-screen controls before the devices read them.
     auto touches = std::move(pendingTouches_);
     pendingTouches_.clear();
+    touchesBegan_ = std::exchange(touchesPending_, 0);
     if (touchManager_)
         for (const auto& t : touches) touchManager_->handleTouch(t);
 
+    if (!enabled_)
+        for (auto& [index, p] : pads_) p->forgetPresses();
     auto devices = devices_;  // an update may attach or detach devices
     for (auto& d : devices) d->expireVibration(now);
     for (auto& d : devices) {

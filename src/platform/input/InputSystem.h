@@ -107,7 +107,8 @@ public:
     bool touchScreenInUse() const { return lastKind_ == InputKind::Touch; }
     // Fingers on the screen now.
     size_t touchCount() const { return fingers_.size(); }
-    bool anyTouch() const { return !fingers_.empty(); }
+    // A finger down now, or one that landed since the last tick (however short the tap).
+    bool anyTouch() const { return !fingers_.empty() || touchesBegan_ > 0; }
     // Where each finger on the screen is now, by finger id (window fractions).
     const std::map<int, Vec2>& fingers() const { return fingers_; }
 
@@ -151,4 +152,5 @@ private:
     bool enabled_ = true;
     bool mouseAsTouch_ = false;
     InputKind lastKind_ = InputKind::Keyboard;
+    int touchesPending_ = 0, touchesBegan_ = 0;  // fingers that landed: since the tick, in it
 };

@@ -26,7 +26,14 @@ void Keyboard::releaseMouse(MouseButton b, Vec2 pos) {
     mouseHeld_[i] = false;
 }
 
+void Keyboard::holdTaps() {
+    tapped_ = down_ & up_ & ~held_;
+    held_ |= tapped_;
+}
+
 void Keyboard::newFrame() {
+    held_ &= ~tapped_;
+    tapped_.reset();
     down_.reset();
     up_.reset();
     mouseDown_.reset();

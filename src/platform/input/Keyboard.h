@@ -14,8 +14,8 @@ public:
     bool held(Key k) const { return valid(k) && held_[index(k)]; }
     bool wentDown(Key k) const { return valid(k) && down_[index(k)]; }
     bool wentUp(Key k) const { return valid(k) && up_[index(k)]; }
-    // Any key or mouse button held.
-    bool anyKey() const { return held_.any() || mouseHeld_.any(); }
+    // Any key or mouse button held (or clicked in this frame).
+    bool anyKey() const { return held_.any() || mouseHeld_.any() || mouseDown_.any(); }
     bool anyKeyDown() const { return down_.any() || mouseDown_.any(); }
 
     bool mouseHeld(MouseButton b) const { return mouseHeld_[static_cast<size_t>(b)]; }
@@ -43,6 +43,10 @@ public:
         mouseMotion_ += motion;
     }
     // Clears this frame's went-down and went-up marks (at the start of each frame).
+    // Start of a frame's input: a key that went down and up again since the last frame
+    // (a quick tap, or events a browser hands over together) reads as held for this one
+    // frame, so whatever polls held keys sees the press; newFrame lets it go.
+    void holdTaps();
     void newFrame();
     void releaseAll();
 
@@ -50,7 +54,7 @@ private:
     static bool valid(Key k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < static_cast<int>(Key::Count); }
     static size_t index(Key k) { return static_cast<size_t>(k); }
     static constexpr size_t kKeys = static_cast<size_t>(Key::Count);
-    std::bitset<kKeys> held_, down_, up_;
+    std::bitset<kKeys> held_, down_, up_, tapped_;
     std::bitset<3> mouseHeld_, mouseDown_, mouseUp_;
     Vec2 mousePos_{0.5f, 0.5f};
     Vec2 mouseMotion_{0};

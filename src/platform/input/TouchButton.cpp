@@ -5,10 +5,13 @@
 
 bool TouchButton::hitTest(Vec2 position, float aspect) const { return touchDistance(center, position, aspect) <= radius; }
 
-void TouchButton::feed(InputDevice& device, float) { static_cast<TouchDevice&>(device).feedButton(target, tracking_); }
+void TouchButton::feed(InputDevice& device, float) {
+    static_cast<TouchDevice&>(device).feedButton(target, tracking_ || tapped_);
+    tapped_ = false;
+}
 
 void TouchButton::glyphs(std::vector<TouchGlyph>& out, float) const {
-    out.push_back({TouchGlyph::Kind::Button, center, radius, {}, tracking_, label, icon});
+    out.push_back({TouchGlyph::Kind::Button, center, radius, {}, pressed(), label, icon});
 }
 
 void TouchButton::Describe(TypeBuilder<TouchButton>& t) {

@@ -13,15 +13,19 @@ public:
     std::string label = "Jump";
     std::string icon;  // a texture drawn on the circle (the jump arrow); empty: a plain circle
 
-    bool pressed() const { return tracking_; }
+    bool pressed() const { return tracking_ || tapped_; }
 
     int priority() const override { return 2; }
     bool hitTest(Vec2 position, float aspect) const override;
-    void touchBegan(Vec2, float) override { tracking_ = true; }
+    // A tap that lands and lifts before the next update still presses once.
+    void touchBegan(Vec2, float) override { tracking_ = tapped_ = true; }
     void touchMoved(Vec2, float) override {}
     void touchEnded() override { tracking_ = false; }
     void feed(InputDevice& device, float deltaTime) override;
     void glyphs(std::vector<TouchGlyph>& out, float aspect) const override;
 
     static void Describe(TypeBuilder<TouchButton>& t);
+
+private:
+    bool tapped_ = false;  // went down since the last feed
 };

@@ -33,6 +33,7 @@ private:
         std::function<void()> run;
     };
     void loop();
+    static void wakeAfter(SdkWorker* worker, float seconds);  // the browser's timer (no thread there)
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include "platform/storage/Persist.h"
+
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -158,6 +160,7 @@ void writeFileAtomic(const std::string& given, std::span<const std::uint8_t> byt
     // no reason to report the write as failed.
     Descriptor folder{::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (folder.fd >= 0) ::fsync(folder.fd);
+    persistWrites();
 }
 
 void writeFileAtomic(const std::string& path, std::string_view text) {
@@ -176,11 +179,15 @@ std::string keepUnreadableAside(const std::string& path) {
         // A hard link never replaces an existing name; the old name goes once it is made.
         if (::link(path.c_str(), target.c_str()) == 0) {
             ::unlink(path.c_str());
+            persistWrites();
             return target;
         }
         if (errno == EEXIST) continue;
         // Folders without hard links: rename, having checked the name is free.
-        if (!fileExists(target) && ::rename(path.c_str(), target.c_str()) == 0) return target;
+        if (!fileExists(target) && ::rename(path.c_str(), target.c_str()) == 0) {
+            persistWrites();
+            return target;
+        }
         throw FileError(failure("cannot keep aside", path, errno));
     }
     throw FileError("cannot keep aside " + path + ": too many unreadable copies already");

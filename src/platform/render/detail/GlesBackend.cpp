@@ -4,6 +4,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 #include "platform/core/Log.h"
+#include "platform/render/detail/CoverageTexture.h"
 #include "platform/render/detail/EglContext.h"
 #include "platform/render/detail/GlShaders.h"
 
@@ -184,6 +185,8 @@ public:
         if (ext && std::strstr(ext, "GL_EXT_texture_filter_anisotropic"))
             glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+        // WebGL 2 is OpenGL ES 3 without texture swizzle.
+        swizzle_ = !std::strstr(version, "WebGL");
         if (!ownScreen_) {
             GLint depthBits = 0;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -939,7 +942,10 @@ private:
         bool mips = scene && texture.smooth && setup_.preset.mipmaps && texture.width() * texture.height() > 1;
         if (fresh || g.version != texture.version()) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            if (texture.format() == TextureFormat::Alpha8) {
+            if (texture.format() == TextureFormat::Alpha8 && !swizzle_) {
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, coverageAsWhiteRgba(texture.pixels()).data());
+            } else if (texture.format() == TextureFormat::Alpha8) {
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                              texture.pixels().data());
                 // Coverage is alpha over white, so tinting works as with colour pictures.
@@ -1072,6 +1078,7 @@ private:
     uint64_t frame_ = 0;
     bool direct_ = false;       // this frame's scene is drawn into the screen itself
     bool windowDepth_ = false;  // the window's framebuffer has a depth buffer
+    bool swizzle_ = true;       // texture swizzle (not in WebGL 2)
     int drawCalls_ = 0, triangles_ = 0;
 };
 

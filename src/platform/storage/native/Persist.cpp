@@ -1,0 +1,3 @@
+#include "platform/storage/Persist.h"
+
+void persistWrites() {}
