@@ -27,8 +27,10 @@ const keep = option("--keep-pictures", null);
 const native = option("--native", null);
 const SKIP = 77;
 
-if (!fs.existsSync(path.join(build, "button-rush.wasm"))) {
-  console.log(`SKIP: no browser build in ${build} (make web builds it)`);
+// A folder with only some of the build (an interrupted or older one) counts as none.
+const parts = ["button-rush.wasm", "button-rush.js", "button-rush.data", "index.html"];
+if (!parts.every((p) => fs.existsSync(path.join(build, p)))) {
+  console.log(`SKIP: no complete browser build in ${build} (make web builds it)`);
   process.exit(SKIP);
 }
 if (!fs.existsSync("/usr/bin/chromium")) {
