@@ -75,6 +75,10 @@ std::optional<int> runCommand(Engine&, const CommandLine& options) {
 
 GameDefinition buttonRushGame() {
     GameDefinition game;
+    game.title = "Button Rush";
+    game.description = "Button Rush: run, jump and press every button of 22 timed levels.";
+    game.dataFolder = {"Brambel", "ButtonRush"};
+    game.logFile = "button-rush.log";
     game.registerComponents = registerGameComponents;
     game.install = installGame;
     game.command = runCommand;

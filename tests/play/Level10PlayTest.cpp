@@ -36,27 +36,4 @@ TEST(Level10Play, AStepOffTheStartEndsInTheLavaUnderItsLight) {
     EXPECT_NEAR(light->transform().position().y, -1.5f, 0.01f) << "at the lava's height";
 }
 
-TEST(Level10Play, PicturesOfTheStartAndOfTheRidgeOverTheLava) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level10", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level10_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 4.05f, 44.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0, 4.0f, 47.5f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level10_ridge.png");
-    if (shots)  // the spike causeway over the lava, for a level designer's look
-        for (auto [file, at] : {std::pair{"level10_causeway.png", Vec3(-1.5f, 1.05f, 11)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

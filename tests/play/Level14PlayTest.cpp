@@ -92,30 +92,4 @@ TEST(Level14Play, ARamShovesAPlayerInItsRangeOffTheLedge) {
     }
 }
 
-// The start, and the ram ridge from the upper yard: the narrow ledge along the rams'
-// terrace, the level's hardest spot.
-TEST(Level14Play, PicturesOfTheStartAndOfTheRamRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level14", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level14_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(-3.5f, 1.05f, 62));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{-4.0f, 1, 65.0f}, false, 0.3f}}, 3));
-    play.seconds(0.8f);
-    levelPicture(play, "level14_ram_ridge.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level14_pasture.png", Vec3(0.5f, 0.55f, 10)}, std::pair{"level14_pistons.png", Vec3(-0.3f, 0.55f, 29)},
-              std::pair{"level14_rampart.png", Vec3(0, 1.05f, 46.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

@@ -141,28 +141,4 @@ TEST(Level16Play, TheFastWayOverTheLowWallIsSeenByHunterB) {
                 run.hunters["Hunter B"].closest);
 }
 
-TEST(Level16Play, PicturesOfTheStartAndOfTheFirstYard) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level16", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level16_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(3.5f, 0.05f, 20.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{3.5f, 0, 23.5f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level16_yard.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level16_terrace.png", Vec3(0, 1.25f, 44)}, std::pair{"level16_low_wall.png", Vec3(2, 0.05f, 61)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

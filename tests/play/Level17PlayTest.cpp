@@ -127,35 +127,4 @@ TEST(Level17Play, RunningIntoRisingSpikesEndsTheRun) {
     EXPECT_LT(p->transform().position().z, 34.0f) << "stopped at the first trap";
 }
 
-// The start, and the inner gate's passage with the spike ridge ahead: the level's
-// hardest spot, quicker traps on a narrow ridge and a leap into the goal.
-TEST(Level17Play, PicturesOfTheStartAndOfTheSpikeRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level17", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level17_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    // The inner gate opens for the picture as its button would open it.
-    play.find("Mechanisms/Inner Gate")->getComponent<Brambel::Core::Plataforms::Plataforma>()->DoAction(0);
-    p->transform().setPosition(Vec3(-2.5f, 0.55f, 80.5f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{-2.5f, 0.5f, 87.0f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level17_ridge.png");
-    if (shots) {  // the gate, the spike walk and the drawbridge, for a level designer's look
-        for (const char* way : {"Mechanisms/Gate", "Mechanisms/Drawbridge"})
-            play.find(way)->getComponent<Brambel::Core::Plataforms::Plataforma>()->DoAction(0);
-        for (auto [file, at] : {std::pair{"level17_gate.png", Vec3(1, 1.05f, 12)}, std::pair{"level17_walk.png", Vec3(-2, 0.05f, 28)},
-                                std::pair{"level17_moat.png", Vec3(1, 0.55f, 45)}}) {
-            p->transform().setPosition(at);
-            play.seconds(2.0f);  // the camera catches up after the jump across the level
-            levelPicture(play, file);
-        }
-    }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

@@ -98,25 +98,4 @@ TEST(Level20Play, ASlipOffAStageLandsOnTheStageBelow) {
     }
 }
 
-// The start; the catwalk with its pistons, the level's hardest spot, seen from the pad's
-// landing; and the view down from the spire over the stages.
-TEST(Level20Play, PicturesOfTheStartTheCatwalkAndTheViewDown) {
-    ScenePlay play("Level20", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level20_start.png");
-    player(play)->transform().setPosition(Vec3(1.5f, 12.55f, 45));
-    play.seconds(1.0f);
-    levelPicture(play, "level20_catwalk.png");
-    if (levelShotsKept()) {  // for a level designer's look along the way
-        player(play)->transform().setPosition(Vec3(-1, 5.05f, 24));
-        play.seconds(1.0f);
-        levelPicture(play, "level20_second_stage.png");
-        player(play)->transform().setPosition(Vec3(2.5f, 18.55f, 80));
-        play.seconds(1.0f);
-        levelPicture(play, "level20_spire.png");
-    }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

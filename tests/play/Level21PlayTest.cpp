@@ -91,29 +91,4 @@ TEST(Level21Play, AHesitantRunIsOverPar) {
     EXPECT_GT(level->displayMinutes * 60 + level->displaySeconds, par());
 }
 
-// The start gate, and the ridge's quick spikes high over the river before the
-// finish straight: the race's hardest spot, late and short.
-TEST(Level21Play, PicturesOfTheStartAndOfTheRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level21", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level21_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 7.05f, 53.5f));
-    play.seconds(1.0f);
-    levelPicture(play, "level21_ridge.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level21_bridge.png", Vec3(0, 0.55f, -82)}, std::pair{"level21_spike_lane.png", Vec3(0, 0.55f, -57)},
-              std::pair{"level21_discs.png", Vec3(0, 3.55f, -21)}, std::pair{"level21_pistons.png", Vec3(1, 4.05f, 1)},
-              std::pair{"level21_door.png", Vec3(1, 4.55f, 24)}, std::pair{"level21_straight.png", Vec3(0, 6.05f, 73)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

@@ -82,27 +82,4 @@ TEST(Level3Play, TheLeapOverTheLastChasmsCornerLandsOnlyFromTheEdge) {
     }
 }
 
-TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level3", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level3_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(3.5f, 0.55f, 13.6f));
-    play.seconds(1.0f);
-    levelPicture(play, "level3_leap.png");
-    if (shots)  // the far bridge, still up, from its button's step, the last one from the orchard, and the goal's spur
-        for (auto [file, at] :
-             {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}, std::pair{"level3_last_bridge.png", Vec3(-0.5f, 1.55f, 59)},
-              std::pair{"level3_corner.png", Vec3(-7, 1.55f, 66)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

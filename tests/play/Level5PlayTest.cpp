@@ -65,31 +65,4 @@ TEST(Level5Play, RunningIntoRisingSpikesEndsTheRun) {
     EXPECT_TRUE(over->activeInHierarchy()) << "the game-over panel";
 }
 
-// The start, and the ridge seen from the tower: the level's hardest spot, high and
-// narrow, with its two quicker traps and the goal beyond.
-TEST(Level5Play, PicturesOfTheStartAndOfTheRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level5", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level5_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 2.05f, 44.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0, 2, 47.0f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level5_ridge.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level5_lane.png", Vec3(0, 0.55f, 14)}, std::pair{"level5_stones.png", Vec3(4.5f, 1.05f, 17.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

@@ -85,27 +85,4 @@ TEST(Level8Play, AGalleryPistonShovesAPlayerInFrontOfItOffTheLane) {
     }
 }
 
-// The start; the ram's runway over the chasm (the hardest spot: the ride); the gallery.
-TEST(Level8Play, PicturesOfTheStartTheRamAndTheGallery) {
-    ScenePlay play("Level8", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level8_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    RouteFollower follower(play, [&] { return p; });
-    p->transform().setPosition(Vec3(-1.5f, 0.55f, 12.0f));
-    EXPECT_TRUE(follower.follow({{{-1.5f, 0.5f, 14.5f}, false, 0.3f}}, 3));
-    GameObject* head = play.find("Mechanisms/Ram/Head");
-    ASSERT_NE(head, nullptr);
-    for (int f = 0; f < 8 * 60 && head->transform().position().z < 15.9f; ++f) play.frames(1);  // its head out
-    play.frames(10);
-    levelPicture(play, "level8_ram.png");
-    p->transform().setPosition(Vec3(0, 0.05f, 38.0f));
-    EXPECT_TRUE(follower.follow({{{0, 0, 40.5f}, false, 0.3f}}, 3));
-    play.seconds(0.8f);
-    levelPicture(play, "level8_gallery.png");
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

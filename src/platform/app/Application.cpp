@@ -19,11 +19,12 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <fstream>
 #include <thread>
 
 namespace {
-
 
 int checkScene(const CommandLine& given, const GameDefinition& game) {
     CommandLine options = given;
@@ -66,12 +67,30 @@ bool writeSnapshot(Engine& engine, const std::string& file) {
     return true;
 }
 
-}  // namespace
+// A run between its start-up and its end: what the main loop steps frame by frame.
+struct RunningApp {
+    explicit RunningApp(const GameDefinition& definition) : game(definition) {}
 
-int runApplication(int argc, char** argv, const GameDefinition& game) {
-    const auto started = std::chrono::steady_clock::now();
+    const GameDefinition& game;
     CommandLine options;
-    if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Window> window;
+    DisplaySetup display;
+    InputScriptPlayer player{{}};
+    RenderService* render = nullptr;
+    std::chrono::steady_clock::time_point last;
+    std::string shown;  // the scene of the last frame on screen
+    int status = 0;
+};
+
+// Everything before the first frame: the command line, the asset folder, the window,
+// the engine and its modules, the game's own command and the first scene. An exit
+// code when the run ends there.
+std::optional<int> startUp(int argc, char** argv, RunningApp& run) {
+    const GameDefinition& game = run.game;
+    CommandLine& options = run.options;
+    if (auto code = parseCommandLine(argc, argv, options, game.description)) return *code;
     AssetFolderChoice assets = chooseAssetFolder(options.assetDir, assetFolderCandidates(executableFolder()));
     if (assets.folder.empty()) {
         std::fprintf(stderr, "%s\n", assets.error.c_str());
@@ -81,40 +100,39 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     if (!options.checkScene.empty()) return checkScene(options, game);
     if (options.listComponents) return listComponents(options, game);
 
-    std::vector<InputEvent> script;
     if (!options.inputScript.empty()) {
         try {
-            script = loadInputScript(options.inputScript);
+            run.player = InputScriptPlayer(loadInputScript(options.inputScript));
         } catch (const InputScriptError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 2;
         }
     }
 
-    Engine engine(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
-    std::string dataFolder = resolveDataFolder(options.dataDir);
+    run.engine = std::make_unique<Engine>(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
+    Engine& engine = *run.engine;
+    std::string dataFolder = resolveDataFolder(options.dataDir, game.dataFolder);
     logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
     CommandLine resolved = options;
     // A folder that cannot be made is still handed on: storage then plays on a folder
     // of this session's own and says so.
-    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/button-rush") : options.dataDir)
+    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/data") : options.dataDir)
                                           : dataFolder;
 
-    std::unique_ptr<Window> window;
     if (!options.headless) {
-        window = openSdlWindow("Button Rush", options.width, options.height, options.fullscreen);
-        if (!window) {
+        run.window = openSdlWindow(game.title, options.width, options.height, options.fullscreen);
+        if (!run.window) {
             logError("Starting without a window; run with --headless on machines without a display");
             return 1;
         }
     }
-    DisplaySetup display;
+    DisplaySetup& display = run.display;
     display.width = options.width;
     display.height = options.height;
-    if (window) {
+    if (run.window) {
         display.kind = DisplaySetup::Kind::Window;
-        display.width = window->width();
-        display.height = window->height();
+        display.width = run.window->width();
+        display.height = run.window->height();
     } else if (!options.screenshots.empty()) {
         display.kind = DisplaySetup::Kind::Offscreen;  // headless runs that want pictures
     }
@@ -122,11 +140,11 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     // The log goes to the folder the game really uses (this session's own when the
     // player's is missing or held by another copy); the last session's log is kept.
     if (auto* folder = engine.services().find<DataFolder>())
-        if (!engine.log().openFile(folder->file("button-rush.log"), true))
+        if (!engine.log().openFile(folder->file(game.logFile), true))
             logWarning(fmt::format("The log file couldn't be opened in '{}'", folder->path()));
-    RenderService& render = engine.services().get<RenderService>();
-    if (options.quality) render.quality().setQualityLevel(*options.quality);
-    if (options.shadows) render.quality().setShadows(*options.shadows);
+    run.render = &engine.services().get<RenderService>();
+    if (options.quality) run.render->quality().setQualityLevel(*options.quality);
+    if (options.shadows) run.render->quality().setShadows(*options.shadows);
     if (game.command)
         if (auto code = game.command(engine, options)) return *code;
 
@@ -140,48 +158,63 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         first = names.front();
     }
     if (!engine.scenes().loadSceneNow(first)) return 1;
+    run.last = std::chrono::steady_clock::now();
+    return std::nullopt;
+}
 
-    InputScriptPlayer player(std::move(script));
-    Keyboard& keyboard = engine.services().get<Keyboard>();
-    auto last = std::chrono::steady_clock::now();
-    int status = 0;
-    std::string shown;  // the scene of the last frame on screen
-    while (!engine.quitRequested()) {
-        keyboard.newFrame();
-        if (window && !window->pollEvents(engine)) break;
-        if (window && (window->width() != display.width || window->height() != display.height)) {
-            display.width = window->width();
-            display.height = window->height();
-            setScreenSize(engine, display.width, display.height);
-        }
-        float dt = 1.0f / static_cast<float>(options.headlessFps);
-        if (window) {
-            auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
-        // Script times count from the start of the run on the unscaled clock.
-        double now = engine.time().unscaledTime() + dt;
-        // A picture asked for is taken at the end of that frame.
-        for (auto& [at, file] : options.screenshots)
-            if (at == engine.time().frameCount() + 1) render.captureScreenshot(file);
-        bool quit = false;
-        for (const InputEvent& e : player.due(now))
-            if (!applyInputEvent(engine, e)) quit = true;
-        if (quit) break;
-        engine.runFrame(dt);
-        if (window) window->present();
-        // Start-up figures: when each scene's first frame reached the screen.
-        if (std::string scene = engine.scenes().activeSceneName(); scene != shown) {
-            shown = scene;
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            logInfo(fmt::format("First frame of '{}' shown {:.3f} s after start", scene, seconds));
-        }
-        uint64_t frame = engine.time().frameCount();
-        for (auto& [at, file] : options.snapshots)
-            if (at == frame && !writeSnapshot(engine, file)) status = 1;
-        if (options.frames && frame >= *options.frames) break;
+// One frame of the main loop: events, due script input, the frame itself, pictures and
+// snapshots asked for. False once the run is over.
+bool runOneFrame(RunningApp& run) {
+    Engine& engine = *run.engine;
+    const CommandLine& options = run.options;
+    if (engine.quitRequested()) return false;
+    engine.services().get<Keyboard>().newFrame();
+    if (run.window && !run.window->pollEvents(engine)) return false;
+    if (run.window && (run.window->width() != run.display.width || run.window->height() != run.display.height)) {
+        run.display.width = run.window->width();
+        run.display.height = run.window->height();
+        setScreenSize(engine, run.display.width, run.display.height);
     }
-    logInfo(fmt::format("Button Rush stopped after {} frames", engine.time().frameCount()));
-    return status;
+    float dt = 1.0f / static_cast<float>(options.headlessFps);
+    if (run.window) {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<float>(now - run.last).count();
+        run.last = now;
+    }
+    // Script times count from the start of the run on the unscaled clock.
+    double now = engine.time().unscaledTime() + dt;
+    // A picture asked for is taken at the end of that frame.
+    for (auto& [at, file] : options.screenshots)
+        if (at == engine.time().frameCount() + 1) run.render->captureScreenshot(file);
+    bool quit = false;
+    for (const InputEvent& e : run.player.due(now))
+        if (!applyInputEvent(engine, e)) quit = true;
+    if (quit) return false;
+    engine.runFrame(dt);
+    if (run.window) run.window->present();
+    // Start-up figures: when each scene's first frame reached the screen.
+    if (std::string scene = engine.scenes().activeSceneName(); scene != run.shown) {
+        run.shown = scene;
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.started).count();
+        logInfo(fmt::format("First frame of '{}' shown {:.3f} s after start", scene, seconds));
+    }
+    uint64_t frame = engine.time().frameCount();
+    for (auto& [at, file] : options.snapshots)
+        if (at == frame && !writeSnapshot(engine, file)) run.status = 1;
+    return !(options.frames && frame >= *options.frames);
+}
+
+int mainLoop(RunningApp& run) {
+    while (runOneFrame(run)) {
+    }
+    logInfo(fmt::format("{} stopped after {} frames", run.game.title, run.engine->time().frameCount()));
+    return run.status;
+}
+
+}  // namespace
+
+int runApplication(int argc, char** argv, const GameDefinition& game) {
+    RunningApp run(game);
+    if (auto code = startUp(argc, argv, run)) return *code;
+    return mainLoop(run);
 }

@@ -8,8 +8,8 @@ namespace {
 constexpr std::uint64_t kMaxFrames = 7ull * 24 * 3600 * 60;
 }  // namespace
 
-std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
-    CLI::App app{"Button Rush: run, jump and press every button of 22 timed levels."};
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, const std::string& description) {
+    CLI::App app{description};
     app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s (see --fps)");
     app.add_option("--fps", out.headlessFps, "Frames per second of a headless run (a fixed frame time of 1/N s)")
         ->check(CLI::Range(1, 1000));

@@ -1,4 +1,4 @@
-// The command line of button-rush.
+// The command line of a game on the engine.
 #pragma once
 
 #include <cstdint>
@@ -33,5 +33,6 @@ struct CommandLine {
     std::optional<int> shadows;  // shadow mode 0 none, 1 hard, 2 hard and soft
 };
 
-// Parses argv. Returns the exit code to stop with (help, bad arguments), or nothing to go on.
-std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out);
+// Parses argv; `description` heads the help. Returns the exit code to stop with (help,
+// bad arguments), or nothing to go on.
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, const std::string& description = {});
