@@ -90,7 +90,7 @@ struct RunningApp {
 std::optional<int> startUp(int argc, char** argv, RunningApp& run) {
     const GameDefinition& game = run.game;
     CommandLine& options = run.options;
-    if (auto code = parseCommandLine(argc, argv, options, game.description)) return *code;
+    if (auto code = parseCommandLine(argc, argv, options, game.description, game.options)) return *code;
     AssetFolderChoice assets = chooseAssetFolder(options.assetDir, assetFolderCandidates(executableFolder()));
     if (assets.folder.empty()) {
         std::fprintf(stderr, "%s\n", assets.error.c_str());

@@ -1,11 +1,13 @@
 // What a game hands the engine's application: its component types and services.
 #pragma once
 
+#include "platform/app/CommandLine.h"
 #include "platform/storage/DataFolder.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ComponentRegistry;
 class Engine;
@@ -18,6 +20,8 @@ struct GameDefinition {
     std::string description;
     DataFolderOwner dataFolder{"Game", "Game"};
     std::string logFile = "game.log";
+    // Options of the game's own on the command line (CommandLine::gameOption reads them).
+    std::vector<GameOption> options;
     std::function<void(ComponentRegistry&)> registerComponents;
     // Game-wide services (after the engine's own are installed).
     std::function<void(Engine&, const CommandLine&)> install;
