@@ -1,7 +1,7 @@
 // Level10: the caldera at night, lava under every gap. The safe and fast ways are
-// played by the level rules test; this one checks the lava, and shows a player's view of
-// the start, of the ember ridge over the lava (the hardest spot) and of the causeway,
-// into the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// played by the level rules test; this one checks the lava, and
+// LevelPicturesPlayTest.cpp shows a player's view of the start, of the ember ridge over
+// the lava (the hardest spot) and of the causeway.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"

@@ -1,6 +1,6 @@
-// Level12 as a player meets it: wanderers in walled pens that get in the way of
-// the buttons and never hurt. Pictures of its start and of the yard go to the
-// test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Level12 as a player meets it: wanderers in walled pens that get in the way of the
+// buttons and never hurt. Pictures of its start and of the yard are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"

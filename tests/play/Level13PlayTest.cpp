@@ -1,7 +1,7 @@
-// Level13 as a player meets it: horned guards walk their beats on the ramparts and
-// kill a player they reach; the route crosses each wall behind a guard's back, so it
-// never dies. Pictures of its start and of the button at the foot of the second wall
-// go to the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Level13 as a player meets it: horned guards walk their beats on the ramparts and kill
+// a player they reach; the route crosses each wall behind a guard's back, so it never
+// dies. Pictures of its start and of the button at the foot of the second wall are
+// taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"

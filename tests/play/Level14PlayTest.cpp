@@ -1,8 +1,7 @@
 // Level14 as a player meets it: rams that walk at a player who comes within 6 m and
 // shove them off the ledge behind them, with level 8's pistons and level 13's guard.
 // Both ways keep out of every ram's range, so no ram ever leaves its spot. Pictures of
-// the start and of the ram ridge go to the test's data folder, and to BR_LEVEL_SHOTS
-// when that names a folder.
+// the start and of the ram ridge are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"

@@ -1,8 +1,8 @@
 // Level15, the ocean level: islands in an open sea, long throws (jump pads and
 // trampolines) and long leaps between them. The sky's post-processing is off on the
 // main camera from the start and on the level-end camera once the level is finished.
-// Pictures of its start and of the leap off the lighthouse stack go to the test's data
-// folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Pictures of its start and of the leap off the lighthouse stack are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"

@@ -1,8 +1,7 @@
 // Level16: hunters at night in the walled yards of an old keep. A hunter chases a
 // player it sees, searches where it lost them and goes back to its round; walls,
 // pillars and the terraces' edges hide the player. Pictures of its start and of the
-// first yard go to the test's data folder, and to BR_LEVEL_SHOTS when that names a
-// folder.
+// first yard are taken by LevelPicturesPlayTest.cpp.
 #include "game/enemies/SimpleEnemyAIBehavior.h"
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"

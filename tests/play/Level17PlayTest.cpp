@@ -1,9 +1,9 @@
 // Level17 as a player meets it: the old fort, where a gate, a spike walk, a drawbridge,
 // an inner gate and a spike ridge come one after another, each button opening the way
-// on. Both ways reach the completion panel without a death with any seed, and each
-// gate and the bridge opens only once its own button is pressed. Pictures of its start
-// and of the spike ridge behind the inner gate (the hardest spot) go to the test's data
-// folder, and to BR_LEVEL_SHOTS when that names a folder.
+// on. Both ways reach the completion panel without a death with any seed, and each gate
+// and the bridge opens only once its own button is pressed. Pictures of its start and
+// of the spike ridge behind the inner gate (the hardest spot) are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/mechanisms/Plataforma.h"
 #include "game/player/SimpleCharacterControl.h"

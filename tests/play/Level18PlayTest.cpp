@@ -1,8 +1,8 @@
 // Level18 as a player meets it: moving platforms, pistons and spinning discs over the
 // lava at night. The route waits at each dock for its platform's phase, so it finishes
-// whatever the seed; a moving platform carries whoever stands on it round its circle;
-// a fall ends in the lava. Pictures of its start and of the first ferry (the hardest
-// spot) go to the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// whatever the seed; a moving platform carries whoever stands on it round its circle; a
+// fall ends in the lava. Pictures of its start and of the first ferry (the hardest
+// spot) are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"

@@ -1,8 +1,7 @@
 // Level19 as a player meets it: guards walk their rounds past the buttons of isles
 // joined by spinning discs, and a ram on the high ledge shoves. The route waits on the
 // discs, out of the guards' sight, for each round to take its guard away. Pictures of
-// its start and of the keep go to the test's data folder, and to BR_LEVEL_SHOTS when
-// that names a folder.
+// its start and of the keep are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"

@@ -1,7 +1,7 @@
 // Level20 as a player meets it: a stepped tower climbed with jump pads, trampolines and
 // a catwalk of pistons, each stage standing on a wider one, so a slip costs a stage and
-// not the level. Pictures of its start, the catwalk and the view from the spire go to
-// the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// not the level. Pictures of its start, the catwalk and the view from the spire are
+// taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"

@@ -1,9 +1,8 @@
-// Level21 as a player meets it: the race. Twelve buttons along a canyon course
-// that uses everything so far; the safe way waits at every bridge, trap and piston,
-// the quick ways (the spur, the high stones, the side stone, the open door) beat it
-// by many seconds, and a good run beats a tight par. Pictures of its start and of
-// the ridge's quick spikes go to the test's data folder, and to BR_LEVEL_SHOTS when
-// that names a folder.
+// Level21 as a player meets it: the race. Twelve buttons along a canyon course that
+// uses everything so far; the safe way waits at every bridge, trap and piston, the
+// quick ways (the spur, the high stones, the side stone, the open door) beat it by many
+// seconds, and a good run beats a tight par. Pictures of its start and of the ridge's
+// quick spikes are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/assets/Json.h"

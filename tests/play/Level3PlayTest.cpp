@@ -1,7 +1,7 @@
 // Level3 as a player meets it: each of its three drawbridges stays up until its button
-// is pressed and then lies flat across its chasm. Pictures of the start and of the ledge where the long
-// leap goes (the level's hardest spot) go to the test's data folder, and to
-// BR_LEVEL_SHOTS when that names a folder.
+// is pressed and then lies flat across its chasm. Pictures of the start and of the
+// ledge where the long leap goes (the level's hardest spot) are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"

@@ -1,8 +1,7 @@
 // Level4 as a player meets it: a door stays shut until its button is pressed, and its
 // wall is too high to jump from the floor before it, so the buttons go in order.
 // Pictures of the start and of the leap onto the court behind the first door (the
-// level's hardest spot) go to the test's data folder, and to BR_LEVEL_SHOTS when that
-// names a folder.
+// level's hardest spot) are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"

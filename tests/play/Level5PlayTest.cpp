@@ -1,8 +1,7 @@
 // Level5 as a player meets it: spike traps that rise and sink in turn. The route's
-// waits at each trap are what keep the player alive: a run straight along the lane
-// the moment the first trap's spikes rise ends on the game-over panel. Pictures of
-// its start and of the ridge go to the test's data folder, and to BR_LEVEL_SHOTS
-// when that names a folder.
+// waits at each trap are what keep the player alive: a run straight along the lane the
+// moment the first trap's spikes rise ends on the game-over panel. Pictures of its
+// start and of the ridge are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"

@@ -1,8 +1,7 @@
-// Level6 as a player meets it: jump pads lift the player up walls no jump climbs,
-// and the side stone's pad throws it far over a gap. The route stays clear of the
-// spikes and lands on the terrace only by the pad. Pictures of its start and of the
-// side pad go to the test's data folder, and to BR_LEVEL_SHOTS when that names a
-// folder.
+// Level6 as a player meets it: jump pads lift the player up walls no jump climbs, and
+// the side stone's pad throws it far over a gap. The route stays clear of the spikes
+// and lands on the terrace only by the pad. Pictures of its start and of the side pad
+// are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"

@@ -1,8 +1,8 @@
 // Level7 as a player meets it: spinning discs over the gaps carry whoever stands on
 // them round their centre, and a turning plank bridges the gap after the terrace only
 // while it lies along it, so the way over it is a matter of waiting for the moment.
-// Pictures of its start and of the plank (the hardest spot) go to the test's data
-// folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Pictures of its start and of the plank (the hardest spot) are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"

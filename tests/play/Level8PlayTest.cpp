@@ -1,8 +1,8 @@
 // Level8 as a player meets it: the ram behind the yard's runway pushes along the way,
 // and riding its push is the only way over the chasm; in the gallery pistons on both
 // sides shove whoever stands in front of them off the lane, so the route waits for each
-// head to draw back in. Pictures of its start, of the ram and of the gallery go to the
-// test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// head to draw back in. Pictures of its start, of the ram and of the gallery are taken
+// by LevelPicturesPlayTest.cpp.
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
 #include "support/RouteFollower.h"

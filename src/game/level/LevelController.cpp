@@ -11,6 +11,7 @@
 #include "game/services/AdsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TouchManager.h"
 #include "platform/render/Camera.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
-#include "platform/core/Log.h"
 
 #include <fmt/format.h>
 

@@ -2,10 +2,10 @@
 
 #include "game/level/GameServices.h"
 #include "game/level/LevelController.h"
+#include "game/level/SceneFade.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/VirtualControllerHit.h"
 #include "game/services/AdsManager.h"
-#include "game/level/SceneFade.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
