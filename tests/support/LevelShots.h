@@ -8,6 +8,8 @@
 #include "platform/render/RenderService.h"
 #include "support/ScenePlay.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -56,6 +58,7 @@ inline void levelPicture(ScenePlay& play, const std::string& file) {
     play.engine().services().get<RenderService>().captureScreenshot(path);
     play.frames(1);
     if (switched) play.switchDisplay(was);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "no picture " << file << " (" << play.unexpectedErrors() << ")";
     if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
         std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
 }
