@@ -10,7 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "support/ScenePlay.h"
+#include "playkit/ScenePlay.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "game/ghost/LevelGhosts.h"
 #include "game/level/LevelController.h"
 #include "game/level/MenuGameManager.h"
-#include "support/RouteFollower.h"
+#include "playkit/RouteFollower.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 #include "game/data/RecordFiles.h"
 #include "platform/render/RenderService.h"
 #include "platform/storage/PreferenceStore.h"
-#include "support/ScenePlay.h"
+#include "playkit/ScenePlay.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,7 +6,7 @@
 // plays with another seed (does the route depend on its luck?).
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
-#include "support/RouteFollower.h"
+#include "playkit/RouteFollower.h"
 
 #include <algorithm>
 #include <chrono>

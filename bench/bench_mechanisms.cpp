@@ -4,7 +4,7 @@
 #include "game/mechanisms/WaterController.h"
 #include "platform/render/RenderService.h"
 #include "platform/render/SkySystem.h"
-#include "support/ScenePlay.h"
+#include "playkit/ScenePlay.h"
 
 #include <algorithm>
 #include <chrono>

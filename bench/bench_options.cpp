@@ -5,7 +5,7 @@
 #include "game/frontend/OptionsAndSkinsTrial.h"
 #include "platform/render/RenderService.h"
 #include "platform/ui/Dropdown.h"
-#include "support/ScenePlay.h"
+#include "playkit/ScenePlay.h"
 
 #include <algorithm>
 #include <chrono>

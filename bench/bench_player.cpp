@@ -6,7 +6,7 @@
 #include "platform/assets/TemplateRef.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
-#include "support/ScenePlay.h"
+#include "playkit/ScenePlay.h"
 
 #include <chrono>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
-#include "support/ScenePlay.h"
+#include "playkit/ScenePlay.h"
 
 #include <chrono>
 #include <cstdio>

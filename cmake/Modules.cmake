@@ -36,7 +36,8 @@ function(br_add_test name)
     file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   endif()
   add_executable(test_${name} ${sources})
-  target_include_directories(test_${name} PRIVATE "${BR_SRC_ROOT}" "${BR_TEST_ROOT}")
+  # tools/playkit: ScenePlay and RouteFollower (tests/support forwards to them).
+  target_include_directories(test_${name} PRIVATE "${BR_SRC_ROOT}" "${BR_TEST_ROOT}" "${PROJECT_SOURCE_DIR}/tools/playkit")
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(test_${name} PRIVATE
     BR_ASSET_DIR="${BR_ASSET_DIR}"

@@ -52,7 +52,7 @@ void installGame(Engine& engine, const CommandLine& options) {
     Brambel::ScriptableObjects::registerSkinsAsset(engine.services().get<AssetDatabase>());
     registerTextResources(engine.services().get<AssetDatabase>());
     // Players and tests may ask for another language than the system's.
-    if (!options.lang.empty()) overrideSystemLanguage(options.lang);
+    if (std::string lang = options.gameOption("lang"); !lang.empty()) overrideSystemLanguage(lang);
     // The advertisement overlay speaks the player's language.
     engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
     // The player's stored quality, shadows and volumes hold from the first frame on.
@@ -66,8 +66,9 @@ void installGame(Engine& engine, const CommandLine& options) {
 
 // --print-text KEY: the key's text in the chosen language, for translators.
 std::optional<int> runCommand(Engine&, const CommandLine& options) {
-    if (options.printText.empty()) return std::nullopt;
-    std::printf("%s\n", LanguageManager::GetText(options.printText).c_str());
+    std::string key = options.gameOption("print-text");
+    if (key.empty()) return std::nullopt;
+    std::printf("%s\n", LanguageManager::GetText(key).c_str());
     return 0;
 }
 
@@ -75,6 +76,12 @@ std::optional<int> runCommand(Engine&, const CommandLine& options) {
 
 GameDefinition buttonRushGame() {
     GameDefinition game;
+    game.title = "Button Rush";
+    game.description = "Button Rush: run, jump and press every button of 22 timed levels.";
+    game.dataFolder = {"Brambel", "ButtonRush"};
+    game.logFile = "button-rush.log";
+    game.options = {{"lang", "Interface language code (en, es, fr, de, it, pt) instead of the system's"},
+                    {"print-text", "Print the text of this key in the chosen language and exit (for translators)"}};
     game.registerComponents = registerGameComponents;
     game.install = installGame;
     game.command = runCommand;

@@ -15,13 +15,7 @@ TEST(BuildScenes, EachRunsASecondWithoutErrors) {
         play.script("0.1 key down Space\n0.3 key up Space\n");
         play.seconds(1);
         // A first run has no save file yet, which the level's save component reports.
-        size_t errors = 0;
-        for (auto& l : play.engine().log().captured())
-            if (l.level == LogLevel::Error && l.text != "File not found") {
-                ++errors;
-                ADD_FAILURE() << l.text;
-            }
-        EXPECT_EQ(errors, 0u);
+        EXPECT_EQ(play.unexpectedErrors(), "");
         EXPECT_EQ(play.engine().scenes().activeSceneName(), name);
     }
 }

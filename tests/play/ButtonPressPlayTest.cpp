@@ -100,8 +100,7 @@ TEST_F(ButtonPress, TouchPressesTheCapDownAndBackAndTheSparkFadesAway) {
 
     play.seconds(3.0f);
     EXPECT_FALSE(spark().activeSelf()) << "and stays gone";
-    for (const LogLine& l : play.engine().log().captured())
-        EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
+    EXPECT_EQ(play.unexpectedErrors(), "");
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ public:
         : play("", start.assets,
                start.pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720} : DisplaySetup{},
                [&](CommandLine& o) {
-                   o.lang = start.lang;
+                   o.gameOptions["lang"] = start.lang;
                    o.ads = "nofill";
                    o.adsLatency = 0.0f;
                }),

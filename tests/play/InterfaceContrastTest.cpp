@@ -140,7 +140,7 @@ class Contrast {
 public:
     explicit Contrast(const std::string& scene, const std::string& lang)
         : lang_(lang), play(scene, BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
-              o.lang = lang;
+              o.gameOptions["lang"] = lang;
               o.ads = "nofill";
           }) {
         play.engine().services().get<UiSystem>().setScreenSize({1280, 720});

@@ -26,7 +26,7 @@ class TextFit {
 public:
     explicit TextFit(const std::string& lang)
         : lang_(lang), play("Level1", BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
-              o.lang = lang;
+              o.gameOptions["lang"] = lang;
               o.ads = "fill";
               o.adsLatency = 0.0f;
           }) {}

@@ -1,7 +1,7 @@
 // Level10: the caldera at night, lava under every gap. The safe and fast ways are
-// played by the level rules test; this one checks the lava, and shows a player's view of
-// the start, of the ember ridge over the lava (the hardest spot) and of the causeway,
-// into the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// played by the level rules test; this one checks the lava, and
+// LevelPicturesPlayTest.cpp shows a player's view of the start, of the ember ridge over
+// the lava (the hardest spot) and of the causeway.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
@@ -34,29 +34,6 @@ TEST(Level10Play, AStepOffTheStartEndsInTheLavaUnderItsLight) {
     EXPECT_NEAR(light->transform().position().x, p->transform().position().x, 0.5f) << "the lava light follows the player";
     EXPECT_NEAR(light->transform().position().z, p->transform().position().z, 0.5f) << "the lava light follows the player";
     EXPECT_NEAR(light->transform().position().y, -1.5f, 0.01f) << "at the lava's height";
-}
-
-TEST(Level10Play, PicturesOfTheStartAndOfTheRidgeOverTheLava) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level10", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level10_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 4.05f, 44.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0, 4.0f, 47.5f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level10_ridge.png");
-    if (shots)  // the spike causeway over the lava, for a level designer's look
-        for (auto [file, at] : {std::pair{"level10_causeway.png", Vec3(-1.5f, 1.05f, 11)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

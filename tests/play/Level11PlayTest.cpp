@@ -47,26 +47,4 @@ TEST(Level11Play, ThePierWatcherTurnsTowardsThePlayer) {
     }
 }
 
-TEST(Level11Play, PicturesOfTheStartAndOfTheHighDiscs) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level11", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level11_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(10.0f, 4.05f, 58.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{10.0f, 4.0f, 62.5f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level11_high_discs.png");
-    if (shots) {  // for a level designer's look at the lily stones of the faster way
-        p->transform().setPosition(Vec3(3.5f, 0.55f, 12.0f));
-        play.seconds(1.0f);
-        levelPicture(play, "level11_lilies.png");
-    }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

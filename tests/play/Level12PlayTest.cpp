@@ -1,6 +1,6 @@
-// Level12 as a player meets it: wanderers in walled pens that get in the way of
-// the buttons and never hurt. Pictures of its start and of the yard go to the
-// test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Level12 as a player meets it: wanderers in walled pens that get in the way of the
+// buttons and never hurt. Pictures of its start and of the yard are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
@@ -37,34 +37,6 @@ TEST(Level12Play, TheWanderersGetInTheWayButNeverHurtAndTheLevelIsFinished) {
     EXPECT_TRUE(alive);
     EXPECT_LT(closest, 3.0f) << "a wanderer came near the player";
     EXPECT_FALSE(play.logged("NPC ataca al jugador!"));
-}
-
-// The start, and the lookout's edge where the long leap into the yard goes: the
-// level's hardest spot, with the side stone of the safe way and the yard's
-// wanderers in view.
-TEST(Level12Play, PicturesOfTheStartAndOfTheLeapIntoTheYard) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level12", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level12_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(-1.5f, 1.05f, 27.5f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{-1.5f, 1, 32.2f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level12_leap.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] : {std::pair{"level12_pen.png", Vec3(0, 0.55f, 10)}, std::pair{"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
-                                std::pair{"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 // Walkers walk off ledges; the pens' rims keep every wanderer on its floor, so

@@ -1,7 +1,7 @@
-// Level13 as a player meets it: horned guards walk their beats on the ramparts and
-// kill a player they reach; the route crosses each wall behind a guard's back, so it
-// never dies. Pictures of its start and of the button at the foot of the second wall
-// go to the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Level13 as a player meets it: horned guards walk their beats on the ramparts and kill
+// a player they reach; the route crosses each wall behind a guard's back, so it never
+// dies. Pictures of its start and of the button at the foot of the second wall are
+// taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"
@@ -104,31 +104,6 @@ TEST(Level13Play, CrossingAWallAsItsGuardComesIsDeath) {
     play.seconds(1);
     EXPECT_FALSE(character->Life) << "the player reached " << follower.reached() << " of the crossing's waypoints";
     EXPECT_TRUE(play.find("Game UI/Canvas/Panel GameOver")->activeInHierarchy());
-}
-
-// The start, and the court before the second wall: its button at the wall's foot with
-// the guard walking the top, the level's hardest spot.
-TEST(Level13Play, PicturesOfTheStartAndOfTheButtonUnderTheWall) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level13", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level13_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 0.55f, 35.5f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0.0f, 0.5f, 37.0f}, false, 0.3f}}, 3));
-    play.seconds(1.0f);
-    levelPicture(play, "level13_wall_b.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level13_barbican.png", Vec3(0, 0.55f, 15)}, std::pair{"level13_gate.png", Vec3(0, 0.55f, 58.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Level14 as a player meets it: rams that walk at a player who comes within 6 m and
 // shove them off the ledge behind them, with level 8's pistons and level 13's guard.
 // Both ways keep out of every ram's range, so no ram ever leaves its spot. Pictures of
-// the start and of the ram ridge go to the test's data folder, and to BR_LEVEL_SHOTS
-// when that names a folder.
+// the start and of the ram ridge are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"
@@ -90,32 +89,6 @@ TEST(Level14Play, ARamShovesAPlayerInItsRangeOffTheLedge) {
             EXPECT_LT(glm::length(play.find(c.ram)->transform().position() - ramAt), 0.1f) << c.where;
         }
     }
-}
-
-// The start, and the ram ridge from the upper yard: the narrow ledge along the rams'
-// terrace, the level's hardest spot.
-TEST(Level14Play, PicturesOfTheStartAndOfTheRamRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level14", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level14_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(-3.5f, 1.05f, 62));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{-4.0f, 1, 65.0f}, false, 0.3f}}, 3));
-    play.seconds(0.8f);
-    levelPicture(play, "level14_ram_ridge.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level14_pasture.png", Vec3(0.5f, 0.55f, 10)}, std::pair{"level14_pistons.png", Vec3(-0.3f, 0.55f, 29)},
-              std::pair{"level14_rampart.png", Vec3(0, 1.05f, 46.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Level15, the ocean level: islands in an open sea, long throws (jump pads and
 // trampolines) and long leaps between them. The sky's post-processing is off on the
 // main camera from the start and on the level-end camera once the level is finished.
-// Pictures of its start and of the leap off the lighthouse stack go to the test's data
-// folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Pictures of its start and of the leap off the lighthouse stack are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
@@ -70,32 +70,6 @@ TEST(Level15Play, AThrowThatFallsShortEndsInTheSea) {
     GameObject* gameOver = play.find("Game UI/Canvas/Panel GameOver");
     ASSERT_NE(gameOver, nullptr);
     EXPECT_TRUE(gameOver->activeInHierarchy());
-}
-
-// The start, and the lighthouse stack's edge where the long leap down onto the shoal
-// goes: the level's hardest spot, with the pier rock's pad and the harbour beyond.
-TEST(Level15Play, PicturesOfTheStartAndOfTheLeapOffTheStack) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level15", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level15_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 5.55f, 55.5f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0, 5.5f, 58.8f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level15_stack_leap.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] : {std::pair{"level15_reef.png", Vec3(0, 0.55f, 12)}, std::pair{"level15_cove.png", Vec3(0, 2.55f, 27)},
-                                std::pair{"level15_bluff.png", Vec3(0, 2.05f, 42)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 // The end of the level as the level-end camera shows it, with the sky's post-processing

@@ -1,8 +1,7 @@
 // Level16: hunters at night in the walled yards of an old keep. A hunter chases a
 // player it sees, searches where it lost them and goes back to its round; walls,
 // pillars and the terraces' edges hide the player. Pictures of its start and of the
-// first yard go to the test's data folder, and to BR_LEVEL_SHOTS when that names a
-// folder.
+// first yard are taken by LevelPicturesPlayTest.cpp.
 #include "game/enemies/SimpleEnemyAIBehavior.h"
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
@@ -139,30 +138,6 @@ TEST(Level16Play, TheFastWayOverTheLowWallIsSeenByHunterB) {
     EXPECT_TRUE(run.hunters["Hunter B"].chased);
     std::printf("fast way %.0f s; Hunter A came within %.1f m, Hunter B within %.1f m\n", run.time, run.hunters["Hunter A"].closest,
                 run.hunters["Hunter B"].closest);
-}
-
-TEST(Level16Play, PicturesOfTheStartAndOfTheFirstYard) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level16", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level16_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(3.5f, 0.05f, 20.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{3.5f, 0, 23.5f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level16_yard.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level16_terrace.png", Vec3(0, 1.25f, 44)}, std::pair{"level16_low_wall.png", Vec3(2, 0.05f, 61)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Level17 as a player meets it: the old fort, where a gate, a spike walk, a drawbridge,
 // an inner gate and a spike ridge come one after another, each button opening the way
-// on. Both ways reach the completion panel without a death with any seed, and each
-// gate and the bridge opens only once its own button is pressed. Pictures of its start
-// and of the spike ridge behind the inner gate (the hardest spot) go to the test's data
-// folder, and to BR_LEVEL_SHOTS when that names a folder.
+// on. Both ways reach the completion panel without a death with any seed, and each gate
+// and the bridge opens only once its own button is pressed. Pictures of its start and
+// of the spike ridge behind the inner gate (the hardest spot) are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/mechanisms/Plataforma.h"
 #include "game/player/SimpleCharacterControl.h"
@@ -125,37 +125,6 @@ TEST(Level17Play, RunningIntoRisingSpikesEndsTheRun) {
     EXPECT_FALSE(p->getComponent<SimpleCharacterControl>()->enabled()) << "the spikes stopped the character";
     EXPECT_GT(p->transform().position().y, -0.5f) << "killed on the walk, not by a fall";
     EXPECT_LT(p->transform().position().z, 34.0f) << "stopped at the first trap";
-}
-
-// The start, and the inner gate's passage with the spike ridge ahead: the level's
-// hardest spot, quicker traps on a narrow ridge and a leap into the goal.
-TEST(Level17Play, PicturesOfTheStartAndOfTheSpikeRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level17", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level17_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    // The inner gate opens for the picture as its button would open it.
-    play.find("Mechanisms/Inner Gate")->getComponent<Brambel::Core::Plataforms::Plataforma>()->DoAction(0);
-    p->transform().setPosition(Vec3(-2.5f, 0.55f, 80.5f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{-2.5f, 0.5f, 87.0f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level17_ridge.png");
-    if (shots) {  // the gate, the spike walk and the drawbridge, for a level designer's look
-        for (const char* way : {"Mechanisms/Gate", "Mechanisms/Drawbridge"})
-            play.find(way)->getComponent<Brambel::Core::Plataforms::Plataforma>()->DoAction(0);
-        for (auto [file, at] : {std::pair{"level17_gate.png", Vec3(1, 1.05f, 12)}, std::pair{"level17_walk.png", Vec3(-2, 0.05f, 28)},
-                                std::pair{"level17_moat.png", Vec3(1, 0.55f, 45)}}) {
-            p->transform().setPosition(at);
-            play.seconds(2.0f);  // the camera catches up after the jump across the level
-            levelPicture(play, file);
-        }
-    }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Level18 as a player meets it: moving platforms, pistons and spinning discs over the
 // lava at night. The route waits at each dock for its platform's phase, so it finishes
-// whatever the seed; a moving platform carries whoever stands on it round its circle;
-// a fall ends in the lava. Pictures of its start and of the first ferry (the hardest
-// spot) go to the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// whatever the seed; a moving platform carries whoever stands on it round its circle; a
+// fall ends in the lava. Pictures of its start and of the first ferry (the hardest
+// spot) are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
@@ -119,39 +119,5 @@ INSTANTIATE_TEST_SUITE_P(Ways, Level18Runs,
                                          Run{"Level18.route.json", 7, true}, Run{"Level18.fast.route.json", 12, false},
                                          Run{"Level18.fast.route.json", 3, false}, Run{"Level18.fast.route.json", 7, false}),
                          runName);
-
-// The start, and the landing's dock with the first ferry coming round: the level's
-// hardest spot, a jump onto a moving platform over the lava.
-TEST(Level18Play, PicturesOfTheStartAndOfTheFirstFerry) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level18", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level18_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 1.05f, 11.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0, 1, 13.0f}, false, 0.3f}}, 3));
-    // Until the platform comes round towards the dock.
-    GameObject* platform = play.find("Mechanisms/Ferry 1/Platform");
-    ASSERT_NE(platform, nullptr);
-    for (int f = 0; f < 900 && !(platform->transform().position().z < 19.5f && platform->transform().position().x > 1.5f); ++f)
-        play.frames(1);
-    levelPicture(play, "level18_ferry.png");
-    if (shots) {  // riding the first ferry, the pistons, the discs and the second ferry, for a level designer's look
-        p->transform().setPosition(platform->transform().position() + Vec3(0, 0.3f, 0));
-        play.seconds(3.0f);
-        levelPicture(play, "level18_riding.png");
-        for (auto [file, at] : {std::pair{"level18_pistons.png", Vec3(0, 1.05f, 36)}, std::pair{"level18_discs.png", Vec3(0, 1.05f, 59)},
-                                std::pair{"level18_ferry2.png", Vec3(0, 2.05f, 77)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
 
 }  // namespace

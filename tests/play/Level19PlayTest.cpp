@@ -1,8 +1,7 @@
 // Level19 as a player meets it: guards walk their rounds past the buttons of isles
 // joined by spinning discs, and a ram on the high ledge shoves. The route waits on the
 // discs, out of the guards' sight, for each round to take its guard away. Pictures of
-// its start and of the keep go to the test's data folder, and to BR_LEVEL_SHOTS when
-// that names a folder.
+// its start and of the keep are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"
@@ -98,27 +97,6 @@ TEST(Level19Play, TheRamShovesALingeringPlayerOffItsLedge) {
     });
     EXPECT_LT(lowest, 1.0f) << "still on the ledge (top 2.5 m)";
     EXPECT_TRUE(play.logged("Atack"));
-}
-
-// The start, and Disc C before the keep, where the route waits for the keep's guard
-// with the ram watching from its ledge: the level's hardest spot.
-TEST(Level19Play, PicturesOfTheStartAndOfTheKeep) {
-    ScenePlay play("Level19", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level19_start.png");
-    player(play)->transform().setPosition(Vec3(3.5f, 3.55f, 34.5f));
-    play.seconds(1.0f);
-    levelPicture(play, "level19_keep.png");
-    if (levelShotsKept()) {  // for a level designer's look along the way
-        player(play)->transform().setPosition(Vec3(0, 1.05f, 18.5f));
-        play.seconds(1.0f);
-        levelPicture(play, "level19_watch_isle.png");
-        player(play)->transform().setPosition(Vec3(3, 4.55f, 50));
-        play.seconds(1.0f);
-        levelPicture(play, "level19_gate_isle.png");
-    }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Level20 as a player meets it: a stepped tower climbed with jump pads, trampolines and
 // a catwalk of pistons, each stage standing on a wider one, so a slip costs a stage and
-// not the level. Pictures of its start, the catwalk and the view from the spire go to
-// the test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// not the level. Pictures of its start, the catwalk and the view from the spire are
+// taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "support/LevelShots.h"
@@ -96,27 +96,6 @@ TEST(Level20Play, ASlipOffAStageLandsOnTheStageBelow) {
         EXPECT_NEAR(p->transform().position().y, slip.caughtAt, 0.2f) << "off the " << slip.stage;
         EXPECT_TRUE(p->getComponent<SimpleCharacterControl>()->Life) << "off the " << slip.stage;
     }
-}
-
-// The start; the catwalk with its pistons, the level's hardest spot, seen from the pad's
-// landing; and the view down from the spire over the stages.
-TEST(Level20Play, PicturesOfTheStartTheCatwalkAndTheViewDown) {
-    ScenePlay play("Level20", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level20_start.png");
-    player(play)->transform().setPosition(Vec3(1.5f, 12.55f, 45));
-    play.seconds(1.0f);
-    levelPicture(play, "level20_catwalk.png");
-    if (levelShotsKept()) {  // for a level designer's look along the way
-        player(play)->transform().setPosition(Vec3(-1, 5.05f, 24));
-        play.seconds(1.0f);
-        levelPicture(play, "level20_second_stage.png");
-        player(play)->transform().setPosition(Vec3(2.5f, 18.55f, 80));
-        play.seconds(1.0f);
-        levelPicture(play, "level20_spire.png");
-    }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

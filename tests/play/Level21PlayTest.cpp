@@ -1,9 +1,8 @@
-// Level21 as a player meets it: the race. Twelve buttons along a canyon course
-// that uses everything so far; the safe way waits at every bridge, trap and piston,
-// the quick ways (the spur, the high stones, the side stone, the open door) beat it
-// by many seconds, and a good run beats a tight par. Pictures of its start and of
-// the ridge's quick spikes go to the test's data folder, and to BR_LEVEL_SHOTS when
-// that names a folder.
+// Level21 as a player meets it: the race. Twelve buttons along a canyon course that
+// uses everything so far; the safe way waits at every bridge, trap and piston, the
+// quick ways (the spur, the high stones, the side stone, the open door) beat it by many
+// seconds, and a good run beats a tight par. Pictures of its start and of the ridge's
+// quick spikes are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/assets/Json.h"
@@ -89,31 +88,6 @@ TEST(Level21Play, AHesitantRunIsOverPar) {
     follower.follow(route, 180, [&] { return level->isFinish; });
     ASSERT_TRUE(level->isFinish) << follower.reached() << " waypoints, " << level->ButtonsTouch << " buttons";
     EXPECT_GT(level->displayMinutes * 60 + level->displaySeconds, par());
-}
-
-// The start gate, and the ridge's quick spikes high over the river before the
-// finish straight: the race's hardest spot, late and short.
-TEST(Level21Play, PicturesOfTheStartAndOfTheRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level21", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level21_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 7.05f, 53.5f));
-    play.seconds(1.0f);
-    levelPicture(play, "level21_ridge.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level21_bridge.png", Vec3(0, 0.55f, -82)}, std::pair{"level21_spike_lane.png", Vec3(0, 0.55f, -57)},
-              std::pair{"level21_discs.png", Vec3(0, 3.55f, -21)}, std::pair{"level21_pistons.png", Vec3(1, 4.05f, 1)},
-              std::pair{"level21_door.png", Vec3(1, 4.55f, 24)}, std::pair{"level21_straight.png", Vec3(0, 6.05f, 73)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // of reach from the stones, deadly to whoever falls in. The last button shows the
 // whole level from over the summit, and the completion panel's next-level button
 // leads to the hub, which shows its reward for a finished game. Pictures of the
-// start, of the pit and of the end's panorama go to the test's data folder, and to
-// BR_LEVEL_SHOTS when that names a folder.
+// end's panorama and of the hub's reward go to the test's data folder, and to
+// BR_LEVEL_SHOTS when that names a folder (the start and the pit: LevelPicturesPlayTest).
 #include "game/data/RecordFiles.h"
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
@@ -115,7 +115,9 @@ TEST(Level22Play, AFallIntoThePitEndsWithTheGuards) {
 // panel's next-level button loads the hub, which shows the reward for a finished
 // game. A player who has finished level 21 plays it.
 TEST(Level22Play, TheLastButtonShowsTheWholeLevelAndNextLeadsToTheHubsReward) {
-    ScenePlay play("", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) {
+    // Played headless at a headless run's speed; each picture switches to the picture
+    // display for the frame it is drawn in.
+    ScenePlay play("", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) {
         quickAds(o);
         o.seed = 12;
     });
@@ -153,30 +155,6 @@ TEST(Level22Play, TheLastButtonShowsTheWholeLevelAndNextLeadsToTheHubsReward) {
     // The reward behind the last portal, as the player back from the level sees it.
     play.seconds(2.5f);
     levelPicture(play, "hub_game_complete.png");
-}
-
-// The start on the shore, and the pit: the stepping stones over the guards, the
-// level's first hard spot; and views along the way for a level designer.
-TEST(Level22Play, PicturesOfTheStartAndOfThePit) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level22", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level22_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 0.55f, -100));
-    play.seconds(1.5f);
-    levelPicture(play, "level22_pit.png");
-    if (shots)
-        for (auto [file, at] : {std::pair{"level22_gate.png", Vec3(0, 1.05f, -80)}, std::pair{"level22_gauntlet.png", Vec3(0, 1.05f, -55)},
-                                std::pair{"level22_plaza.png", Vec3(0, 1.05f, -33)}, std::pair{"level22_discs.png", Vec3(0, 3.55f, -16)},
-                                std::pair{"level22_crest.png", Vec3(0, 6.55f, 18)}, std::pair{"level22_ridge.png", Vec3(0, 8.05f, 42)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

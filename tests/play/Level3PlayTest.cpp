@@ -1,7 +1,7 @@
 // Level3 as a player meets it: each of its three drawbridges stays up until its button
-// is pressed and then lies flat across its chasm. Pictures of the start and of the ledge where the long
-// leap goes (the level's hardest spot) go to the test's data folder, and to
-// BR_LEVEL_SHOTS when that names a folder.
+// is pressed and then lies flat across its chasm. Pictures of the start and of the
+// ledge where the long leap goes (the level's hardest spot) are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
@@ -80,29 +80,6 @@ TEST(Level3Play, TheLeapOverTheLastChasmsCornerLandsOnlyFromTheEdge) {
         if (landed) EXPECT_NEAR(p->transform().position().y, 1.5f, 0.2f) << "on the goal";
         else EXPECT_LT(p->transform().position().y, 0.0f) << "in the chasm";
     }
-}
-
-TEST(Level3Play, PicturesOfTheStartAndOfTheLongLeap) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level3", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level3_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(3.5f, 0.55f, 13.6f));
-    play.seconds(1.0f);
-    levelPicture(play, "level3_leap.png");
-    if (shots)  // the far bridge, still up, from its button's step, the last one from the orchard, and the goal's spur
-        for (auto [file, at] :
-             {std::pair{"level3_far_bridge.png", Vec3(-1.5f, 1.55f, 44)}, std::pair{"level3_last_bridge.png", Vec3(-0.5f, 1.55f, 59)},
-              std::pair{"level3_corner.png", Vec3(-7, 1.55f, 66)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Level4 as a player meets it: a door stays shut until its button is pressed, and its
 // wall is too high to jump from the floor before it, so the buttons go in order.
 // Pictures of the start and of the leap onto the court behind the first door (the
-// level's hardest spot) go to the test's data folder, and to BR_LEVEL_SHOTS when that
-// names a folder.
+// level's hardest spot) are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
@@ -87,34 +86,6 @@ TEST(Level4Play, TheLeapPastTheThirdWallsEndLandsOnlyFromTheEdge) {
         if (landed) EXPECT_NEAR(p->transform().position().y, 2, 0.2f) << "on the far parapet, past the wall";
         else EXPECT_LT(p->transform().position().y, -1.0f) << "fallen beside the wall's end";
     }
-}
-
-TEST(Level4Play, PicturesOfTheStartAndOfTheLeapOntoTheCourt) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level4", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level4_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    // Dropped onto the terrace's button, which opens the first door, then through it to
-    // the take-off of the leap.
-    p->transform().setPosition(Vec3(-2.5f, 3.0f, 15));
-    play.seconds(1.5f);
-    RouteFollower run(play, [&] { return p; });
-    EXPECT_TRUE(run.follow({{{3, 0, 21.5f}, false, 0.5f}, {{3, 0, 28.6f}, false, 0.3f}}, 6));
-    play.frames(6);
-    levelPicture(play, "level4_leap.png");
-    if (shots)  // the second door from the court's button, the third from the garden's, the parapet past the third wall's end
-        for (auto [file, at] :
-             {std::pair{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)}, std::pair{"level4_third_door.png", Vec3(-1, 1.05f, 56)},
-              std::pair{"level4_wall_end.png", Vec3(-11.2f, 1.05f, 66)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 // Level5 as a player meets it: spike traps that rise and sink in turn. The route's
-// waits at each trap are what keep the player alive: a run straight along the lane
-// the moment the first trap's spikes rise ends on the game-over panel. Pictures of
-// its start and of the ridge go to the test's data folder, and to BR_LEVEL_SHOTS
-// when that names a folder.
+// waits at each trap are what keep the player alive: a run straight along the lane the
+// moment the first trap's spikes rise ends on the game-over panel. Pictures of its
+// start and of the ridge are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
@@ -63,33 +62,6 @@ TEST(Level5Play, RunningIntoRisingSpikesEndsTheRun) {
     GameObject* over = play.find("Game UI/Canvas/Panel GameOver");
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(over->activeInHierarchy()) << "the game-over panel";
-}
-
-// The start, and the ridge seen from the tower: the level's hardest spot, high and
-// narrow, with its two quicker traps and the goal beyond.
-TEST(Level5Play, PicturesOfTheStartAndOfTheRidge) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level5", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level5_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(0, 2.05f, 44.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0, 2, 47.0f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level5_ridge.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level5_lane.png", Vec3(0, 0.55f, 14)}, std::pair{"level5_stones.png", Vec3(4.5f, 1.05f, 17.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

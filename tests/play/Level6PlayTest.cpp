@@ -1,8 +1,7 @@
-// Level6 as a player meets it: jump pads lift the player up walls no jump climbs,
-// and the side stone's pad throws it far over a gap. The route stays clear of the
-// spikes and lands on the terrace only by the pad. Pictures of its start and of the
-// side pad go to the test's data folder, and to BR_LEVEL_SHOTS when that names a
-// folder.
+// Level6 as a player meets it: jump pads lift the player up walls no jump climbs, and
+// the side stone's pad throws it far over a gap. The route stays clear of the spikes
+// and lands on the terrace only by the pad. Pictures of its start and of the side pad
+// are taken by LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/render/RenderService.h"
@@ -56,33 +55,6 @@ TEST(Level6Play, AJumpAloneDoesNotClimbTheTerrace) {
     play.seconds(1.0f);
     EXPECT_GT(highest, 1.0f) << "the character jumped";
     EXPECT_LT(p->transform().position().y, 1.0f) << "the terrace stands higher than a jump";
-}
-
-// The start, and the side stone's pad seen from the terrace: the level's hardest spot,
-// the long throw over the gap beside the spike walk.
-TEST(Level6Play, PicturesOfTheStartAndOfTheSidePad) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level6", BR_ASSET_DIR, levelPictureDisplay(),
-                   [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level6_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(2.5f, 2.55f, 22.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{2.8f, 2.5f, 25.5f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level6_side_pad.png");
-    if (shots)  // for a level designer's look along the way
-        for (auto [file, at] :
-             {std::pair{"level6_yard_pad.png", Vec3(0, 0.05f, 11)}, std::pair{"level6_spike_bridge.png", Vec3(0, 3.55f, 58.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

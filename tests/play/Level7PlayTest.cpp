@@ -1,8 +1,8 @@
 // Level7 as a player meets it: spinning discs over the gaps carry whoever stands on
 // them round their centre, and a turning plank bridges the gap after the terrace only
 // while it lies along it, so the way over it is a matter of waiting for the moment.
-// Pictures of its start and of the plank (the hardest spot) go to the test's data
-// folder, and to BR_LEVEL_SHOTS when that names a folder.
+// Pictures of its start and of the plank (the hardest spot) are taken by
+// LevelPicturesPlayTest.cpp.
 #include "game/level/LevelController.h"
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
@@ -93,39 +93,6 @@ TEST(Level7Play, ThePlankBridgesTheGapOnlyWhileItLiesAlongIt) {
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     follower.follow({steps[1]}, 6, [&] { return gameOver(play); });
     EXPECT_TRUE(gameOver(play)) << "a run at the plank lying across the gap falls into it";
-}
-
-// The start, and the plank seen from the terrace's button: the level's hardest spot,
-// waiting for the plank to swing round into line and running over it while it turns.
-TEST(Level7Play, PicturesOfTheStartAndOfThePlank) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level7", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level7_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    // At the plank's head as the route waits there, the plank lying across the gap.
-    p->transform().setPosition(Vec3(0.5f, 2.05f, 48.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{0.0f, 2.0f, 51.0f}, false, 0.3f}}, 3));
-    GameObject* tip = play.find("Mechanisms/Plank/Tip");
-    ASSERT_NE(tip, nullptr);
-    for (int f = 0; f < 60 * 15 && std::abs(tip->transform().position().z - kPivot.z) > 0.3f; ++f) play.frames(1);
-    levelPicture(play, "level7_plank.png");
-    if (shots) {  // the plank lined up, the high disc from the island, the first discs
-        for (int f = 0; f < 60 * 15 && std::abs(tip->transform().position().x - kPivot.x) > 0.3f; ++f) play.frames(1);
-        levelPicture(play, "level7_plank_along.png");
-        for (auto [file, at] :
-             {std::pair{"level7_high_disc.png", Vec3(0, 1.05f, 35.5f)}, std::pair{"level7_discs.png", Vec3(0, 0.55f, 13.5f)},
-              std::pair{"level7_last_discs.png", Vec3(0, 2.05f, 68.5f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

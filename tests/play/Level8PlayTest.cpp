@@ -1,8 +1,8 @@
 // Level8 as a player meets it: the ram behind the yard's runway pushes along the way,
 // and riding its push is the only way over the chasm; in the gallery pistons on both
 // sides shove whoever stands in front of them off the lane, so the route waits for each
-// head to draw back in. Pictures of its start, of the ram and of the gallery go to the
-// test's data folder, and to BR_LEVEL_SHOTS when that names a folder.
+// head to draw back in. Pictures of its start, of the ram and of the gallery are taken
+// by LevelPicturesPlayTest.cpp.
 #include "platform/render/RenderService.h"
 #include "support/LevelShots.h"
 #include "support/RouteFollower.h"
@@ -83,29 +83,6 @@ TEST(Level8Play, AGalleryPistonShovesAPlayerInFrontOfItOffTheLane) {
             EXPECT_GT(lowest, -0.2f);
         }
     }
-}
-
-// The start; the ram's runway over the chasm (the hardest spot: the ride); the gallery.
-TEST(Level8Play, PicturesOfTheStartTheRamAndTheGallery) {
-    ScenePlay play("Level8", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level8_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    RouteFollower follower(play, [&] { return p; });
-    p->transform().setPosition(Vec3(-1.5f, 0.55f, 12.0f));
-    EXPECT_TRUE(follower.follow({{{-1.5f, 0.5f, 14.5f}, false, 0.3f}}, 3));
-    GameObject* head = play.find("Mechanisms/Ram/Head");
-    ASSERT_NE(head, nullptr);
-    for (int f = 0; f < 8 * 60 && head->transform().position().z < 15.9f; ++f) play.frames(1);  // its head out
-    play.frames(10);
-    levelPicture(play, "level8_ram.png");
-    p->transform().setPosition(Vec3(0, 0.05f, 38.0f));
-    EXPECT_TRUE(follower.follow({{{0, 0, 40.5f}, false, 0.3f}}, 3));
-    play.seconds(0.8f);
-    levelPicture(play, "level8_gallery.png");
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
 }
 
 }  // namespace

@@ -91,29 +91,4 @@ TEST(Level9Play, AThrowSteeredLongOverTheSpireComesDownUnhurt) {
     }
 }
 
-TEST(Level9Play, PicturesOfTheStartAndOfTheTerraceTrampoline) {
-    bool shots = levelShotsKept();
-    ScenePlay play("Level9", BR_ASSET_DIR, levelPictureDisplay(), [](CommandLine& o) { o.seed = 12; });
-    ASSERT_TRUE(play.loaded());
-    play.seconds(0.5f);
-    levelPicture(play, "level9_start.png");
-    GameObject* p = play.engine().findWithTag("Player");
-    ASSERT_NE(p, nullptr);
-    p->transform().setPosition(Vec3(2.5f, 3.55f, 24.0f));
-    RouteFollower follower(play, [&] { return p; });
-    EXPECT_TRUE(follower.follow({{{2.5f, 3.5f, 27.5f}, false, 0.3f}}, 3));
-    play.frames(10);
-    levelPicture(play, "level9_trampoline.png");
-    if (shots)  // the yard's trampoline under the terrace wall, the island's beside the pad, the dell's under the crag
-        for (auto [file, at] : {std::pair{"level9_yard.png", Vec3(0, 0.05f, 11)}, std::pair{"level9_island.png", Vec3(0, 3.55f, 40)},
-                                std::pair{"level9_dell.png", Vec3(1, 4.05f, 68)}, std::pair{"level9_crag.png", Vec3(-7, 7.55f, 77)},
-                                std::pair{"level9_spire.png", Vec3(-7.5f, 7.55f, 85.3f)}}) {
-            p->transform().setPosition(at);
-            play.seconds(1.0f);
-            levelPicture(play, file);
-        }
-    // A first run has no save file yet, which the level's save component reports.
-    for (auto& l : play.engine().log().captured()) EXPECT_TRUE(l.level != LogLevel::Error || l.text == "File not found") << l.text;
-}
-
 }  // namespace

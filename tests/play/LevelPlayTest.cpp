@@ -37,7 +37,7 @@ public:
                [prepare, lang](CommandLine& o) {
                    o.ads = "nofill";
                    o.adsLatency = 0.0f;
-                   o.lang = lang;
+                   o.gameOptions["lang"] = lang;
                    if (prepare) prepare(o.dataDir);
                }),
           route(play, [this] { return play.engine().findWithTag("Player"); }) {}

@@ -34,16 +34,6 @@ struct Ground {
     }
     bool gameOver() { return object("Game UI/Canvas/Panel GameOver").activeInHierarchy(); }
     bool action(std::string_view path) { return object(path).getComponent<Animator>()->GetBool("Action"); }
-    size_t errors() {
-        size_t n = 0;
-        // A first run has no save file yet, which the level's save component reports.
-        for (auto& l : play.engine().log().captured())
-            if (l.level == LogLevel::Error && l.text != "File not found") {
-                ++n;
-                ADD_FAILURE() << l.text;
-            }
-        return n;
-    }
 };
 
 TEST(MechanismsGround, PlaysAMinuteWithoutErrors) {
@@ -53,7 +43,7 @@ TEST(MechanismsGround, PlaysAMinuteWithoutErrors) {
         "0.5 key down W\n2.0 key up W\n2.0 key down A\n3.0 key up A\n3.0 key down S\n4.0 key up S\n"
         "4.5 key down Space\n4.7 key up Space\n");
     g.play.seconds(60);
-    EXPECT_EQ(g.errors(), 0u);
+    EXPECT_EQ(g.play.unexpectedErrors(), "");
 }
 
 TEST(MechanismsGround, WalkingOntoASpikeShowsTheGameOverPanel) {
@@ -117,7 +107,7 @@ TEST(MechanismsGround, TheButtonsLowerTheBridgeAndOpenTheDoor) {
     g.play.seconds(2.0f);
     EXPECT_TRUE(g.action("Mechanisms/Door"));
     EXPECT_NEAR(g.object("Mechanisms/Door/Panel").transform().localPosition().y, 3.3f, 0.01f);
-    EXPECT_EQ(g.errors(), 0u);
+    EXPECT_EQ(g.play.unexpectedErrors(), "");
 }
 
 }  // namespace

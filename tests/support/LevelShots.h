@@ -8,6 +8,8 @@
 #include "platform/render/RenderService.h"
 #include "support/ScenePlay.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -44,11 +46,19 @@ inline void levelDialogSettled(ScenePlay& play) {
     }
 }
 
+// Takes the picture once the dialog has settled. A run played headless switches to the
+// picture display for the one frame the picture is drawn in, and back: routes are
+// followed at a headless run's speed, and only the pictures pay for drawing.
 inline void levelPicture(ScenePlay& play, const std::string& file) {
     levelDialogSettled(play);
     std::string path = (play.dataDir() / file).string();
+    DisplaySetup was = play.display();
+    bool switched = was.kind == DisplaySetup::Kind::None;
+    if (switched) play.switchDisplay(levelPictureDisplay());
     play.engine().services().get<RenderService>().captureScreenshot(path);
     play.frames(1);
+    if (switched) play.switchDisplay(was);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "no picture " << file << " (" << play.unexpectedErrors() << ")";
     if (const char* shots = std::getenv("BR_LEVEL_SHOTS"))
         std::filesystem::copy_file(path, std::filesystem::path(shots) / file, std::filesystem::copy_options::overwrite_existing);
 }

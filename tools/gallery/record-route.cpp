@@ -7,8 +7,8 @@
 #include "game/level/LevelController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/core/Engine.h"
-#include "support/RouteFollower.h"
-#include "support/ScenePlay.h"
+#include "playkit/RouteFollower.h"
+#include "playkit/ScenePlay.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

@@ -7,11 +7,12 @@ same as the game in its six languages. Standard library only; the output is the 
 on every run."""
 import math
 import os
-import struct
+import sys
 import textwrap
 import xml.etree.ElementTree as ET
-import zlib
 from xml.sax.saxutils import escape
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 OUT = os.path.join(ROOT, "packaging", "linux")
@@ -99,20 +100,6 @@ def render(size):
             row += [int(round(r / a)), int(round(g / a)), int(round(b / a)), int(round(255 * a / n))] if a else [0, 0, 0, 0]
         rows.append(row)
     return rows
-
-
-def write_png(path, size, pixels):
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def hex_color(c):
@@ -210,7 +197,7 @@ def main():
     write_package_description(summary, description)
     write_svg(os.path.join(OUT, "icons", "button-rush.svg"))
     for size in SIZES:
-        write_png(os.path.join(OUT, "icons", f"button-rush-{size}.png"), size, render(size))
+        write_png(os.path.join(OUT, "icons", f"button-rush-{size}.png"), size, size, render(size))
     print("wrote the desktop entry, metainfo, description and icons into packaging/linux/")
 
 

@@ -5,25 +5,12 @@ stem, on a transparent ground. The word "Brambel" is set under it by the scene.
 Standard library only; the output is the same on every run."""
 import math
 import os
-import struct
-import zlib
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 SIZE = 512
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "textures", "logo")
-
-
-def png(path, pixels, size):
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def mix(a, b, t):
@@ -144,5 +131,5 @@ def render():
 
 
 os.makedirs(OUT, exist_ok=True)
-png(os.path.join(OUT, "brambel.png"), render(), SIZE)
+write_png(os.path.join(OUT, "brambel.png"), SIZE, SIZE, render())
 print("wrote brambel.png")

@@ -6,25 +6,16 @@ spark (the button's burst, the unlock spark) and a confetti square with a soft e
 the same on every run."""
 import math
 import os
-import struct
-import zlib
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 SIZE = 32
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "textures", "particles")
 
 
 def png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+    write_png(path, SIZE, SIZE, pixels)
 
 
 def texture(alpha_at):

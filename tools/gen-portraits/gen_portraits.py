@@ -8,9 +8,9 @@ every run.
 """
 import math
 import os
-import struct
 import sys
-import zlib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 SIZE = 128  # pixels of the written image
 SS = 3      # samples per pixel along each axis (anti-aliasing)
@@ -229,27 +229,12 @@ def render(background, shapes):
     return rows
 
 
-def write_png(path, rows):
-    raw = b"".join(b"\x00" + r for r in rows)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
-
-
 def main():
     os.makedirs(OUT, exist_ok=True)
     for cid, (name, fn) in enumerate(CHARACTERS):
         background, shapes = fn()
         path = os.path.join(OUT, f"portrait_{cid}_{name}.png")
-        write_png(path, render(background, shapes))
+        write_png(path, SIZE, SIZE, render(background, shapes))
         print(os.path.normpath(path))
 
 

@@ -9,9 +9,9 @@ Made from tiling value noise, strokes and tiles; standard library only, and the 
 the same on every run (the noise is a hash of the position, not a random generator)."""
 import math
 import os
-import struct
 import sys
-import zlib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 SIZE = 128
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "textures", "materials")
@@ -22,17 +22,7 @@ KINDS = ["grass", "sand", "stone", "wood", "metal", "lava_rock", "ice"]
 
 def png(path, img):
     """Writes `img` (SIZE x SIZE floats, 0.5 neutral) as an 8-bit greyscale PNG."""
-    raw = b"".join(b"\x00" + bytes(max(0, min(255, int(round(v * 255)))) for v in row) for row in img)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 0, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+    write_png(path, SIZE, SIZE, [[max(0, min(255, int(round(v * 255)))) for v in row] for row in img], channels=1)
 
 
 def blank(v=0.5):

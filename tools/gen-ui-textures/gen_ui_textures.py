@@ -17,8 +17,9 @@ radii and outlines keep their size on every panel. Standard library only; the ou
 is the same on every run."""
 import math
 import os
-import struct
-import zlib
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "textures", "ui")
 
@@ -29,18 +30,7 @@ OUTLINE_GREY = 0.16  # the outline's darkness: the fill's tint times this
 
 
 def png(path, size, pixels):
-    w, h = size
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
+    write_png(path, size[0], size[1], pixels)
 
 
 def clamp01(v):

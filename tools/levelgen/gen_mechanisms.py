@@ -9,9 +9,9 @@ the same files on every run."""
 import json
 import math
 import os
-import struct
 import sys
-import zlib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import vec  # noqa: E402
@@ -138,23 +138,7 @@ def animators():
 # --- Materials and textures -----------------------------------------------------------
 
 def png(path, size, pixel):
-    rows = []
-    for y in range(size):
-        row = bytearray([0])
-        for x in range(size):
-            row += bytes(pixel(x, y))
-        rows.append(bytes(row))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(b"".join(rows), 9)))
-        f.write(chunk(b"IEND", b""))
+    write_png(path, size, size, [b"".join(bytes(pixel(x, y)) for x in range(size)) for y in range(size)])
 
 
 def tiling_waves(x, y, size, waves):

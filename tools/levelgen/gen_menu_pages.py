@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, rect, ui, vec  # noqa: E402
 from uilook import (BLUE, BORDER, CORAL, DARK, NIGHT, PANEL, SLATE, TEAL, button_image, button_states,  # noqa: E402
-                    centred_icon, icon, label_rect_beside_icon, outlined_text, panel_image, title_text)
+                    centred_icon, icon, label, label_rect_beside_icon, outlined_text, panel_image, title_text)
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 
@@ -27,20 +27,6 @@ def write(path, obj):
 
 def centred(pos, size, pivot=(0.5, 0.5)):
     return rect((0.5, 0.5), (0.5, 0.5), pos, size, pivot)
-
-
-def label(name, key, r, size=44, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True,
-          look=None):
-    text = {"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
-            "raycastTarget": False, **(look or {})}
-    if fit:
-        text.update({"bestFit": True, "minFontSize": fit})
-    if not wrap:
-        text["wrap"] = False
-    comps = [text]
-    if key:
-        comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText"})
-    return ui(name, r, *comps, id=id)
 
 
 def call(target, component, operation, argument=None):

@@ -9,7 +9,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import rect, touch_controls, ui, vec  # noqa: E402
 from uilook import (BLUE, BUBBLE, CREAM, NIGHT, ORANGE, SLATE, button_image, button_states, centred_icon, icon,  # noqa: E402
-                    label_rect_beside_icon, panel_image, title_text)
+                    label, label_rect_beside_icon, panel_image, title_text)
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
 
@@ -30,23 +30,6 @@ def mesh(name, shape, color, position=(0, 0, 0), scale=(1, 1, 1), material="buil
 
 
 # --- Interface ------------------------------------------------------------------------
-
-def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True,
-          look=None):
-    """A text label; `fit` is the smallest size it may shrink to when its text is too big
-    for its box (none: it never shrinks); `look` adds outline and shade fields."""
-    text = {"type": "RichTextLabel", "fontSize": size, "color": color, "alignment": align, "bold": bold,
-            "raycastTarget": False}
-    text.update(look or {})
-    if fit:
-        text.update({"bestFit": True, "minFontSize": fit})
-    if not wrap:
-        text["wrap"] = False
-    comps = [text]
-    if key:
-        comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText"})
-    return ui(name, r, *comps, id=id)
-
 
 # Wide enough for the longest label of the six languages at full size in most cases;
 # a longer one shrinks to fit on one line.

@@ -5,7 +5,7 @@ import math
 
 from levelkit import block, group, rect, ui, vec
 from uilook import (BLUE, BUBBLE, CREAM, NIGHT, ORANGE, button_image, button_states, centred_icon, icon,
-                    label_rect_beside_icon, outlined_text, panel_image, title_text)
+                    label, label_rect_beside_icon, outlined_text, panel_image, title_text)
 
 HUB = "#hub"
 
@@ -14,15 +14,6 @@ HUB = "#hub"
 
 def centred(pos, size):
     return rect((0.5, 0.5), (0.5, 0.5), pos, size)
-
-
-def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, kind="RichTextLabel",
-          children=None, active=True, look=None):
-    comps = [{"type": kind, "fontSize": size, "color": color, "alignment": align, "bold": bold, "raycastTarget": False,
-              **(look or {})}]
-    if key:
-        comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText" if kind == "RichTextLabel" else "BasicText"})
-    return ui(name, r, *comps, id=id, children=children, active=active)
 
 
 def button(name, key, r, target, component, operation, color=BLUE, id=None, select=False, glyph=None):

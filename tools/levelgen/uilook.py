@@ -73,3 +73,20 @@ def title_text(color=YELLOW, outline=6):
 def outlined_text(width=3):
     """A text over the world: a dark outline keeps it legible on sky and grass alike."""
     return {"outlineColor": OUTLINE, "outlineWidth": width}
+
+
+def label(name, key, r, size=48, color="#FFFFFF", align="MiddleCenter", id=None, bold=False, fit=None, wrap=True,
+          look=None, kind="RichTextLabel", children=None, active=True):
+    """A text label (a RichTextLabel, or `kind`), translated by `key` when it has one;
+    `fit` is the smallest size it may shrink to when its text is too big for its box
+    (none: it never shrinks); `look` adds outline and shade fields."""
+    text = {"type": kind, "fontSize": size, "color": color, "alignment": align, "bold": bold, "raycastTarget": False,
+            **(look or {})}
+    if fit:
+        text.update({"bestFit": True, "minFontSize": fit})
+    if not wrap:
+        text["wrap"] = False
+    comps = [text]
+    if key:
+        comps.append({"type": "TextoUI", "key": key, "textMeshes": "RichText" if kind == "RichTextLabel" else "BasicText"})
+    return ui(name, r, *comps, id=id, children=children, active=active)

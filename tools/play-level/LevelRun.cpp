@@ -6,7 +6,7 @@
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
-#include "support/RouteFollower.h"
+#include "playkit/RouteFollower.h"
 
 #include <fmt/format.h>
 

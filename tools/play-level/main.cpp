@@ -9,7 +9,7 @@
 
 #include "game/data/RecordFiles.h"
 #include "platform/assets/Json.h"
-#include "support/ScenePlay.h"
+#include "playkit/ScenePlay.h"
 
 #include <CLI/CLI.hpp>
 

@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "game/data/Save.h"
+#include "game/data/SkinUnlocks.h"
 #include "game/frontend/SkinSelection.h"
+#include "game/level/SceneFade.h"
 #include "game/localization/LanguageManager.h"
 #include "game/player/VirtualControllerHit.h"
 #include "game/services/AdsManager.h"
@@ -20,7 +22,6 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ScreenFader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
 
@@ -58,7 +59,7 @@ void MainMenuController::OnStart() {
     ::Save* save = Save.get();
     if (!save) throw std::runtime_error("MainMenuController: no Save component is set");
     if (save->CheckIfSaveExist()) {
-        RestoreSkinUnlocks();
+        if (auto* skins = skinsCollecion.get()) restoreSkinUnlocks(*save, *skins);
     } else {
         save->currentLevel = 1;
         save->SaveFile(GameData(1, 1, false));
@@ -67,29 +68,6 @@ void MainMenuController::OnStart() {
     if (SkinSelection* page = skinPage.get()) page->StartRewardWatcher(*this);
     if (CheckSkinLocks() > 0)
         if (::AdsManager* ads = AdsManager.get()) ads->LoadRewardedAd();
-}
-
-void MainMenuController::RestoreSkinUnlocks() {
-    ::Save& save = *Save;
-    save.LoadFile();
-    auto* skins = skinsCollecion.get();
-    if (!save.gameData.SkinSave) {
-        // A record from before the skins were saved: give it the list.
-        GameData record = save.gameData;
-        record.SkinSave.emplace();
-        save.SaveFile(record);
-        save.LoadFile();
-        if (save.gameData.SkinSave && save.gameData.SkinSave->empty() && skins) {
-            record = save.gameData;
-            for (const auto& skin : skins->Skins) record.SkinSave->push_back({skin.id, skin.Unlock});
-            save.SaveFile(record);
-        }
-    }
-    save.LoadFile();
-    if (!skins || !save.gameData.SkinSave) return;
-    for (const auto& entry : *save.gameData.SkinSave)
-        for (auto& skin : skins->Skins)
-            if (entry.id == skin.id) skin.Unlock = entry.Unlock;
 }
 
 int MainMenuController::CheckSkinLocks() const {
@@ -192,13 +170,7 @@ void MainMenuController::Backbutton() {
 void MainMenuController::SelectedAndStartGame() {
     if (SkinSelection* page = skinPage.get()) skinPosition = page->skinPosition;
     if (auto* skins = skinsCollecion.get()) skins->currentSkin = skinPosition;
-    if (auto* fader = engine().services().find<ScreenFader>()) {
-        FadeRequest request;
-        request.color = Color(0, 0, 0, 1);
-        request.fadedDelay = 0.2f;
-        fader->fade(request);
-    }
-    engine().scenes().loadScene("Hub");
+    fadeToScene(engine(), "Hub");
 }
 
 void MainMenuController::OpenOptions() {

@@ -84,8 +84,6 @@ public:
 
 private:
     Routine FadeImage(bool fadeAway, Ref<Text> label);
-    // Brings the skins' unlock flags in line with the save file.
-    void RestoreSkinUnlocks();
 
     bool isTextAnim = true;
     RoutineHandle TextAnimation;

@@ -3,6 +3,7 @@
 #include "game/data/Save.h"
 #include "game/frontend/OptionsPanelToggle.h"
 #include "game/frontend/SkinSelection.h"
+#include "game/level/SceneFade.h"
 #include "game/services/AdsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/assets/TypeBuilder.h"
@@ -11,7 +12,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ScreenFader.h"
 
 #include <exception>
 
@@ -62,13 +62,7 @@ void OptionsAndSkinsTrial::Backbutton() {
 
 void OptionsAndSkinsTrial::SelectedAndStartGame() {
     if (SkinSelection* skins = skinPage.get()) skins->StoreChosenSkin();
-    if (auto* fader = engine().services().find<ScreenFader>()) {
-        FadeRequest request;
-        request.color = Color(0, 0, 0, 1);
-        request.fadedDelay = 0.2f;
-        fader->fade(request);
-    }
-    engine().scenes().loadScene("Hub");
+    fadeToScene(engine(), "Hub");
 }
 
 void OptionsAndSkinsTrial::OpenOptions() {

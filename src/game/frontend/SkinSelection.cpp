@@ -1,6 +1,7 @@
 #include "game/frontend/SkinSelection.h"
 
 #include "game/data/Save.h"
+#include "game/data/SkinUnlocks.h"
 #include "game/localization/LanguageManager.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/services/AdsManager.h"
@@ -53,32 +54,7 @@ int SkinSelection::CheckSkinLocks() const {
 }
 
 void SkinSelection::RestoreSkinUnlocks() {
-    ::Save* save = Save.get();
-    if (!save || !skinsCollecion) return;
-    try {
-        save->LoadFile();
-        if (!save->gameData.SkinSave) {
-            // A record from before the skin list: give it one, filled from the asset.
-            GameData record = save->gameData;
-            record.SkinSave.emplace();
-            save->SaveFile(record);
-            save->LoadFile();
-            if (save->gameData.SkinSave && save->gameData.SkinSave->empty()) {
-                record = save->gameData;
-                for (const auto& s : skinsCollecion->Skins) record.SkinSave->push_back(SkinSave{s.id, s.Unlock});
-                save->SaveFile(record);
-            }
-        }
-        save->LoadFile();
-    } catch (const std::exception& e) {
-        // The skins keep their flags of this run; the file stays as it is.
-        logError(std::string("The unlocked skins could not be read: ") + e.what());
-        return;
-    }
-    if (!save->gameData.SkinSave) return;
-    for (const auto& entry : *save->gameData.SkinSave)
-        for (auto& skin : skinsCollecion->Skins)
-            if (entry.id == skin.id) skin.Unlock = entry.Unlock;
+    if (::Save* save = Save.get(); save && skinsCollecion) restoreSkinUnlocks(*save, *skinsCollecion);
 }
 
 void SkinSelection::AddSkin(int pos) {

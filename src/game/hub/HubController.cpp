@@ -3,6 +3,7 @@
 #include "game/data/Save.h"
 #include "game/hub/LevelEnter.h"
 #include "game/level/GameServices.h"
+#include "game/player/ChosenPlayer.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/core/Engine.h"
@@ -66,15 +67,7 @@ void HubController::OnStart() {
     Engine& e = engine();
     // 1. The character, in the chosen skin.
     if (skinsCollecion) {
-        auto& skin = skinsCollecion->current();
-        Player.reset(instantiate(skin.SkinTemplate, initialPosition ? &initialPosition->transform() : nullptr));
-        if (GameObject* p = Player.get()) {
-            p->setActive(false);
-            if (!skin.audioClipsJump.empty())
-                if (auto* control = p->getComponent<SimpleCharacterControl>()) control->jumpClips = skin.audioClipsJump;
-            if (GameObject* start = initialPosition.get()) placeAt(*start);
-            p->setActive(true);
-        }
+        Player.reset(makeChosenPlayer(e, skinsCollecion->current(), initialPosition.get()));
     }
 
     // 2. The portals, child i being level i + 1.

@@ -5,11 +5,13 @@
 #include "game/level/DialogManager.h"
 #include "game/level/MenuGameManager.h"
 #include "game/localization/LanguageManager.h"
+#include "game/player/ChosenPlayer.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/player/TouchControlsGroup.h"
 #include "game/services/AdsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/TouchManager.h"
 #include "platform/render/Camera.h"
@@ -19,7 +21,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
-#include "platform/core/Log.h"
 
 #include <fmt/format.h>
 
@@ -103,17 +104,10 @@ void LevelController::OnStart() {
     Engine& e = engine();
     if (skinsCollecion) {
         auto& skin = skinsCollecion->current();
-        Player.reset(instantiate(skin.SkinTemplate, initialPosition ? &initialPosition->transform() : nullptr));
-        if (GameObject* p = Player.get()) {
-            p->setActive(false);
-            if (!skin.audioClipsJump.empty())
-                if (auto* control = p->getComponent<SimpleCharacterControl>()) control->jumpClips = skin.audioClipsJump;
-            if (GameObject* start = initialPosition.get())
-                if (auto* tweens = e.services().find<Tweens>()) tweens->move(*p, *start, 0);
+        Player.reset(makeChosenPlayer(e, skin, initialPosition.get()));
+        if (Player.get())
             if (::MenuGameManager* menu = MenuGameManager.get())
                 if (Image* portrait = menu->imagePortraid.get()) portrait->sprite = skin.spritePortraid;
-            p->setActive(true);
-        }
     } else {
         Player.reset(e.findWithTag("Player"));
     }

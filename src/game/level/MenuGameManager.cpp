@@ -2,6 +2,7 @@
 
 #include "game/level/GameServices.h"
 #include "game/level/LevelController.h"
+#include "game/level/SceneFade.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/VirtualControllerHit.h"
 #include "game/services/AdsManager.h"
@@ -11,7 +12,6 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ScreenFader.h"
 #include "platform/ui/Text.h"
 
 #include <fmt/format.h>
@@ -101,23 +101,13 @@ void MenuGameManager::destroyHelpers() {
     if (GameHelpers* helpers = GameHelpers::Instance()) engine().destroy(helpers->gameObject());
 }
 
-void MenuGameManager::sceneFade() {
-    auto* fader = engine().services().find<ScreenFader>();
-    if (!fader) return;  // no interface module: the scene just changes
-    FadeRequest request;
-    request.color = Color(0, 0, 0, 1);
-    request.fadedDelay = 0.2f;
-    fader->fade(request);
-}
-
 void MenuGameManager::RestartLevel() {
     std::string scene = engine().activeScene().name();
     if (!canLoad(scene)) return;
     engine().time().setTimeScale(1);
     hide(PanelPause);
     destroyHelpers();
-    sceneFade();
-    engine().scenes().loadScene(scene);
+    fadeToScene(engine(), scene);
 }
 
 void MenuGameManager::BackHUB() {
@@ -126,8 +116,7 @@ void MenuGameManager::BackHUB() {
     hide(PanelPause);
     engine().time().setTimeScale(1);
     destroyHelpers();
-    sceneFade();
-    engine().scenes().loadScene("Hub");
+    fadeToScene(engine(), "Hub");
 }
 
 void MenuGameManager::NextLevel() {
@@ -135,8 +124,7 @@ void MenuGameManager::NextLevel() {
     std::string scene = NextSceneName(currentLevel, maxLevel);
     if (!canLoad(scene)) return;
     destroyHelpers();
-    sceneFade();
-    engine().scenes().loadScene(scene);
+    fadeToScene(engine(), scene);
 }
 
 void MenuGameManager::MenuPause() {

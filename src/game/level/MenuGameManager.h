@@ -57,7 +57,6 @@ private:
     // player then stays in the level as it is, helpers, pause and all.
     bool canLoad(const std::string& scene);
     void destroyHelpers();
-    void sceneFade();
 
     // A keyboard device of its own, kept but not attached to the input service.
     std::shared_ptr<VirtualControllerHit> virtualDevice;

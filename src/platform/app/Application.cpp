@@ -1,11 +1,12 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/MainLoop.h"
+
 #include "platform/app/AssetFolder.h"
 #include "platform/app/CommandLine.h"
 #include "platform/app/EngineSetup.h"
 #include "platform/app/GameDefinition.h"
 #include "platform/app/InputScript.h"
-#include "platform/app/MainLoop.h"
 #include "platform/app/ScriptedInput.h"
 #include "platform/app/Window.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -20,10 +21,11 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <fstream>
 
 namespace {
-
 
 int checkScene(const CommandLine& given, const GameDefinition& game) {
     CommandLine options = given;
@@ -66,12 +68,31 @@ bool writeSnapshot(Engine& engine, const std::string& file) {
     return true;
 }
 
-}  // namespace
+// A run between its start-up and its end: what the main loop steps frame by frame.
+struct RunningApp {
+    explicit RunningApp(const GameDefinition& definition) : game(definition) {}
 
-int runApplication(int argc, char** argv, const GameDefinition& game) {
-    const auto started = std::chrono::steady_clock::now();
+    // A copy: in a browser the frames run after main has returned, and its game with it.
+    const GameDefinition game;
     CommandLine options;
-    if (auto code = parseCommandLine(argc, argv, options)) return *code;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Window> window;
+    DisplaySetup display;
+    InputScriptPlayer player{{}};
+    RenderService* render = nullptr;
+    std::chrono::steady_clock::time_point last;
+    std::string shown;  // the scene of the last frame on screen
+    int status = 0;
+};
+
+// Everything before the first frame: the command line, the asset folder, the window,
+// the engine and its modules, the game's own command and the first scene. An exit
+// code when the run ends there.
+std::optional<int> startUp(int argc, char** argv, RunningApp& run) {
+    const GameDefinition& game = run.game;
+    CommandLine& options = run.options;
+    if (auto code = parseCommandLine(argc, argv, options, game.description, game.options)) return *code;
     AssetFolderChoice assets = chooseAssetFolder(options.assetDir, assetFolderCandidates(executableFolder()));
     if (assets.folder.empty()) {
         std::fprintf(stderr, "%s\n", assets.error.c_str());
@@ -81,58 +102,39 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     if (!options.checkScene.empty()) return checkScene(options, game);
     if (options.listComponents) return listComponents(options, game);
 
-    std::vector<InputEvent> script;
     if (!options.inputScript.empty()) {
         try {
-            script = loadInputScript(options.inputScript);
+            run.player = InputScriptPlayer(loadInputScript(options.inputScript));
         } catch (const InputScriptError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 2;
         }
     }
 
-    // What the frames use lives on the heap: in a browser the frames run after this returns.
-    struct Run {
-        std::unique_ptr<Engine> engine;
-        std::unique_ptr<Window> window;
-        DisplaySetup display;
-        InputScriptPlayer player{{}};
-        std::chrono::steady_clock::time_point last;
-        std::string shown;  // the scene of the last frame on screen
-        int status = 0;
-        bool looping = false;
-        ~Run() {
-            if (looping) logInfo(fmt::format("Button Rush stopped after {} frames", engine->time().frameCount()));
-            window.reset();  // before the engine, as it always was
-        }
-    };
-    auto run = std::make_shared<Run>();
-    run->engine = std::make_unique<Engine>(
-        Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
-    Engine& engine = *run->engine;
-    std::string dataFolder = resolveDataFolder(options.dataDir);
+    run.engine = std::make_unique<Engine>(Engine::Options{.headless = options.headless, .seed = options.seed, .echoLog = true});
+    Engine& engine = *run.engine;
+    std::string dataFolder = resolveDataFolder(options.dataDir, game.dataFolder);
     logInfo(fmt::format("Reading the game's assets from '{}'", options.assetDir));
     CommandLine resolved = options;
     // A folder that cannot be made is still handed on: storage then plays on a folder
     // of this session's own and says so.
-    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/button-rush") : options.dataDir)
+    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/data") : options.dataDir)
                                           : dataFolder;
 
     if (!options.headless) {
-        run->window = openSdlWindow("Button Rush", options.width, options.height, options.fullscreen);
-        if (!run->window) {
+        run.window = openSdlWindow(game.title, options.width, options.height, options.fullscreen);
+        if (!run.window) {
             logError("Starting without a window; run with --headless on machines without a display");
             return 1;
         }
     }
-    Window* window = run->window.get();
-    DisplaySetup& display = run->display;
+    DisplaySetup& display = run.display;
     display.width = options.width;
     display.height = options.height;
-    if (window) {
+    if (run.window) {
         display.kind = DisplaySetup::Kind::Window;
-        display.width = window->width();
-        display.height = window->height();
+        display.width = run.window->width();
+        display.height = run.window->height();
     } else if (!options.screenshots.empty()) {
         display.kind = DisplaySetup::Kind::Offscreen;  // headless runs that want pictures
     }
@@ -140,11 +142,11 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
     // The log goes to the folder the game really uses (this session's own when the
     // player's is missing or held by another copy); the last session's log is kept.
     if (auto* folder = engine.services().find<DataFolder>())
-        if (!engine.log().openFile(folder->file("button-rush.log"), true))
+        if (!engine.log().openFile(folder->file(game.logFile), true))
             logWarning(fmt::format("The log file couldn't be opened in '{}'", folder->path()));
-    RenderService& render = engine.services().get<RenderService>();
-    if (options.quality) render.quality().setQualityLevel(*options.quality);
-    if (options.shadows) render.quality().setShadows(*options.shadows);
+    run.render = &engine.services().get<RenderService>();
+    if (options.quality) run.render->quality().setQualityLevel(*options.quality);
+    if (options.shadows) run.render->quality().setShadows(*options.shadows);
     if (game.command)
         if (auto code = game.command(engine, options)) return *code;
 
@@ -158,52 +160,63 @@ int runApplication(int argc, char** argv, const GameDefinition& game) {
         first = names.front();
     }
     if (!engine.scenes().loadSceneNow(first)) return 1;
+    run.last = std::chrono::steady_clock::now();
+    return std::nullopt;
+}
 
-    run->player = InputScriptPlayer(std::move(script));
-    run->last = std::chrono::steady_clock::now();
-    run->looping = true;
-    // One frame; false once the game is over.
-    auto frame = [run, options, started]() -> bool {
-        Engine& engine = *run->engine;
-        Window* window = run->window.get();
-        DisplaySetup& display = run->display;
-        RenderService& render = engine.services().get<RenderService>();
-        if (engine.quitRequested()) return false;
-        engine.services().get<Keyboard>().newFrame();
-        if (window && !window->pollEvents(engine)) return false;
-        if (window && (window->width() != display.width || window->height() != display.height)) {
-            display.width = window->width();
-            display.height = window->height();
-            setScreenSize(engine, display.width, display.height);
-        }
-        float dt = 1.0f / static_cast<float>(options.headlessFps);
-        if (window) {
-            auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<float>(now - run->last).count();
-            run->last = now;
-        }
-        // Script times count from the start of the run on the unscaled clock.
-        double now = engine.time().unscaledTime() + dt;
-        // A picture asked for is taken at the end of that frame.
-        for (auto& [at, file] : options.screenshots)
-            if (at == engine.time().frameCount() + 1) render.captureScreenshot(file);
-        bool quit = false;
-        for (const InputEvent& e : run->player.due(now))
-            if (!applyInputEvent(engine, e)) quit = true;
-        if (quit) return false;
-        engine.runFrame(dt);
-        if (window) window->present();
-        // Start-up figures: when each scene's first frame reached the screen.
-        if (std::string scene = engine.scenes().activeSceneName(); scene != run->shown) {
-            run->shown = scene;
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            logInfo(fmt::format("First frame of '{}' shown {:.3f} s after start", scene, seconds));
-        }
-        uint64_t frame = engine.time().frameCount();
-        for (auto& [at, file] : options.snapshots)
-            if (at == frame && !writeSnapshot(engine, file)) run->status = 1;
-        return !(options.frames && frame >= *options.frames);
-    };
-    runMainLoop(std::move(frame));
+// One frame of the main loop: events, due script input, the frame itself, pictures and
+// snapshots asked for. False once the run is over.
+bool runOneFrame(RunningApp& run) {
+    Engine& engine = *run.engine;
+    const CommandLine& options = run.options;
+    if (engine.quitRequested()) return false;
+    engine.services().get<Keyboard>().newFrame();
+    if (run.window && !run.window->pollEvents(engine)) return false;
+    if (run.window && (run.window->width() != run.display.width || run.window->height() != run.display.height)) {
+        run.display.width = run.window->width();
+        run.display.height = run.window->height();
+        setScreenSize(engine, run.display.width, run.display.height);
+    }
+    float dt = 1.0f / static_cast<float>(options.headlessFps);
+    if (run.window) {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<float>(now - run.last).count();
+        run.last = now;
+    }
+    // Script times count from the start of the run on the unscaled clock.
+    double now = engine.time().unscaledTime() + dt;
+    // A picture asked for is taken at the end of that frame.
+    for (auto& [at, file] : options.screenshots)
+        if (at == engine.time().frameCount() + 1) run.render->captureScreenshot(file);
+    bool quit = false;
+    for (const InputEvent& e : run.player.due(now))
+        if (!applyInputEvent(engine, e)) quit = true;
+    if (quit) return false;
+    engine.runFrame(dt);
+    if (run.window) run.window->present();
+    // Start-up figures: when each scene's first frame reached the screen.
+    if (std::string scene = engine.scenes().activeSceneName(); scene != run.shown) {
+        run.shown = scene;
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.started).count();
+        logInfo(fmt::format("First frame of '{}' shown {:.3f} s after start", scene, seconds));
+    }
+    uint64_t frame = engine.time().frameCount();
+    for (auto& [at, file] : options.snapshots)
+        if (at == frame && !writeSnapshot(engine, file)) run.status = 1;
+    return !(options.frames && frame >= *options.frames);
+}
+
+}  // namespace
+
+int runApplication(int argc, char** argv, const GameDefinition& game) {
+    // What the frames use lives on the heap: in a browser the frames run after this
+    // returns (runMainLoop), one per frame the page shows.
+    auto run = std::make_shared<RunningApp>(game);
+    if (auto code = startUp(argc, argv, *run)) return *code;
+    runMainLoop([run]() -> bool {
+        if (runOneFrame(*run)) return true;
+        logInfo(fmt::format("{} stopped after {} frames", run->game.title, run->engine->time().frameCount()));
+        return false;
+    });
     return run->status;
 }

@@ -1,5 +1,6 @@
-// The button-rush executable: command line, window or headless backend, the main
-// loop, input-script replay and scene snapshots.
+// A game's executable: command line, window or headless backend, the main loop,
+// input-script replay and scene snapshots. Start-up and the main loop are apart, the
+// loop a frame at a time.
 #pragma once
 
 struct GameDefinition;

@@ -8,8 +8,9 @@ namespace {
 constexpr std::uint64_t kMaxFrames = 7ull * 24 * 3600 * 60;
 }  // namespace
 
-std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
-    CLI::App app{"Button Rush: run, jump and press every button of 22 timed levels."};
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, const std::string& description,
+                                    const std::vector<GameOption>& gameOptions) {
+    CLI::App app{description};
     app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s (see --fps)");
     app.add_option("--fps", out.headlessFps, "Frames per second of a headless run (a fixed frame time of 1/N s)")
         ->check(CLI::Range(1, 1000));
@@ -33,14 +34,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false);
-    app.add_option("--lang", out.lang, "Interface language code (en, es, fr, de, it, pt) instead of the system's");
     app.add_option("--ads", out.ads, "How the stand-in advertising network answers")
         ->check(CLI::IsMember({"fill", "nofill", "offline"}));
     app.add_option("--ads-latency", out.adsLatency, "Seconds the advertising network takes to answer")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--games", out.games, "How the stand-in games service answers the sign-in")
         ->check(CLI::IsMember({"signin", "fail", "cancel"}));
-    app.add_option("--print-text", out.printText, "Print the text of this key in the chosen language and exit (for translators)");
     app.add_option("--seed", out.seed, "Seed of the random numbers, so a scripted run repeats");
     app.add_flag("--touch", out.touch, "The mouse acts as a finger, for the on-screen touch controls");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 switches)");
@@ -50,6 +49,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::Range(0, 2));
     app.add_option("--shadows", out.shadows, "Start with this shadow mode (0 none, 1 hard, 2 hard and soft)")
         ->check(CLI::Range(0, 2));
+    for (const GameOption& option : gameOptions) app.add_option("--" + option.name, out.gameOptions[option.name], option.help);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,11 +1,19 @@
-// The command line of button-rush.
+// The command line of a game on the engine.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+// An option of the game's own (`--NAME VALUE`), registered by its definition.
+struct GameOption {
+    std::string name;  // without the dashes
+    std::string help;
+};
 
 struct CommandLine {
     bool headless = false;
@@ -19,8 +27,6 @@ struct CommandLine {
     std::string inputScript;
     std::vector<std::pair<uint64_t, std::string>> snapshots;  // frame, file
     std::vector<std::pair<uint64_t, std::string>> screenshots;  // frame, PNG file
-    std::string lang;              // language override ("es", "fr", ...)
-    std::string printText;         // print the text of this key in the chosen language and exit
     uint64_t seed = 12345;
     std::string ads;               // fill, nofill or offline; empty: the preferences (else fill)
     std::optional<float> adsLatency;  // seconds the stand-in advertising network takes to answer
@@ -31,7 +37,15 @@ struct CommandLine {
     int height = 720;
     std::optional<int> quality;  // quality preset 0..2 instead of the engine's (the options may change it)
     std::optional<int> shadows;  // shadow mode 0 none, 1 hard, 2 hard and soft
+    // The game's own options by name (GameDefinition::options); empty when not given.
+    std::map<std::string, std::string, std::less<>> gameOptions;
+    std::string gameOption(std::string_view name) const {
+        auto it = gameOptions.find(name);
+        return it == gameOptions.end() ? std::string() : it->second;
+    }
 };
 
-// Parses argv. Returns the exit code to stop with (help, bad arguments), or nothing to go on.
-std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out);
+// Parses argv with the engine's options and the game's own; `description` heads the
+// help. Returns the exit code to stop with (help, bad arguments), or nothing to go on.
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, const std::string& description = {},
+                                    const std::vector<GameOption>& gameOptions = {});

@@ -31,10 +31,22 @@
 
 #include <fmt/format.h>
 
+namespace {
 
-std::string resolveDataFolder(const std::string& requested) {
+RenderTarget renderTarget(DisplaySetup display) {
+    switch (display.kind) {
+    case DisplaySetup::Kind::Offscreen: return RenderTarget::offscreen(display.width, display.height);
+    case DisplaySetup::Kind::Window: return RenderTarget::currentContext(display.width, display.height);
+    case DisplaySetup::Kind::None: break;
+    }
+    return RenderTarget::none();
+}
+
+}  // namespace
+
+std::string resolveDataFolder(const std::string& requested, const DataFolderOwner& owner) {
     try {
-        return DataFolder::resolve(requested).path();
+        return DataFolder::resolve(owner, requested).path();
     } catch (const std::exception& e) {
         logError(e.what());
         return {};
@@ -57,11 +69,7 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     installPhysics(engine);
     registerNavComponents(registry);
     installNavigation(engine);
-    RenderTarget target = display.kind == DisplaySetup::Kind::Offscreen ? RenderTarget::offscreen(display.width, display.height)
-                          : display.kind == DisplaySetup::Kind::Window
-                              ? RenderTarget::currentContext(display.width, display.height)
-                              : RenderTarget::none();
-    RenderService& render = installRender(engine, target);
+    RenderService& render = installRender(engine, renderTarget(display));
     registerRenderComponents(registry);
     registerParticleComponents(registry);
     UiSystem& ui = installUi(engine);
@@ -101,4 +109,10 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
 void setScreenSize(Engine& engine, int width, int height) {
     if (auto* render = engine.services().find<RenderService>()) render->setScreenSize(width, height);
     if (auto* ui = engine.services().find<UiSystem>()) ui->setScreenSize(Vec2(width, height));
+}
+
+bool switchDisplay(Engine& engine, DisplaySetup display) {
+    bool drawn = switchRenderTarget(engine, renderTarget(display));
+    setScreenSize(engine, display.width, display.height);
+    return drawn;
 }

@@ -9,9 +9,11 @@ class Engine;
 struct CommandLine;
 struct GameDefinition;
 
-// The data folder: --data-dir, else the user's folder for "Brambel"/"ButtonRush".
-// Created when missing. Empty when no folder could be had.
-std::string resolveDataFolder(const std::string& requested);
+struct DataFolderOwner;
+
+// The data folder: --data-dir, else the user's folder for the game (its maker's and
+// its own name). Created when missing. Empty when no folder could be had.
+std::string resolveDataFolder(const std::string& requested, const DataFolderOwner& owner);
 
 // Where pictures go: nowhere (logic only), an offscreen buffer, or the window's context.
 struct DisplaySetup {
@@ -24,3 +26,6 @@ struct DisplaySetup {
 void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinition& game, DisplaySetup display = {});
 // Tells the renderer and the interface that the screen has a new size.
 void setScreenSize(Engine& engine, int width, int height);
+// Draws from now on into `display` (a run started headless taking a picture, say):
+// false, with a warning, when it cannot be had.
+bool switchDisplay(Engine& engine, DisplaySetup display);

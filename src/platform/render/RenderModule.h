@@ -33,3 +33,7 @@ void registerRenderComponents(ComponentRegistry& registry);
 // ("builtin/Cube"...), materials ("materials/X.material.json", "builtin/Lit") and
 // textures (PNG). Calling it twice keeps the first.
 RenderService& installRender(Engine& engine, RenderTarget target);
+// Points the installed renderer at another target, a run started headless drawing
+// into an offscreen picture for a moment, say (and back to none). False, with a
+// warning, when the target cannot be had: the renderer then draws nothing.
+bool switchRenderTarget(Engine& engine, RenderTarget target);

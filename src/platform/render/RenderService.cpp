@@ -33,6 +33,11 @@ RenderService::RenderService(Engine& engine, std::unique_ptr<RenderBackend> back
 
 RenderService::~RenderService() = default;
 
+void RenderService::setBackend(std::unique_ptr<RenderBackend> backend) {
+    backend_ = std::move(backend);
+    if (backend_) quality_.setRenderer(QualitySettings::classify(backend_->describe()));
+}
+
 std::string RenderService::describeDevice() const { return backend_ ? backend_->describe() : "none"; }
 
 void RenderService::setScreenSize(int width, int height) {

@@ -52,6 +52,9 @@ public:
     ~RenderService() override;
 
     bool hasGpu() const { return backend_ != nullptr; }
+    // Draws from now on with `backend` (none: culls and records only). Meshes and
+    // textures go up to the new one as its frames first draw them.
+    void setBackend(std::unique_ptr<RenderBackend> backend);
     // A line saying which GL implementation draws, or "none".
     std::string describeDevice() const;
 

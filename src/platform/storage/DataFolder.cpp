@@ -57,9 +57,9 @@ DataFolder::DataFolder(std::string path) : path_(withoutTrailingSlash(std::move(
     }
 }
 
-DataFolder DataFolder::resolve(std::string_view overridePath) {
+DataFolder DataFolder::resolve(const DataFolderOwner& owner, std::string_view overridePath) {
     if (!overridePath.empty()) return DataFolder(std::string(overridePath));
-    char* pref = SDL_GetPrefPath("Brambel", "ButtonRush");
+    char* pref = SDL_GetPrefPath(owner.maker.c_str(), owner.game.c_str());
     if (!pref) throw std::runtime_error(std::string("no persistent data folder: ") + SDL_GetError());
     std::string path(pref);
     SDL_free(pref);
@@ -68,7 +68,7 @@ DataFolder DataFolder::resolve(std::string_view overridePath) {
 
 DataFolder DataFolder::forSession(Session why, const std::string& seedFrom) {
     std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "button-rush-session-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "game-session-XXXXXX").string();
     if (error || !::mkdtemp(pattern.data()))
         throw std::runtime_error("no folder for this session could be made under the temporary folder");
     auto owner = std::make_shared<SessionFolder>();

@@ -6,6 +6,12 @@
 #include <string>
 #include <string_view>
 
+// Whose folder the user's data folder is: SDL's preference folder <maker>/<game>.
+struct DataFolderOwner {
+    std::string maker;
+    std::string game;
+};
+
 class DataFolder {
 public:
     // Why the game plays on a folder of its own for this session only.
@@ -19,9 +25,9 @@ public:
     // Throws std::runtime_error when it cannot be created.
     explicit DataFolder(std::string path);
 
-    // SDL's preference folder for "Brambel"/"ButtonRush", or `overridePath` when it is
-    // not empty (the app's --data-dir).
-    static DataFolder resolve(std::string_view overridePath = {});
+    // SDL's preference folder for the owner, or `overridePath` when it is not empty
+    // (the app's --data-dir).
+    static DataFolder resolve(const DataFolderOwner& owner, std::string_view overridePath = {});
 
     // A fresh folder under the system's temporary folder, removed when the last copy of
     // this DataFolder goes; `seedFrom` (when not empty) is copied into it first, so that

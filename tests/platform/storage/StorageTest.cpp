@@ -98,13 +98,13 @@ TEST(DataFolder, OverrideIsCreatedAndLosesItsTrailingSlash) {
     EXPECT_EQ(folder.path(), dir.file("nested/data"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path()));
     EXPECT_EQ(folder.file("save.dat"), dir.file("nested/data") + "/save.dat");
-    EXPECT_EQ(DataFolder::resolve(dir.file("other")).path(), dir.file("other"));
+    EXPECT_EQ(DataFolder::resolve({"Brambel", "ButtonRush"}, dir.file("other")).path(), dir.file("other"));
 }
 
 TEST(DataFolder, DefaultsToTheSdlPreferenceFolder) {
     TempFolder dir;
     ::setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
-    EXPECT_EQ(DataFolder::resolve().path(), dir.file("Brambel/ButtonRush"));
+    EXPECT_EQ(DataFolder::resolve({"Brambel", "ButtonRush"}).path(), dir.file("Brambel/ButtonRush"));
     ::unsetenv("XDG_DATA_HOME");
 }
 
