@@ -3,6 +3,7 @@
 #include "game/data/Save.h"
 #include "game/hub/LevelEnter.h"
 #include "game/level/GameServices.h"
+#include "game/player/AccessOptions.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/core/Engine.h"
@@ -64,6 +65,8 @@ void HubController::placeAt(GameObject& spot) {
 
 void HubController::OnStart() {
     Engine& e = engine();
+    // The assist's game speed holds in the hub as in the levels.
+    e.time().setTimeScale(accessibility::read(e).playSpeed());
     // 1. The character, in the chosen skin.
     if (skinsCollecion) {
         auto& skin = skinsCollecion->current();
@@ -165,7 +168,7 @@ Routine HubController::DelayAction(InputDevice* inputDevice, float delayTime) {
 
 void HubController::Pause() {
     pause = !pause;
-    engine().time().setTimeScale(pause ? 0.0f : 1.0f);
+    engine().time().setTimeScale(pause ? 0.0f : accessibility::read(engine()).playSpeed());
     show(PanelPausa, pause);
 }
 

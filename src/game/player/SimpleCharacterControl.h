@@ -8,11 +8,13 @@
 #include "platform/assets/TypeBuilder.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/input/Key.h"
 
 #include <memory>
 #include <vector>
 
 class Animator;
+class Keyboard;
 class Collider;
 class Rigidbody;
 
@@ -56,6 +58,13 @@ public:
     void TankUpdate() {}
     void DirectUpdate();
     void JumpingAndLanding(bool IsPressed);
+    // The assist's one extra jump in mid-air: a fresh press of jump while airborne,
+    // once until the character stands again.
+    void AirJump(bool freshPress);
+    bool airJumpUsed() const { return airJumpUsed_; }
+    // The key that slows the run to a walk: held, or pressed once with the toggle option.
+    static constexpr Key kWalkKey = Key::LeftShift;
+    bool walkToggled() const { return walkToggled_; }
 
     static void Describe(TypeBuilder<SimpleCharacterControl>& t);
 
@@ -73,6 +82,11 @@ private:
     // The jump control, minus a press that belongs to a pause (see DirectUpdate).
     bool jumpPressed(const InputDevice* device);
 
+    bool walking(const Keyboard* keyboard, bool toggle);
+
     bool pausedLastFrame_ = false;
+    bool jumpHeldLastFrame_ = false;
+    bool airJumpUsed_ = false;
+    bool walkToggled_ = false;
     bool jumpHeldFromPause_ = false;
 };
