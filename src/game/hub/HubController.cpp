@@ -5,6 +5,7 @@
 #include "game/level/GameServices.h"
 #include "game/player/AccessOptions.h"
 #include "game/player/GameHelpers.h"
+#include "game/player/KeyBindings.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -146,7 +147,7 @@ void HubController::OnUpdate() {
     // Escape is also the phone's back key. A press an open panel took (the pause's
     // resume, the level panel's close) is not a pause as well.
     if (EventSystem* events = EventSystem::current(); events && events->cancelTaken()) return;
-    bool escape = keyboard && keyboard->wentDown(Key::Escape);
+    bool escape = keyboard && keybindings::wentDown(engine(), keybindings::Action::Pause);
     bool command = device && device->rightCommand().wasPressed();
     if (!escape && !command) return;
     if (device) {

@@ -1,5 +1,6 @@
 #include "game/player/FreeLookCam.h"
 
+#include "game/player/KeyBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -66,7 +67,7 @@ void FreeLookCam::updateMouseCapture() {
     auto* k = engine().services().find<Keyboard>();
     if (!k) return;
     bool playing = engine().time().timeScale() >= std::numeric_limits<float>::min();
-    if (playing && k->wentDown(kMouseLookKey)) mouseLook_ = !mouseLook_;
+    if (playing && keybindings::wentDown(engine(), keybindings::Action::MouseLook)) mouseLook_ = !mouseLook_;
     // The cursor is held in the window while the mouse looks, and free over a pause panel.
     bool capture = playing && (mouseLook_ || k->mouseHeld(MouseButton::Right));
     if (capture == captured_) return;

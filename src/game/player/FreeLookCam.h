@@ -6,7 +6,6 @@
 #include "game/player/AccessOptions.h"
 #include "game/player/CameraClearance.h"
 #include "game/player/PivotBasedCameraRig.h"
-#include "platform/input/Key.h"
 
 class FreeLookCam : public PivotBasedCameraRig {
 public:
@@ -41,8 +40,6 @@ public:
     static constexpr float kAutoTurnRate = 1.5f;
     static constexpr float kAutoTurnMinSpeed = 1.0f;
     static constexpr float kAutoTurnWidest = 120;
-    // Captures the mouse for looking around, and lets it go again.
-    static constexpr Key kMouseLookKey = Key::C;
     float sensitivity() const;
     bool mouseLookCaptured() const { return captured_; }
     // What keeps the character in view: the camera's pull-in and the props it fades.

@@ -2,6 +2,7 @@
 
 #include "game/player/AccessOptions.h"
 #include "game/player/GameHelpers.h"
+#include "game/player/KeyBindings.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -179,13 +180,14 @@ void SimpleCharacterControl::DirectUpdate() {
 }
 
 bool SimpleCharacterControl::walking(const Keyboard* keyboard, bool toggle) {
-    bool held = keyboard && keyboard->held(kWalkKey);
+    using keybindings::Action;
+    bool held = keyboard && keybindings::held(engine(), Action::Walk);
     if (!toggle) {
         walkToggled_ = false;
         return held;
     }
     // A press walks, the next runs again.
-    if (keyboard && keyboard->wentDown(kWalkKey)) walkToggled_ = !walkToggled_;
+    if (keyboard && keybindings::wentDown(engine(), Action::Walk)) walkToggled_ = !walkToggled_;
     return walkToggled_;
 }
 

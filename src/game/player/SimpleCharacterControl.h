@@ -8,7 +8,6 @@
 #include "platform/assets/TypeBuilder.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
-#include "platform/input/Key.h"
 
 #include <memory>
 #include <vector>
@@ -62,8 +61,8 @@ public:
     // once until the character stands again.
     void AirJump(bool freshPress);
     bool airJumpUsed() const { return airJumpUsed_; }
-    // The key that slows the run to a walk: held, or pressed once with the toggle option.
-    static constexpr Key kWalkKey = Key::LeftShift;
+    // The walk key (keybindings, Left Shift unless remapped) slows the run: held, or
+    // pressed once with the toggle option.
     bool walkToggled() const { return walkToggled_; }
 
     static void Describe(TypeBuilder<SimpleCharacterControl>& t);
