@@ -90,6 +90,22 @@ TEST(AccessibilityPlay, InvertedAxesTurnTheCameraTheOtherWay) {
     }
 }
 
+// Running to the camera's right for two seconds without touching the camera: with the
+// option on the rig turns towards the run, with it off it stays where it looked.
+TEST(AccessibilityPlay, TheCameraTurnsTowardsTheRunOnlyWithTheOption) {
+    for (int on : {0, 1}) {
+        Level l({{accessibility::kAutoTurnKey, on}});
+        ASSERT_TRUE(l.loaded);
+        l.play.seconds(1.2f);
+        float before = l.rig().m_LookAngle;
+        l.play.script("0.0 key down D\n2.0 key up D\n");
+        l.play.seconds(2.0f);
+        float turned = l.rig().m_LookAngle - before;
+        if (on) EXPECT_GT(turned, 20.0f);
+        else EXPECT_NEAR(turned, 0.0f, 0.01f);
+    }
+}
+
 // The first button's press jolts the drawn view; with reduced motion it never moves.
 TEST(AccessibilityPlay, ReducedMotionRemovesTheButtonKick) {
     for (int reduced : {0, 1}) {
