@@ -5,6 +5,9 @@
 #include "platform/input/Keyboard.h"
 #include "platform/storage/PreferenceStore.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace keybindings {
 
 namespace {
@@ -31,11 +34,20 @@ Keys defaults() {
     return k;
 }
 
+// Keys are read several times a frame; a name is looked up among SDL's once.
+Key parse(const std::string& name) {
+    static std::unordered_map<std::string, Key> known;
+    auto at = known.find(name);
+    if (at != known.end()) return at->second;
+    if (known.size() > 256) known.clear();
+    return known[name] = keyFromName(name);
+}
+
 Keys stored(const PreferenceStore& prefs) {
     Keys k = defaults();
     for (std::size_t i = 0; i < kActionCount; ++i) {
         if (!prefs.hasKey(kActions[i].prefKey)) continue;
-        Key parsed = keyFromName(prefs.getString(kActions[i].prefKey));
+        Key parsed = parse(prefs.getString(kActions[i].prefKey));
         if (parsed != Key::None) k[i] = parsed;
     }
     return k;
