@@ -231,6 +231,10 @@ TEST_P(InterfaceContrast, EveryMenuPageTextStandsOutFromWhatIsBehindIt) {
             c.show(canvas + "Panel Option/Box/Audio");
             c.play.frames(2);
             EXPECT_GE(c.check("audio options"), 6);
+            c.show(canvas + "Panel Option/Box/Audio", false);
+            c.show(canvas + "Panel Option/Box/Accessibility");
+            c.play.frames(2);
+            EXPECT_GE(c.check("accessibility options"), 19);
         }
         if (std::string(page.path) == "Panel Skin") {
             // The locked skin's hint under the unlock button, over the stage.

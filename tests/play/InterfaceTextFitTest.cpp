@@ -24,8 +24,8 @@ std::string pathOf(GameObject& g) {
 
 class TextFit {
 public:
-    explicit TextFit(const std::string& lang)
-        : lang_(lang), play("Level1", BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
+    explicit TextFit(const std::string& lang, const std::string& scene = "Level1")
+        : lang_(lang), play(scene, BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
               o.gameOptions["lang"] = lang;
               o.ads = "fill";
               o.adsLatency = 0.0f;
@@ -119,6 +119,30 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
               std::string::npos)
         << "the countdown speaks the language";
     f.check(countdown, AdOverlayTexts::fill(texts.text(ad_text::kRewardIn, ""), "30"));
+}
+
+// The options panel with each of its three pages, and every state of the
+// accessibility page's switches in their boxes.
+TEST_P(InterfaceTextFit, EveryOptionsTextFitsItsBox) {
+    TextFit f(GetParam(), "Menu");
+    ASSERT_TRUE(f.play.loaded());
+    const std::string box = "Canvas/Panel Option/Box/";
+    f.play.find("Canvas/Panel Option")->setActive(true);
+    f.play.frames(3);
+    EXPECT_GE(f.checkAll(*f.play.find("Canvas/Panel Option")), 10);
+    f.play.find(box + "Graphics")->setActive(false);
+    f.play.find(box + "Accessibility")->setActive(true);
+    f.play.frames(2);
+    EXPECT_EQ(f.label(box + "Accessibility/ui_camera_sensitivity Label").text,
+              LanguageManager::GetText("ui_camera_sensitivity"));
+    EXPECT_GE(f.checkAll(*f.play.find("Canvas/Panel Option")), 19);
+    for (const char* row : {"Invert Horizontal", "Invert Vertical", "Auto Turn", "Reduced Motion", "Air Jump"})
+        for (const char* key : {"ui_option_off", "ui_option_on"})
+            f.check(f.label(box + "Accessibility/" + row + "/Label"), LanguageManager::GetText(key));
+    for (const char* key : {"ui_speed_100", "ui_speed_90", "ui_speed_80", "ui_speed_70"})
+        f.check(f.label(box + "Accessibility/Game Speed/Label"), LanguageManager::GetText(key));
+    for (const char* key : {"ui_walk_hold", "ui_walk_toggle"})
+        f.check(f.label(box + "Accessibility/Walk Mode/Label"), LanguageManager::GetText(key));
 }
 
 INSTANTIATE_TEST_SUITE_P(SixLanguages, InterfaceTextFit, ::testing::Values("en", "es", "fr", "de", "it", "pt"),

@@ -207,6 +207,7 @@ TEST_F(MenuFocus, UpAndDownReachEveryControlOfEveryPage) {
     ASSERT_EQ(selectedName(), "Box/Graphics Tab");
     k.key("Down");
     k.key("Down");
+    k.key("Down");
     EXPECT_EQ(selectedName(), "Graphics/Quality");
     for (int i = 0; i < 12; ++i) k.key("Down");
     ASSERT_EQ(selectedName(), "Box/Close");
@@ -220,6 +221,14 @@ TEST_F(MenuFocus, UpAndDownReachEveryControlOfEveryPage) {
     std::set<std::string> audio = k.walk();
     EXPECT_EQ(audio, k.controlsOf("Canvas/Panel Option"));
     EXPECT_TRUE(audio.count("Audio/Master") && audio.count("Audio/Music") && audio.count("Audio/Effects"));
+    // The accessibility tab: its eight rows.
+    k.key("Down");
+    k.key("Down");
+    ASSERT_EQ(selectedName(), "Box/Accessibility Tab");
+    k.key("Return");
+    std::set<std::string> access = k.walk();
+    EXPECT_EQ(access, k.controlsOf("Canvas/Panel Option"));
+    EXPECT_TRUE(access.count("Accessibility/Sensitivity") && access.count("Accessibility/Walk Mode"));
     k.key("Escape");
 
     k.key("Up");
@@ -269,6 +278,7 @@ TEST_F(MenuFocus, OpeningTheOptionsSaysNothingAndAChangeSaysSettingsSaved) {
     ASSERT_TRUE(k.shown("Canvas/Panel Option"));
     play.seconds(0.5f);
     EXPECT_FALSE(toast.visible()) << toast.text();
+    k.key("Down");
     k.key("Down");
     k.key("Down");
     ASSERT_EQ(selectedName(), "Graphics/Quality");

@@ -157,10 +157,15 @@ def options_panel():
     # The options screen (template OptionsPanel, tools/levelgen/gen_menu_pages.py): its
     # tabs switch through the menu; Close closes it and brings the main panel back.
     return instance("OptionsPanel", id="options", overrides={
-        "Box/Graphics Tab": {"Button": {"onClick": [call("showMenuPanel", argument=0)]}},
-        "Box/Audio Tab": {"Button": {"onClick": [call("showMenuPanel", argument=1)]}},
+        "Box/Graphics Tab": {"Button": {"onClick": [call("showMenuPanel", argument=0), hide_access_tab()]}},
+        "Box/Audio Tab": {"Button": {"onClick": [call("showMenuPanel", argument=1), hide_access_tab()]}},
         "Box/Close": {"Button": {"onClick": close_options()}},
         "": {"PanelFocus": {"onCancel": close_options()}}})
+
+
+def hide_access_tab():
+    # The options' accessibility page switches inside the panel; the other tabs put it away.
+    return {"target": "#options/Box", "component": "AccessibilityTab", "operation": "Hide"}
 
 
 def close_options():

@@ -206,8 +206,62 @@ def ghost_switch(r):
                                                 align="MiddleLeft", fit=24, wrap=False, id="ghostlabel")])
 
 
+def choice(name, id, r, key, values, text_keys):
+    """A button that steps a preference through its choices (PreferenceChoice writes its label)."""
+    return ui(name, r, button_image(DARK),
+              {"type": "Button", "onClick": [call("#" + id, "PreferenceChoice", "Next")], **button_states()},
+              {"type": "PreferenceChoice", "key": key, "values": values, "textKeys": text_keys,
+               "label": "#" + id + "label"},
+              id=id, children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=32,
+                                     fit=22, wrap=False, id=id + "label")])
+
+
+# The accessibility tab's rows: (label key, control id, the control). Every choice is a
+# preference (prefs.json), read where it acts, so it holds from the next frame on and at
+# every start; settings.dat stays as it is.
+ON_OFF = ["ui_option_off", "ui_option_on"]
+ACCESS_TOP, ACCESS_STEP, ACCESS_HEIGHT = 250, 70, 62
+
+
+def access_rows():
+    rows = [
+        ("ui_camera_sensitivity", "sensitivity",
+         lambda r: ui("Sensitivity", r, {"type": "Slider", "minValue": 0.2, "maxValue": 3, "value": 1,
+                                         "trackColor": "#44546A", "fillColor": "#2A9D8F", "handleColor": "#FFFFFF",
+                                         "trackHeight": 0.4, "sprite": PANEL, "border": BORDER[0],
+                                         "handleSprite": "textures/ui/disc.png"},
+                      {"type": "PreferenceSlider", "key": "CameraSensitivity", "fallback": 1}, id="sensitivity")),
+        ("ui_camera_invert_x", "invertx",
+         lambda r: choice("Invert Horizontal", "invertx", r, "CameraInvertX", [0, 1], ON_OFF)),
+        ("ui_camera_invert_y", "inverty",
+         lambda r: choice("Invert Vertical", "inverty", r, "CameraInvertY", [0, 1], ON_OFF)),
+        ("ui_camera_auto_turn", "autoturn",
+         lambda r: choice("Auto Turn", "autoturn", r, "CameraAutoTurn", [0, 1], ON_OFF)),
+        ("ui_reduced_motion", "reducedmotion",
+         lambda r: choice("Reduced Motion", "reducedmotion", r, "ReducedMotion", [0, 1], ON_OFF)),
+        ("ui_assist_speed", "assistspeed",
+         lambda r: choice("Game Speed", "assistspeed", r, "AssistSpeed", [100, 90, 80, 70],
+                          ["ui_speed_100", "ui_speed_90", "ui_speed_80", "ui_speed_70"])),
+        ("ui_assist_air_jump", "airjump",
+         lambda r: choice("Air Jump", "airjump", r, "AssistAirJump", [0, 1], ON_OFF)),
+        ("ui_walk_mode", "walkmode",
+         lambda r: choice("Walk Mode", "walkmode", r, "WalkToggle", [0, 1], ["ui_walk_hold", "ui_walk_toggle"])),
+    ]
+    kids, ids = [], []
+    for i, (key, id, make) in enumerate(rows):
+        y = ACCESS_TOP - i * ACCESS_STEP
+        kids.append(label(key + " Label", key, centred((-300, y), (480, ACCESS_HEIGHT)), size=34, align="MiddleLeft",
+                          fit=22, wrap=False))
+        kids.append(make(centred((260, y), (520, ACCESS_HEIGHT - 8 if id == "sensitivity" else ACCESS_HEIGHT))))
+        ids.append("#" + id)
+    return kids, ids
+
+
 def options_panel():
     box = "#box"
+    access_kids, access_ids = access_rows()
+    access = ui("Accessibility", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="access", active=False,
+                children=access_kids)
     graphics = ui("Graphics", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="graphics", children=[
         *row("ui_quality", 160, dropdown("Quality", "quality", centred((260, 160), (520, 90)))),
         *row("ui_shadows", 60, dropdown("Shadows", "shadows", centred((260, 60), (520, 90)))),
@@ -228,33 +282,42 @@ def options_panel():
         *row("ui_volume_music", 10, slider("Music", "music", centred((260, 10), (520, 60)))),
         *row("ui_volume_effects", -110, slider("Effects", "effects", centred((260, -110), (520, 60)))),
     ])
-    tabs = [button("Graphics Tab", "ui_graphics", centred((-200, 220), (360, 90)), color=SLATE, size=38,
+    tabs = [button("Graphics Tab", "ui_graphics", centred((-380, 290), (360, 90)), color=SLATE, size=38,
                    glyph="settings", id="graphicstab"),
-            button("Audio Tab", "ui_audio", centred((200, 220), (360, 90)), color=SLATE, size=38, glyph="sound",
-                   id="audiotab")]
+            button("Audio Tab", "ui_audio", centred((0, 290), (360, 90)), color=SLATE, size=38, glyph="sound",
+                   id="audiotab"),
+            # Its own page, switched inside the panel; the other two tabs put it away.
+            button("Accessibility Tab", "ui_accessibility", centred((380, 290), (360, 90)),
+                   [call(box, "AccessibilityTab", "Show")], color=SLATE, size=38, glyph="jump", id="accesstab")]
     return {
-        "_": "The options panel: graphics and audio tabs, the quality, shadow and shadow-detail lists, the ghost switch, three "
-             "decibel sliders (-40 to 0 dB). GameOptionManager is on its box and runs each time the panel opens. "
-             "The scene sets the tabs' and the close button's onClick (showMenuPanel 0 and 1, closing).",
+        "_": "The options panel: graphics, audio and accessibility tabs, the quality, shadow and shadow-detail lists, "
+             "the ghost switch, three decibel sliders (-40 to 0 dB), the camera, assist and walking preferences. "
+             "GameOptionManager is on its box and runs each time the panel opens. The scene sets the graphics and "
+             "audio tabs' and the close button's onClick (showMenuPanel 0 and 1 with AccessibilityTab.Hide, closing).",
         "name": "Panel Option", "id": "panel", "active": False,
         # Up and Down run down the panel: the tabs, the shown tab's rows, Close.
         "components": [rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000070"},
-                       {"type": "PanelFocus", "order": ["#graphicstab", "#audiotab", "#quality", "#shadows", "#shadowres",
-                                                        "#ghosttoggle", "#master", "#music", "#effects", "#close"]}],
-        "children": [ui("Box", centred((0, 0), (1200, 760)), panel_image(NIGHT + "F0"),
+                       {"type": "PanelFocus", "order": ["#graphicstab", "#audiotab", "#accesstab", "#quality", "#shadows",
+                                                        "#shadowres", "#ghosttoggle", "#master", "#music", "#effects",
+                                                        *access_ids, "#close"]}],
+        "children": [ui("Box", centred((0, 0), (1200, 900)), panel_image(NIGHT + "F0"),
                         {"type": "GameOptionManager", "GraphicsDropDown": "#quality", "ShadowTypeDropDown": "#shadows",
                          "ShadowResDropDown": "#shadowres", "audioMixer": "mixers/GameMixer.json",
                          "mainVolumen": "#master", "musicVolumen": "#music", "effectVolumen": "#effects"},
+                        {"type": "AccessibilityTab", "graphics": "#graphics", "audio": "#audio", "page": "#access"},
                         id="box", children=[
                             label("Title", "ui_options", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)),
                                   size=56, bold=True, fit=32, wrap=False),
-                            *tabs, graphics, audio,
-                            button("Close", "ui_close", centred((0, -310), (360, 90)), color=CORAL, size=38,
+                            *tabs, graphics, audio, access,
+                            button("Close", "ui_close", centred((0, -385), (360, 90)), color=CORAL, size=38,
                                    glyph="close", id="close"),
                         ])]}
 
 
 # --- The scene that tries both -----------------------------------------------------------
+
+# The graphics and audio tabs put the accessibility page away beside their own switch.
+ACCESS_TAB_HIDE = call("#options/Box", "AccessibilityTab", "Hide")
 
 def trial_scene():
     menu = "#menu"
@@ -280,9 +343,9 @@ def trial_scene():
                       "Back": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial", "Backbutton")]}}}},
                   {"template": "OptionsPanel", "id": "options", "overrides": {
                       "Box/Graphics Tab": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial",
-                                                                       "showMenuPanel", 0)]}},
+                                                                       "showMenuPanel", 0), ACCESS_TAB_HIDE]}},
                       "Box/Audio Tab": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial",
-                                                                    "showMenuPanel", 1)]}},
+                                                                    "showMenuPanel", 1), ACCESS_TAB_HIDE]}},
                       "Box/Close": {"Button": {"onClick": [call(menu, "OptionsAndSkinsTrial", "CloseOptions")]}},
                       "": {"PanelFocus": {"onCancel": [call(menu, "OptionsAndSkinsTrial", "CloseOptions")]}}}},
               ]}

@@ -6,6 +6,7 @@
 #include "game/frontend/LogoManager.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/PlataformManager.h"
+#include "game/frontend/PreferenceControls.h"
 #include "game/frontend/TimedEvent.h"
 #include "game/frontend/TutorialManager.h"
 #include "game/frontend/UIArrowSelector.h"
@@ -23,4 +24,7 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<UIAutoSelector>("UIAutoSelector");
     registry.add<TutorialManager>("TutorialManager");
     registry.add<UIArrowSelector>("UIArrowSelector");
+    registry.add<PreferenceChoice>("PreferenceChoice");
+    registry.add<PreferenceSlider>("PreferenceSlider");
+    registry.add<AccessibilityTab>("AccessibilityTab");
 }

@@ -3,8 +3,10 @@
 #include "game/data/Save.h"
 #include "game/hub/LevelEnter.h"
 #include "game/level/GameServices.h"
+#include "game/player/AccessOptions.h"
 #include "game/player/ChosenPlayer.h"
 #include "game/player/GameHelpers.h"
+#include "game/player/KeyBindings.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -65,6 +67,8 @@ void HubController::placeAt(GameObject& spot) {
 
 void HubController::OnStart() {
     Engine& e = engine();
+    // The assist's game speed holds in the hub as in the levels.
+    e.time().setTimeScale(accessibility::read(e).playSpeed());
     // 1. The character, in the chosen skin.
     if (skinsCollecion) {
         Player.reset(makeChosenPlayer(e, skinsCollecion->current(), initialPosition.get()));
@@ -136,7 +140,7 @@ void HubController::OnUpdate() {
     // Escape is also the phone's back key. A press an open panel took (the pause's
     // resume, the level panel's close) is not a pause as well.
     if (EventSystem* events = EventSystem::current(); events && events->cancelTaken()) return;
-    bool escape = keyboard && keyboard->wentDown(Key::Escape);
+    bool escape = keyboard && keybindings::wentDown(engine(), keybindings::Action::Pause);
     bool command = device && device->rightCommand().wasPressed();
     if (!escape && !command) return;
     if (device) {
@@ -158,7 +162,7 @@ Routine HubController::DelayAction(InputDevice* inputDevice, float delayTime) {
 
 void HubController::Pause() {
     pause = !pause;
-    engine().time().setTimeScale(pause ? 0.0f : 1.0f);
+    engine().time().setTimeScale(pause ? 0.0f : accessibility::read(engine()).playSpeed());
     show(PanelPausa, pause);
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/ButtonController.h"
 
 #include "game/level/LevelController.h"
+#include "game/player/AccessOptions.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/anim/Animator.h"
@@ -36,7 +37,8 @@ void ButtonController::Press() {
     isActive = false;
 
     if (GameObject* s = spark.get()) s->setActive(true);
-    if (cameraKick > 0)
+    // Reduced motion (the player's option): no kick, whatever camera is drawing.
+    if (cameraKick > 0 && !accessibility::read(engine()).reducedMotion)
         if (Camera* cam = Camera::main(engine())) cam->kick(Vec3(0, -cameraKick, 0), cameraKickSeconds);
     if (auto* anim = gameObject().getComponent<Animator>()) anim->SetTrigger("Touch");
 

@@ -19,7 +19,7 @@ public:
     Ref<GameObject> spark;
     Event onPressedEvent;
     // The press felt: the main camera's drawn view jolts down this far (metres) and back
-    // over cameraKickSeconds. 0 switches it off.
+    // over cameraKickSeconds. 0 switches it off; so does the player's reduced motion.
     float cameraKick = 0.04f;
     float cameraKickSeconds = 0.1f;
 

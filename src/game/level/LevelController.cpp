@@ -5,6 +5,7 @@
 #include "game/level/DialogManager.h"
 #include "game/level/MenuGameManager.h"
 #include "game/localization/LanguageManager.h"
+#include "game/player/AccessOptions.h"
 #include "game/player/ChosenPlayer.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/player/TouchControlsGroup.h"
@@ -130,6 +131,10 @@ void LevelController::OnStart() {
     menu->maxLevel = maxCurrentLevel;
     if (!Save) throw std::runtime_error("the level has no Save component");
     Save->LoadFile();
+    // The assist's game speed holds for the whole run; the run is marked if it has any assist.
+    const accessibility::Options assists = accessibility::read(e);
+    e.time().setTimeScale(assists.playSpeed());
+    runAssisted = assists.assisted();
     startTime = static_cast<float>(e.time().time());
     countTime = true;
     if (GameObject* p = Player.get()) {
@@ -154,6 +159,7 @@ void LevelController::SetCurrentCount() {
 
 void LevelController::SetFinal() {
     countTime = false;
+    runAssisted = runAssisted || accessibility::read(engine()).assisted();
     if (!Save) throw std::runtime_error("the level has no Save component");
     Save->LoadFile();
     GameData record = Save->gameData;
@@ -167,8 +173,10 @@ void LevelController::SetFinal() {
             stored = &d;
             break;
         }
-    bool newBest = !stored;
-    if (stored) {
+    bool newBest = !stored && !runAssisted;
+    if (runAssisted) {
+        // Completed, but kept apart from the records: no best time, no ghost.
+    } else if (stored) {
         bool faster = displayMinutes < stored->displayMinutes ||
                       (displayMinutes == stored->displayMinutes && displaySeconds < stored->displaySeconds);
         if (faster) {
@@ -196,6 +204,9 @@ void LevelController::SetFinal() {
         }
     }
     if (LevelGhosts* ghosts = ghosts_.get()) ghosts->runFinished(newBest, static_cast<std::uint32_t>(displayMinutes * 60 + displaySeconds));
+    if (runAssisted)
+        if (auto* toast = engine().services().find<Toast>())
+            toast->show(LanguageManager::GetText("ui_toast_assisted_run"), 5, Color(0.55f, 0.8f, 1, 1));
 
     if (RichTextLabel* result = finalScore.get()) result->setText(textMesh ? textMesh->text : std::string());
     show(PanelPrincipal, false);
@@ -236,7 +247,7 @@ Routine LevelController::ShowInterstitialWhenPanelHasPlayed() {
 void LevelController::Pause() {
     if (isFinish) return;
     pause = !pause;
-    engine().time().setTimeScale(pause ? 0.0f : 1.0f);
+    engine().time().setTimeScale(pause ? 0.0f : accessibility::read(engine()).playSpeed());
     show(PanelPausa, pause);
     if (pause) enterPause();
     else leavePause();

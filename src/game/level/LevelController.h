@@ -57,6 +57,12 @@ public:
     float displaySeconds = 0;
     float displayMinutes = 0;
     LevelData levelData;
+    // This run was made with an assist (a slower game speed or the extra mid-air jump,
+    // accessibility::Options::assisted): set as the level starts and again as it finishes,
+    // before SetFinal stores anything. An assisted run completes the level but never
+    // becomes its best time nor its ghost; whatever else keeps records (medals, tables)
+    // reads this flag on the finished run and leaves it out too.
+    bool runAssisted = false;
     // Seconds the completion panel shows, with the character's wave, before the
     // interstitial may cover it.
     static constexpr float kInterstitialDelay = 1.5f;

@@ -4,6 +4,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/SceneFade.h"
 #include "game/player/GameHelpers.h"
+#include "game/player/KeyBindings.h"
 #include "game/player/VirtualControllerHit.h"
 #include "game/services/AdsManager.h"
 #include "platform/core/Engine.h"
@@ -57,10 +58,12 @@ void MenuGameManager::OnUpdate() {
     InputSystem* input = e.services().find<InputSystem>();
     InputDevice* device = input ? &input->activeDevice() : nullptr;
 
-    if ((keyboard && keyboard->wentDown(Key::R)) || (device && device->leftCommand().wasReleased())) RestartLevel();
+    using keybindings::Action;
+    if ((keyboard && keybindings::wentDown(e, Action::Restart)) || (device && device->leftCommand().wasReleased()))
+        RestartLevel();
 
     // Escape is also the phone's back key.
-    if ((keyboard && keyboard->wentDown(Key::Escape)) || (device && device->rightCommand().wasPressed())) {
+    if ((keyboard && keybindings::wentDown(e, Action::Pause)) || (device && device->rightCommand().wasPressed())) {
         LevelController* level = levelController.get();
         if (!level) throw std::runtime_error("MenuGameManager: the pause input found no LevelController in this scene");
         // The level's pause hides the in-play panel and shows it again on resume.

@@ -1,9 +1,11 @@
 #include "game/player/FreeLookCam.h"
 
+#include "game/player/KeyBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/TouchManager.h"
+#include "platform/render/Camera.h"
 #include "platform/storage/PreferenceStore.h"
 
 #include <algorithm>
@@ -25,6 +27,9 @@ void FreeLookCam::OnWake() {
         m_PivotTargetRot = pivot->transform().localRotation();
     }
     m_TransformTargetRot = transform().localRotation();
+    // Reduced motion: nothing kicks this rig's camera.
+    if (GameObject* camera = m_Cam.get())
+        if (auto* c = camera->getComponent<Camera>()) c->kicks = !accessibility::read(engine()).reducedMotion;
     startRoutine(StartUpSnap());
 }
 
@@ -56,17 +61,13 @@ void FreeLookCam::OnDisable() {
     setCursor(false);
 }
 
-float FreeLookCam::sensitivity() const {
-    auto* prefs = engine().services().find<PreferenceStore>();
-    float s = prefs ? prefs->getFloat(kSensitivityKey, 1.0f) : 1.0f;
-    return std::isfinite(s) ? std::clamp(s, kMinSensitivity, kMaxSensitivity) : 1.0f;
-}
+float FreeLookCam::sensitivity() const { return accessibility::read(engine()).sensitivity; }
 
 void FreeLookCam::updateMouseCapture() {
     auto* k = engine().services().find<Keyboard>();
     if (!k) return;
     bool playing = engine().time().timeScale() >= std::numeric_limits<float>::min();
-    if (playing && k->wentDown(kMouseLookKey)) mouseLook_ = !mouseLook_;
+    if (playing && keybindings::wentDown(engine(), keybindings::Action::MouseLook)) mouseLook_ = !mouseLook_;
     // The cursor is held in the window while the mouse looks, and free over a pause panel.
     bool capture = playing && (mouseLook_ || k->mouseHeld(MouseButton::Right));
     if (capture == captured_) return;
@@ -107,13 +108,26 @@ void FreeLookCam::HandleRotationMovement() {
     if (engine().time().timeScale() < std::numeric_limits<float>::min()) return;
     auto* input = engine().services().find<InputSystem>();
     Vec2 stick = input ? Vec2(input->activeDevice().rightStick().x(), input->activeDevice().rightStick().y()) : Vec2(0);
-    float s = sensitivity();
+    const accessibility::Options options = accessibility::read(engine());
+    float s = options.sensitivity;
     float x = stick.x * MouseScale * s;
     float y = stick.y * MouseScale * s;
     // A drag turns by how far it went, whatever the frame rate; a stick by how long it is held.
     Vec2 pointer = pointerLook(s);
+    // Inverted axes turn and tilt the other way, from every device alike.
+    if (options.invertX) {
+        x = -x;
+        pointer.x = -pointer.x;
+    }
+    if (options.invertY) {
+        y = -y;
+        pointer.y = -pointer.y;
+    }
+    bool byHand = std::abs(x) > 1e-4f || std::abs(y) > 1e-4f || std::abs(pointer.x) > 1e-4f || std::abs(pointer.y) > 1e-4f;
 
     m_LookAngle += x * m_TurnSpeed + pointer.x;
+    if (options.autoTurn) m_LookAngle += autoTurn(byHand);
+    else haveTargetPosition_ = false;
     m_TransformTargetRot = math::fromEuler({0, m_LookAngle, 0});
 
     if (m_VerticalAutoReturn) {
@@ -133,6 +147,26 @@ void FreeLookCam::HandleRotationMovement() {
         if (pivot) pivot->transform().setLocalRotation(m_PivotTargetRot);
         transform().setLocalRotation(m_TransformTargetRot);
     }
+}
+
+float FreeLookCam::autoTurn(bool turnedByHand) {
+    float dt = engine().time().deltaTime();
+    GameObject* target = m_Target.get();
+    if (!target || dt <= 0) return 0;
+    Vec3 now = target->transform().drawnPosition();
+    Vec3 moved = haveTargetPosition_ ? now - lastTargetPosition_ : Vec3(0);
+    lastTargetPosition_ = now;
+    haveTargetPosition_ = true;
+    sinceHandTurn_ = turnedByHand ? 0 : sinceHandTurn_ + dt;
+    moved.y = 0;
+    float speed = glm::length(moved) / dt;
+    if (sinceHandTurn_ < kAutoTurnWait || speed < kAutoTurnMinSpeed) return 0;
+    // The rig's yaw that looks along the run (forward is +Z at yaw 0).
+    float want = glm::degrees(std::atan2(moved.x, moved.z));
+    float diff = std::remainder(want - m_LookAngle, 360.0f);
+    // Running towards the camera does not spin it round.
+    if (std::abs(diff) > kAutoTurnWidest) return 0;
+    return diff * std::clamp(kAutoTurnRate * dt, 0.0f, 1.0f);
 }
 
 void FreeLookCam::Describe(TypeBuilder<FreeLookCam>& t) {

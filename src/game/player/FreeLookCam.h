@@ -3,9 +3,9 @@
 // and with the mouse while its right button is held or the look key has captured it.
 #pragma once
 
+#include "game/player/AccessOptions.h"
 #include "game/player/CameraClearance.h"
 #include "game/player/PivotBasedCameraRig.h"
-#include "platform/input/Key.h"
 
 class FreeLookCam : public PivotBasedCameraRig {
 public:
@@ -29,11 +29,17 @@ public:
     static constexpr float kPointerTurnDegrees = 180;
     static constexpr float kPointerTiltDegrees = 100;
     // The preference that scales all camera turning (1 when unset), and its bounds.
-    static constexpr const char* kSensitivityKey = "CameraSensitivity";
-    static constexpr float kMinSensitivity = 0.1f;
-    static constexpr float kMaxSensitivity = 5;
-    // Captures the mouse for looking around, and lets it go again.
-    static constexpr Key kMouseLookKey = Key::C;
+    // The axes, the turning towards the run and the kick follow accessibility::Options.
+    static constexpr const char* kSensitivityKey = accessibility::kSensitivityKey;
+    static constexpr float kMinSensitivity = accessibility::kMinSensitivity;
+    static constexpr float kMaxSensitivity = accessibility::kMaxSensitivity;
+    // Turning towards the run: after this long without a turn from the player, at
+    // this share of the remaining angle per second, while the character runs at least
+    // this fast and not more than kAutoTurnWidest degrees away from where the camera looks.
+    static constexpr float kAutoTurnWait = 0.6f;
+    static constexpr float kAutoTurnRate = 1.5f;
+    static constexpr float kAutoTurnMinSpeed = 1.0f;
+    static constexpr float kAutoTurnWidest = 120;
     float sensitivity() const;
     bool mouseLookCaptured() const { return captured_; }
     // What keeps the character in view: the camera's pull-in and the props it fades.
@@ -53,6 +59,9 @@ private:
     // How much of the way to the target one follow of `deltaTime` covers.
     float followFraction(float deltaTime) const;
     void HandleRotationMovement();
+    // This frame's turn towards the way the character runs (degrees), 0 when the
+    // option is off or the player turned the camera lately.
+    float autoTurn(bool turnedByHand);
     // This frame's turn (x) and upward tilt (y) in degrees from a finger or the mouse.
     Vec2 pointerLook(float sensitivity) const;
     void updateMouseCapture();
@@ -61,6 +70,9 @@ private:
     Routine GiveTouchControlsBack();
 
     bool mouseLook_ = false;
+    float sinceHandTurn_ = 0;
+    Vec3 lastTargetPosition_{0};
+    bool haveTargetPosition_ = false;
     bool captured_ = false;
     CameraClearance clearance_;
 };

@@ -1,6 +1,8 @@
 #include "game/player/SimpleCharacterControl.h"
 
+#include "game/player/AccessOptions.h"
 #include "game/player/GameHelpers.h"
+#include "game/player/KeyBindings.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -136,8 +138,11 @@ void SimpleCharacterControl::DirectUpdate() {
     auto* input = engine().services().find<InputSystem>();
     InputDevice* device = input ? &input->activeDevice() : nullptr;
     bool jump = jumpPressed(device);
+    bool freshJump = jump && !jumpHeldLastFrame_;
+    jumpHeldLastFrame_ = jump;
     // Input while time stands still does not act on the character.
     if (engine().time().timeScale() == 0) return;
+    const accessibility::Options options = accessibility::read(engine());
     float v = device ? device->direction().y() : 0;
     float h = device ? device->direction().x() : 0;
 
@@ -146,7 +151,7 @@ void SimpleCharacterControl::DirectUpdate() {
     Vec3 right = cam ? cam->transform().right() : Vec3(1, 0, 0);
 
     auto* keyboard = engine().services().find<Keyboard>();
-    if (keyboard && keyboard->held(Key::LeftShift)) {
+    if (walking(keyboard, options.walkToggle)) {
         v *= m_walkScale;
         h *= m_walkScale;
     }
@@ -171,6 +176,40 @@ void SimpleCharacterControl::DirectUpdate() {
     }
 
     JumpingAndLanding(jump);
+    if (options.airJump) AirJump(freshJump);
+}
+
+bool SimpleCharacterControl::walking(const Keyboard* keyboard, bool toggle) {
+    using keybindings::Action;
+    bool held = keyboard && keybindings::held(engine(), Action::Walk);
+    if (!toggle) {
+        walkToggled_ = false;
+        return held;
+    }
+    // A press walks, the next runs again.
+    if (keyboard && keybindings::wentDown(engine(), Action::Walk)) walkToggled_ = !walkToggled_;
+    return walkToggled_;
+}
+
+void SimpleCharacterControl::AirJump(bool freshPress) {
+    if (m_isGrounded) {
+        airJumpUsed_ = false;
+        return;
+    }
+    float now = static_cast<float>(engine().time().time());
+    if (!freshPress || airJumpUsed_ || (now - m_jumpTimeStamp) < m_minJumpInterval) return;
+    Rigidbody* body = m_body.get();
+    if (!body) return;
+    airJumpUsed_ = true;
+    m_jumpTimeStamp = now;
+    // The same lift as a jump from the ground, whatever the fall had reached.
+    Vec3 v = body->velocity();
+    body->setVelocity(Vec3(v.x, 0, v.z));
+    body->addForce(Vec3(0, 1, 0) * m_jumpForce, ForceMode::Impulse);
+    if (!jumpClips.empty())
+        if (GameHelpers* helpers = GameHelpers::Instance())
+            helpers->CreateSound(jumpClips.front(), transform().position(), 100, 120, 1, 20);
+    if (Animator* anim = m_animation.get()) anim->SetTrigger("Jump");
 }
 
 void SimpleCharacterControl::JumpingAndLanding(bool IsPressed) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class Animator;
+class Keyboard;
 class Collider;
 class Rigidbody;
 
@@ -56,6 +57,13 @@ public:
     void TankUpdate() {}
     void DirectUpdate();
     void JumpingAndLanding(bool IsPressed);
+    // The assist's one extra jump in mid-air: a fresh press of jump while airborne,
+    // once until the character stands again.
+    void AirJump(bool freshPress);
+    bool airJumpUsed() const { return airJumpUsed_; }
+    // The walk key (keybindings, Left Shift unless remapped) slows the run: held, or
+    // pressed once with the toggle option.
+    bool walkToggled() const { return walkToggled_; }
 
     static void Describe(TypeBuilder<SimpleCharacterControl>& t);
 
@@ -73,6 +81,11 @@ private:
     // The jump control, minus a press that belongs to a pause (see DirectUpdate).
     bool jumpPressed(const InputDevice* device);
 
+    bool walking(const Keyboard* keyboard, bool toggle);
+
     bool pausedLastFrame_ = false;
+    bool jumpHeldLastFrame_ = false;
+    bool airJumpUsed_ = false;
+    bool walkToggled_ = false;
     bool jumpHeldFromPause_ = false;
 };

@@ -1,5 +1,6 @@
 #include "game/player/VirtualControllerHit.h"
 
+#include "game/player/KeyBindings.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Keyboard.h"
 
@@ -34,17 +35,19 @@ void VirtualControllerHit::update(uint64_t, float deltaTime) {
     updateRightStickWithValue(lookVectorFromKeyboard(deltaTime));
     Keyboard* k = keyboard();
     auto held = [&](Key key) { return k && k->held(key); };
-    updateWithState(InputControlType::Action1, held(Key::Space));
+    Engine* engine = Engine::tryCurrent();
+    updateWithState(InputControlType::Action1, engine && keybindings::held(*engine, keybindings::Action::Jump));
     updateWithState(InputControlType::Action2, held(Key::S));
     updateWithState(InputControlType::Action3, held(Key::D));
     updateWithState(InputControlType::Action4, held(Key::F));
 }
 
 Vec2 VirtualControllerHit::GetVectorFromKeyboard(float deltaTime, bool smoothed) {
-    Keyboard* k = keyboard();
-    auto held = [&](Key key) { return k && k->held(key); };
-    float targetX = (held(Key::A) ? -1.0f : 0.0f) + (held(Key::D) ? 1.0f : 0.0f);
-    float targetY = (held(Key::W) ? 1.0f : 0.0f) + (held(Key::S) ? -1.0f : 0.0f);
+    using keybindings::Action;
+    Engine* engine = Engine::tryCurrent();
+    auto held = [&](Action a) { return engine && keybindings::held(*engine, a); };
+    float targetX = (held(Action::Left) ? -1.0f : 0.0f) + (held(Action::Right) ? 1.0f : 0.0f);
+    float targetY = (held(Action::Forward) ? 1.0f : 0.0f) + (held(Action::Back) ? -1.0f : 0.0f);
     if (smoothed) {
         kx = ApplySmoothing(kx, targetX, deltaTime, Sensitivity);
         ky = ApplySmoothing(ky, targetY, deltaTime, Sensitivity);
@@ -56,10 +59,11 @@ Vec2 VirtualControllerHit::GetVectorFromKeyboard(float deltaTime, bool smoothed)
 }
 
 Vec2 VirtualControllerHit::lookVectorFromKeyboard(float deltaTime) {
-    Keyboard* k = keyboard();
-    auto held = [&](Key key) { return k && k->held(key); };
-    float targetX = (held(Key::Q) || held(Key::Left) ? -1.0f : 0.0f) + (held(Key::E) || held(Key::Right) ? 1.0f : 0.0f);
-    float targetY = (held(Key::Up) ? 1.0f : 0.0f) + (held(Key::Down) ? -1.0f : 0.0f);
+    using keybindings::Action;
+    Engine* engine = Engine::tryCurrent();
+    auto held = [&](Action a) { return engine && keybindings::held(*engine, a); };
+    float targetX = (held(Action::TurnLeft) ? -1.0f : 0.0f) + (held(Action::TurnRight) ? 1.0f : 0.0f);
+    float targetY = (held(Action::TiltUp) ? 1.0f : 0.0f) + (held(Action::TiltDown) ? -1.0f : 0.0f);
     lookX = ApplySmoothing(lookX, targetX, deltaTime, Sensitivity);
     lookY = ApplySmoothing(lookY, targetY, deltaTime, Sensitivity);
     return {lookX, lookY};

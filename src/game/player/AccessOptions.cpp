@@ -1,0 +1,28 @@
+#include "game/player/AccessOptions.h"
+
+#include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace accessibility {
+
+Options read(Engine& engine) {
+    Options o;
+    auto* prefs = engine.services().find<PreferenceStore>();
+    if (!prefs) return o;
+    float s = prefs->getFloat(kSensitivityKey, 1.0f);
+    o.sensitivity = std::isfinite(s) ? std::clamp(s, kMinSensitivity, kMaxSensitivity) : 1.0f;
+    o.invertX = prefs->getInt(kInvertXKey, 0) != 0;
+    o.invertY = prefs->getInt(kInvertYKey, 0) != 0;
+    o.autoTurn = prefs->getInt(kAutoTurnKey, 0) != 0;
+    o.reducedMotion = prefs->getInt(kReducedMotionKey, 0) != 0;
+    int speed = prefs->getInt(kSpeedKey, 100);
+    o.speedPercent = std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) != std::end(kSpeeds) ? speed : 100;
+    o.airJump = prefs->getInt(kAirJumpKey, 0) != 0;
+    o.walkToggle = prefs->getInt(kWalkToggleKey, 0) != 0;
+    return o;
+}
+
+}  // namespace accessibility
