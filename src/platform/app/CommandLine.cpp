@@ -41,6 +41,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     app.add_option("--games", out.games, "How the stand-in games service answers the sign-in")
         ->check(CLI::IsMember({"signin", "fail", "cancel"}));
     app.add_option("--print-text", out.printText, "Print the text of this key in the chosen language and exit (for translators)");
+    app.add_option("--export-ghost", out.exportGhost, "LEVEL FILE: write the best run's ghost of LEVEL (Level7 or 7) to FILE and exit")
+        ->expected(2);
+    app.add_option("--race", out.race, "Race this ghost file (one of --export-ghost) beside the player");
     app.add_option("--seed", out.seed, "Seed of the random numbers, so a scripted run repeats");
     app.add_flag("--touch", out.touch, "The mouse acts as a finger, for the on-screen touch controls");
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 switches)");

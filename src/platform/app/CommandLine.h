@@ -21,6 +21,8 @@ struct CommandLine {
     std::vector<std::pair<uint64_t, std::string>> screenshots;  // frame, PNG file
     std::string lang;              // language override ("es", "fr", ...)
     std::string printText;         // print the text of this key in the chosen language and exit
+    std::vector<std::string> exportGhost;  // LEVEL FILE: write that level's best run's ghost to FILE and exit
+    std::string race;              // a ghost file to race beside the player
     uint64_t seed = 12345;
     std::string ads;               // fill, nofill or offline; empty: the preferences (else fill)
     std::optional<float> adsLatency;  // seconds the stand-in advertising network takes to answer
