@@ -65,12 +65,16 @@ public:
     bool runRoute(const std::function<void(int)>& atButton = {}) {
         auto waypoints = loadRoute(std::string(BR_ASSET_DIR) + "/scenes/Level1.route.json");
         int seen = level().ButtonsTouch;
-        route.follow(waypoints, 60, [&] {
+        auto count = [&] {
             while (seen < level().ButtonsTouch)
                 if (atButton) atButton(seen++);
                 else ++seen;
+        };
+        route.follow(waypoints, 60, [&] {
+            count();
             return level().isFinish;
         });
+        count();  // the last button, pressed as the route ends
         return level().isFinish;
     }
     void restart() {
@@ -174,8 +178,9 @@ TEST(RecordsPlay, SplitsAreTakenAgainstTheStoredBestAtEachButtonOfARealRun) {
     std::vector<bool> red;
     ASSERT_TRUE(p.runRoute([&](int) {
         shown.push_back(textAt(p.play, "Game UI/Canvas/Panel Principal/Split/Split Box/Split Time"));
+        // (The finish puts the whole in-play panel away on the last button; the line itself is up.)
         red.push_back(p.play.find("Game UI/Canvas/Panel Principal/Split/Split Box/Split Time")->getComponent<RichTextLabel>()->color.r > 0.9f &&
-                      shownAt(p.play, "Game UI/Canvas/Panel Principal/Split/Split Box"));
+                      p.play.find("Game UI/Canvas/Panel Principal/Split/Split Box")->activeSelf());
     }));
     const std::vector<std::uint32_t> now = p.records().splits();
     ASSERT_EQ(now.size(), best.size());
@@ -195,7 +200,15 @@ TEST(RecordsPlay, SplitsAreTakenAgainstTheStoredBestAtEachButtonOfARealRun) {
     ASSERT_EQ(kept.best.size(), 2u);
     EXPECT_LT(kept.best[0].hundredths, kept.best[1].hundredths);
     EXPECT_EQ(kept.splits, best);
-    // The split line goes after a moment.
+    // The split line goes after a moment of play.
+    p.restart();
+    SplitLabel& line = *p.play.engine().findObjectOfType<SplitLabel>();
+    line.show(-124);
+    EXPECT_EQ(textAt(p.play, "Game UI/Canvas/Panel Principal/Split/Split Box/Split Time"), "-1.24");
+    EXPECT_LT(p.play.find("Game UI/Canvas/Panel Principal/Split/Split Box/Split Time")->getComponent<RichTextLabel>()->color.r, 0.5f);
+    p.play.seconds(2.0f);
+    EXPECT_TRUE(shownAt(p.play, "Game UI/Canvas/Panel Principal/Split/Split Box"));
+    p.play.seconds(1.0f);
     EXPECT_FALSE(shownAt(p.play, "Game UI/Canvas/Panel Principal/Split/Split Box"));
 }
 
