@@ -86,7 +86,7 @@ def records_board():
         ui("Records Card", centred((440, -10), (680, 520)), panel_image("#1D2A3A", shadow=False)),
         disc,
         label("Medal Name", None, centred((500, 130), (500, 70)), size=44, bold=True, align="MiddleLeft",
-              id="infomedalname"),
+              id="infomedalname", look={"bestFit": True, "minFontSize": 28, "wrap": False}),
         label("Best Runs", "ui_best_runs", centred((440, 50), (620, 60)), size=40, color="#FFD23F", bold=True),
         label("Table", None, centred((440, -115), (620, 250)), size=38, align="UpperCenter", id="infotable"),
         label("No Runs", "ui_no_runs", centred((440, -60), (620, 60)), size=38, color="#C8D2DC", id="infonoruns"),
