@@ -5,6 +5,7 @@
 #include "game/ghost/LevelGhosts.h"
 #include "game/ghost/RaceGhost.h"
 #include "game/hub/HubController.h"
+#include "game/hub/IntroGameManager.h"
 #include "game/level/LevelController.h"
 #include "game/level/MenuGameManager.h"
 #include "game/localization/LanguageManager.h"
@@ -19,6 +20,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/LevelShots.h"
 #include "support/RouteFollower.h"
 #include "support/TempFolder.h"
 
@@ -45,10 +47,10 @@ bool shownAt(ScenePlay& play, const std::string& path) {
 // Level1 played along its route with a gamepad; `race` is a ghost file to race.
 class RecordsPlay {
 public:
-    explicit RecordsPlay(std::string race = {})
-        : play("", BR_ASSET_DIR, DisplaySetup{},
+    explicit RecordsPlay(std::string race = {}, DisplaySetup display = {}, std::string lang = "en")
+        : play("", BR_ASSET_DIR, display,
                [&](CommandLine& o) {
-                   o.lang = "en";
+                   o.lang = lang;
                    o.ads = "nofill";
                    o.adsLatency = 0.0f;
                    o.race = race;
@@ -320,4 +322,51 @@ TEST(RecordsPlay, AnExportedGhostIsRacedByASecondRun) {
     for (const LogLine& l : third.play.engine().log().captured()) lines += l.text.find("damaged.ghost") != std::string::npos;
     EXPECT_EQ(lines, 1u);
     EXPECT_TRUE(third.play.logged("refused: damaged (checksum mismatch)"));
+}
+
+// Pictures of the split line, the completion panel's medal box and the hub's records in
+// each language (English only unless BR_LEVEL_SHOTS names a folder to keep them in).
+TEST(RecordsPlay, PicturesOfTheSplitTheMedalBoxAndTheHubsRecords) {
+    std::vector<std::string> langs = {"en"};
+    if (levelShotsKept()) langs = {"en", "es", "fr", "de", "it", "pt"};
+    for (const std::string& lang : langs) {
+        SCOPED_TRACE(lang);
+        RecordsPlay p({}, levelPictureDisplay(), lang);
+        ASSERT_TRUE(p.start());
+        p.play.seconds(0.5f);
+        ASSERT_TRUE(p.runRoute());
+        p.restart();
+        p.play.seconds(1.0f);
+        bool pictured = false;
+        ASSERT_TRUE(p.runRoute([&](int button) {
+            if (button != 1 || pictured) return;
+            p.play.frames(1);
+            levelPicture(p.play, "records_split_" + lang + ".png");
+            pictured = true;
+        }));
+        p.play.seconds(2.5f);
+        levelPicture(p.play, "records_complete_" + lang + ".png");
+
+        RecordsPlay hub({}, levelPictureDisplay(), lang);
+        p.copyFilesTo(hub.play.dataDir());
+        hub.play.engine().services().get<PreferenceStore>().setInt("starter", 1);
+        ASSERT_TRUE(hub.start("Hub"));
+        hub.play.seconds(0.5f);
+        if (GameObject* intro = hub.play.find("Intro")) intro->getComponent<IntroGameManager>()->SkipIntro();
+        hub.play.seconds(0.5f);
+        // Walked into portal 1 from the path in front of it, as a player does.
+        auto& controller = *hub.play.find("HubController")->getComponent<HubController>();
+        GameObject& player = *controller.Player;
+        player.transform().setPosition(hub.play.find("LevelSelector/Portal 01/Places")->transform().position());
+        player.getComponent<Rigidbody>()->setVelocity(Vec3(0));
+        hub.play.frames(2);
+        Vec3 inside = hub.play.find("LevelSelector/Portal 01")->transform().position();
+        hub.route.follow({{{inside.x, 0, inside.z - 0.6f}, false, 0.3f}}, 6,
+                         [&] { return shownAt(hub.play, "Hub UI/Canvas/Level Info"); });
+        hub.play.seconds(0.5f);
+        EXPECT_TRUE(shownAt(hub.play, "Hub UI/Canvas/Level Info"));
+        EXPECT_EQ(textAt(hub.play, kInfoBox + "/Records/Medal Name"), LanguageManager::GetText("ui_medal_gold"));
+        levelPicture(hub.play, "records_hub_" + lang + ".png");
+        EXPECT_EQ(hub.play.errorCount(), 0u);
+    }
 }

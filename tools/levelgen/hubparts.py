@@ -79,17 +79,17 @@ def medal_disc(name, size, glyph, id=None, active=True):
 def records_board():
     """The level's best medal and its five best runs with their dates, right of the best time."""
     disc = medal_disc("Medal Disc", 90, 60, id="infomedal")
-    disc["components"][0] = centred((190, 130), (90, 90))
+    disc["components"][0] = centred((190, 115), (90, 90))
     return ui("Records", centred((0, 0), (1600, 720)), {"type": "RecordsBoard", "medalDisc": "#infomedal",
                                                         "medalName": "#infomedalname", "table": "#infotable",
                                                         "emptyNote": "#infonoruns"}, children=[
-        ui("Records Card", centred((440, -10), (680, 520)), panel_image("#1D2A3A", shadow=False)),
+        ui("Records Card", centred((440, -55), (680, 480)), panel_image("#1D2A3A", shadow=False)),
         disc,
-        label("Medal Name", None, centred((500, 130), (500, 70)), size=44, bold=True, align="MiddleLeft",
+        label("Medal Name", None, centred((500, 115), (500, 70)), size=44, bold=True, align="MiddleLeft",
               id="infomedalname", look={"bestFit": True, "minFontSize": 28, "wrap": False}),
-        label("Best Runs", "ui_best_runs", centred((440, 50), (620, 60)), size=40, color="#FFD23F", bold=True),
-        label("Table", None, centred((440, -115), (620, 250)), size=38, align="UpperCenter", id="infotable"),
-        label("No Runs", "ui_no_runs", centred((440, -60), (620, 60)), size=38, color="#C8D2DC", id="infonoruns"),
+        label("Best Runs", "ui_best_runs", centred((440, 40), (620, 60)), size=40, color="#FFD23F", bold=True),
+        label("Table", None, centred((440, -135), (620, 250)), size=38, align="UpperCenter", id="infotable"),
+        label("No Runs", "ui_no_runs", centred((440, -70), (620, 60)), size=38, color="#C8D2DC", id="infonoruns"),
     ])
 
 
