@@ -324,11 +324,12 @@ TEST(RecordsPlay, AnExportedGhostIsRacedByASecondRun) {
     EXPECT_TRUE(third.play.logged("refused: damaged (checksum mismatch)"));
 }
 
-// Pictures of the split line, the completion panel's medal box and the hub's records in
-// each language (English only unless BR_LEVEL_SHOTS names a folder to keep them in).
+// Pictures of the split line, the completion panel's medal box and the hub's records
+// (reached by walking into portal 1) in each language, when BR_LEVEL_SHOTS names a folder.
 TEST(RecordsPlay, PicturesOfTheSplitTheMedalBoxAndTheHubsRecords) {
-    std::vector<std::string> langs = {"en"};
-    if (levelShotsKept()) langs = {"en", "es", "fr", "de", "it", "pt"};
+    // Half a minute a language on the software rasteriser: for looking at, not for every run.
+    if (!levelShotsKept()) GTEST_SKIP() << "BR_LEVEL_SHOTS names no folder for the pictures";
+    const std::vector<std::string> langs = {"en", "es", "fr", "de", "it", "pt"};
     for (const std::string& lang : langs) {
         SCOPED_TRACE(lang);
         RecordsPlay p({}, levelPictureDisplay(), lang);

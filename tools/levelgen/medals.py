@@ -1,6 +1,6 @@
 """The medal times of every level, written beside its par (LevelN.par.json). They come
 from the routes' measured times (tools/play-level, seed 12: the time to the completion
-panel on the level's clock):
+panel, measured 2027-01-04; measure again after changing a level):
 
 - gold: 5 % over the fast way (the safe way where there is none), rounded up to the
   second: what a player who knows the fast way reaches;
@@ -10,12 +10,12 @@ panel on the level's clock):
 """
 import math
 
-# level: (safe way, fast way or None), seconds on the level's clock.
+# level: (safe way, fast way or None), seconds to the completion panel.
 MEASURED = {
-    1: (9.0, None), 2: (20.0, None), 3: (35.4, 27.3), 4: (35.7, 27.6), 5: (30.0, 26.0), 6: (32.0, 28.0),
-    7: (36.0, 30.0), 8: (43.0, 34.0), 9: (37.0, 29.6), 10: (39.0, 31.0), 11: (34.0, 28.0), 12: (33.0, None),
-    13: (47.0, 37.0), 14: (41.0, 36.0), 15: (32.0, 28.0), 16: (32.0, 29.0), 17: (42.0, 34.0), 18: (59.0, 49.0),
-    19: (37.0, 29.0), 20: (40.0, 30.0), 21: (70.0, 58.0), 22: (68.0, 60.0),
+    1: (8.6, None), 2: (19.5, None), 3: (35.4, 27.3), 4: (35.7, 27.6), 5: (29.4, 25.4), 6: (31.2, 27.2),
+    7: (35.2, 29.9), 8: (42.4, 33.1), 9: (37.0, 29.6), 10: (38.2, 30.2), 11: (33.3, 27.5), 12: (32.5, 29.7),
+    13: (46.4, 36.5), 14: (40.6, 34.7), 15: (31.6, 27.5), 16: (31.0, 28.4), 17: (41.3, 33.3), 18: (58.2, 48.9),
+    19: (36.5, 29.1), 20: (39.4, 30.3), 21: (69.2, 57.2), 22: (67.0, 59.0),
 }
 
 
