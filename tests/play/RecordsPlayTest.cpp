@@ -360,7 +360,8 @@ TEST(RecordsPlay, PicturesOfTheSplitTheMedalBoxAndTheHubsRecords) {
         GameObject& player = *controller.Player;
         player.transform().setPosition(hub.play.find("LevelSelector/Portal 01/Places")->transform().position());
         player.getComponent<Rigidbody>()->setVelocity(Vec3(0));
-        hub.play.frames(2);
+        hub.play.seconds(1.0f);
+        levelPicture(hub.play, "records_portal_" + lang + ".png");  // the sign's medal
         Vec3 inside = hub.play.find("LevelSelector/Portal 01")->transform().position();
         hub.route.follow({{{inside.x, 0, inside.z - 0.6f}, false, 0.3f}}, 6,
                          [&] { return shownAt(hub.play, "Hub UI/Canvas/Level Info"); });
