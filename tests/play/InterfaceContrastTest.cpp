@@ -9,6 +9,7 @@
 #include "game/level/LevelController.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
+#include "game/records/SplitLabel.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -200,7 +201,18 @@ TEST_P(InterfaceContrast, EveryLevelPanelTextStandsOutFromWhatIsBehindIt) {
     best.setText("88:88");
     c.show(canvas + "Panel Principal/Best Time");
     c.label(canvas + "Panel Complete/Final Score").setText("88:88");
-    EXPECT_GE(c.check("HUD"), 3);
+    // The split line in its "behind" red (the "ahead" green is lighter still) and a raced ghost's time.
+    c.show(canvas + "Panel Principal/Split/Split Box");
+    c.play.find(canvas + "Panel Principal/Split")->getComponent<SplitLabel>()->show(8888);
+    c.show(canvas + "Panel Principal/Race/Race Box");
+    c.label(canvas + "Panel Principal/Race/Race Box/Race Time").setText("Rival 88:88.88");
+    EXPECT_GE(c.check("HUD"), 5);
+    c.play.find(canvas + "Panel Principal/Split")->getComponent<SplitLabel>()->show(-8888);
+    EXPECT_GE(c.check("HUD, ahead"), 5);
+    // The completion panel's medal lines, all shown.
+    c.label(canvas + "Panel Complete/Medal Box/Medal Line").setText(LanguageManager::GetText("ui_medal_silver"));
+    c.label(canvas + "Panel Complete/Medal Box/Next Medal").setText(LanguageManager::GetText("ui_medal_all_won"));
+    c.label(canvas + "Panel Complete/Medal Box/Table Place").setText(LanguageManager::GetText("ui_table_place"));
     for (const char* panel : {"Panel Pause", "Panel GameOver", "Panel Complete", "Dialog/Panel Dialog"}) {
         c.show(canvas + panel);
         if (std::string(panel) == "Dialog/Panel Dialog")
@@ -271,6 +283,10 @@ TEST_P(InterfaceContrast, EveryHubPanelTextStandsOutFromWhatIsBehindIt) {
     c.label(canvas + "Level Info/Box/Best Time").setText("88:88");
     c.label(canvas + "Level Info/Box/Date Best Time").setText("28/12/2024");
     c.show(canvas + "Level Info/Box/Not There Yet");
+    c.label(canvas + "Level Info/Box/Records/Medal Name").setText(LanguageManager::GetText("ui_medal_none"));
+    c.label(canvas + "Level Info/Box/Records/Table").setText("1.  88:88.88   28/12/2024\n2.  88:88.88   28/12/2024\n"
+                                                              "3.  88:88.88   28/12/2024\n4.  88:88.88   28/12/2024\n"
+                                                              "5.  88:88.88   28/12/2024");
     for (const char* panel : {"Level Info", "Panel Pause", "Dialog/Panel Dialog"}) {
         c.show(canvas + panel);
         if (std::string(panel) == "Dialog/Panel Dialog")

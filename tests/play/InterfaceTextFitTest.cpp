@@ -91,11 +91,26 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
     best.setEnabled(true);
     best.setText("88:88");
     f.label(canvas + "Panel Complete/Final Score").setText("88:88");
+    // The lines shown only now and then.
+    for (const char* line : {"Panel Complete/Medal Box/Table Place", "Panel Principal/Split/Split Box", "Panel Principal/Race/Race Box"})
+        f.play.find(canvas + line)->setActive(true);
     f.play.frames(2);  // the panels' texts take the language on their first frame
     EXPECT_EQ(f.label(canvas + "Panel Pause/Resume/Label").text, LanguageManager::GetText("ui_resume"));
     EXPECT_GE(f.checkAll(*f.play.find("Game UI")), 16);
     // The ghost switch shows "on" above; its other state too.
     f.check(f.label(canvas + "Panel Pause/Ghosts/Label"), LanguageManager::GetText("ui_ghosts_off"));
+
+    // The records' lines, each with every text it can show: the medal won, the next
+    // medal's time, the place in the table, the split and a raced ghost's time.
+    const std::string medals = canvas + "Panel Complete/Medal Box/";
+    for (const char* key : {"ui_medal_gold", "ui_medal_silver", "ui_medal_bronze", "ui_medal_not_won"})
+        f.check(f.label(medals + "Medal Line"), LanguageManager::GetText(key));
+    for (const char* key : {"ui_medal_next_gold", "ui_medal_next_silver", "ui_medal_next_bronze", "ui_medal_all_won"})
+        f.check(f.label(medals + "Next Medal"), fmt::format(fmt::runtime(LanguageManager::GetText(key)), "88:88"));
+    f.check(f.label(medals + "Table Place"), fmt::format(fmt::runtime(LanguageManager::GetText("ui_table_place")), "5"));
+    f.check(f.label(canvas + "Panel Principal/Split/Split Box/Split Time"), "+88.88");
+    f.check(f.label(canvas + "Panel Principal/Race/Race Box/Race Time"),
+            fmt::format(fmt::runtime(LanguageManager::GetText("ui_race_time")), "88:88.88"));
 
     // The founders' hints in the dialog box.
     TextGraphic& hint = f.label(canvas + "Dialog/Panel Dialog/Text");
@@ -143,6 +158,24 @@ TEST_P(InterfaceTextFit, EveryOptionsTextFitsItsBox) {
         f.check(f.label(box + "Accessibility/Game Speed/Label"), LanguageManager::GetText(key));
     for (const char* key : {"ui_walk_hold", "ui_walk_toggle"})
         f.check(f.label(box + "Accessibility/Walk Mode/Label"), LanguageManager::GetText(key));
+}
+
+// The hub's records: the medal's name, the table of five at its widest, the counts.
+TEST_P(InterfaceTextFit, TheHubsRecordsFitTheirBoxes) {
+    TextFit f(GetParam(), "");
+    ASSERT_TRUE(f.play.engine().scenes().loadSceneNow("Hub"));
+    f.play.frames(2);
+    const std::string records = "Hub UI/Canvas/Level Info/Box/Records/";
+    f.play.find("Hub UI/Canvas/Level Info")->setActive(true);
+    f.play.frames(2);
+    for (const char* key : {"ui_medal_gold", "ui_medal_silver", "ui_medal_bronze", "ui_medal_none"})
+        f.check(f.label(records + "Medal Name"), LanguageManager::GetText(key));
+    f.check(f.label(records + "Best Runs"), LanguageManager::GetText("ui_best_runs"));
+    f.check(f.label(records + "No Runs"), LanguageManager::GetText("ui_no_runs"));
+    std::string table;
+    for (int i = 1; i <= 5; ++i) table += fmt::format("{}{}.  88:88.88   28/12/2024", i > 1 ? "\n" : "", i);
+    f.check(f.label(records + "Table"), table);
+    f.check(f.label("Hub UI/Canvas/Panel Game/Medal Count/Gold Count"), "22");
 }
 
 INSTANTIATE_TEST_SUITE_P(SixLanguages, InterfaceTextFit, ::testing::Values("en", "es", "fr", "de", "it", "pt"),

@@ -168,10 +168,21 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
             EXPECT_TRUE(std::regex_search(readText(file), entry)) << f->keytext << " has no text in " << file.filename().string();
     }
 
-    // The par time beside the scene.
+    // The par time beside the scene, and the three medal times, gold the fastest, silver
+    // at or under par (a good run wins it).
     std::ifstream par(beside(".par.json"));
     ASSERT_TRUE(par) << "no " << scene() << ".par.json";
-    EXPECT_GT(Json::parse(par).at("par").get<float>(), 0.0f);
+    const Json doc = Json::parse(par);
+    const float parTime = doc.at("par").get<float>();
+    EXPECT_GT(parTime, 0.0f);
+    ASSERT_TRUE(doc.contains("medals")) << scene() << ".par.json has no medal times";
+    const Json& medals = doc.at("medals");
+    const float gold = medals.at("gold").get<float>(), silver = medals.at("silver").get<float>(),
+                bronze = medals.at("bronze").get<float>();
+    EXPECT_GT(gold, 0.0f);
+    EXPECT_LT(gold, silver);
+    EXPECT_LT(silver, bronze);
+    EXPECT_LE(gold, parTime);
 }
 
 // The first solid collider on the line from `from` to `to` as a player looks, passing

@@ -111,11 +111,20 @@ def sign_badge():
               children=[centred_icon("sign", 80)])
 
 
+def medal_glyph(size):
+    """The trophy on a medal's disc, dark on the medal's colour."""
+    glyph = centred_icon("trophy", size)
+    glyph["components"][1]["color"] = "#2E2340"
+    return glyph
+
+
 def complete_panel(extra):
     p = panel("Panel Complete", "ui_complete", [("Next", "ui_next_level", "NextLevel"), ("Hub", "ui_hub", "BackHUB")],
               "complete", extra, color="#10182030", title_y=410, buttons_y=-420, entrance=True,
               after=[confetti()])
-    p["components"].append({"type": "LevelRecordLines", "bestTime": "#recordbest", "newRecord": "#newrecord"})
+    p["components"].append({"type": "LevelRecordLines", "bestTime": "#recordbest", "newRecord": "#newrecord",
+                            "medalDisc": "#medaldisc", "medalLine": "#medalline", "nextMedal": "#nextmedal",
+                            "tablePlace": "#tableplace"})
     return p
 
 
@@ -177,6 +186,22 @@ def level_ui():
                    "raycastTarget": False, "bestFit": True, "minFontSize": 40, "wrap": False},
                   {"type": "LevelClockLabel", "hundredths": True}, id="runningclock"),
            ]),
+        # The split: at each button, the difference to the best run's time there, for a
+        # few seconds (SplitLabel shows the box and colours the text).
+        ui("Split", rect((0, 1), (0, 1), (580, -206), (340, 80), pivot=(0, 1)),
+           {"type": "SplitLabel", "box": "#splitbox", "label": "#splittext"}, children=[
+               ui("Split Box", rect((0, 0), (1, 1)), panel_image(NIGHT + "C8"), id="splitbox", children=[
+                   label("Split Time", None, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=52, bold=True, fit=32,
+                         wrap=False, id="splittext")])]),
+        # A shared ghost's time while it races (RaceTimeLabel), under the best time.
+        ui("Race", rect((0, 1), (0, 1), (40, -302), (400, 80), pivot=(0, 1)),
+           {"type": "RaceTimeLabel", "box": "#racebox", "label": "#racetext"}, children=[
+               ui("Race Box", rect((0, 0), (1, 1)), panel_image(NIGHT + "C8"), id="racebox", children=[
+                   ui("Race Icon", rect((0, 0.5), (0, 0.5), (14, 0), (56, 56), pivot=(0, 0.5)),
+                      {"type": "Image", "color": "#FF9F1C", "sprite": "textures/ui/icons/ghost.png",
+                       "raycastTarget": False}),
+                   label("Race Time", None, rect((0, 0.5), (0, 0.5), (80, 0), (305, 70), pivot=(0, 0.5)), size=40,
+                         align="MiddleLeft", color="#FFB347", fit=24, wrap=False, id="racetext")])]),
     ])
     # The result on a box of its own: the celebration's balloons fly behind it, never
     # through the digits.
@@ -199,6 +224,22 @@ def level_ui():
                      id="recordbest"),
                label("New Record", "ui_new_record", rect((0.5, 0), (0.5, 0), (0, 38), (660, 64)), size=48, bold=True,
                      color="#FFD23F", fit=28, wrap=False, id="newrecord"),
+           ]))
+    # Below the record lines: the medal this run won (its disc in the medal's colour and
+    # its name, so the colour is not all that says it), the next medal's time, and the
+    # run's place in the level's table of five.
+    complete_extra.append(
+        ui("Medal Box", rect((0.5, 0.5), (0.5, 0.5), (0, -135), (820, 200)), panel_image("#151D27"),
+           COMPLETE_RESULT, children=[
+               ui("Medal Disc", rect((0, 0.5), (0, 0.5), (30, 0), (130, 130), pivot=(0, 0.5)),
+                  {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/disc.png", "raycastTarget": False},
+                  id="medaldisc", children=[medal_glyph(84)]),
+               label("Medal Line", None, rect((0, 1), (0, 1), (185, -18), (610, 64), pivot=(0, 1)), size=46, bold=True,
+                     align="MiddleLeft", fit=28, wrap=False, id="medalline"),
+               label("Next Medal", None, rect((0, 1), (0, 1), (185, -82), (610, 50), pivot=(0, 1)), size=36,
+                     align="MiddleLeft", color="#C8D2DC", fit=24, wrap=False, id="nextmedal"),
+               label("Table Place", None, rect((0, 1), (0, 1), (185, -134), (610, 50), pivot=(0, 1)), size=36,
+                     align="MiddleLeft", color="#FFD23F", fit=24, wrap=False, id="tableplace"),
            ]))
     gameover_extra = [label("Hint", "ui_gameover_hint", rect((0.5, 0.5), (0.5, 0.5), (0, 60), (1100, 140)), size=48,
                             fit=30)]

@@ -32,21 +32,23 @@ def button(name, key, r, target, component, operation, color=BLUE, id=None, sele
 
 def level_info_panel():
     """CanvasControl: the level's title, best time and date, the note for a level that is
-    not there yet, and the play and close buttons."""
-    box = ui("Box", centred((0, 0), (980, 680)), panel_image(NIGHT + "F0"), children=[
-        label("Level Title", None, centred((0, 250), (900, 120)), size=88, bold=True, kind="Text", id="leveltitle",
+    not there yet, and the play and close buttons; at the right the level's best medal and
+    its table of the five best runs (RecordsBoard)."""
+    box = ui("Box", centred((0, 0), (1600, 720)), panel_image(NIGHT + "F0"), children=[
+        label("Level Title", None, centred((0, 260), (1400, 120)), size=88, bold=True, kind="Text", id="leveltitle",
               look=title_text()),
-        label("Best Time", None, centred((150, 110), (400, 80)), size=60, bold=True, align="MiddleLeft", id="besttime",
+        label("Best Time", None, centred((-180, 110), (400, 80)), size=60, bold=True, align="MiddleLeft", id="besttime",
               children=[label("Caption", "ui_best_time", rect((0, 0), (0, 1), (-20, 0), (440, 0), pivot=(1, 0.5)),
                               size=44, align="MiddleRight", color="#C8D2DC")]),
-        label("Date Best Time", None, centred((150, 20), (400, 70)), size=48, align="MiddleLeft", id="bestdate",
+        label("Date Best Time", None, centred((-180, 20), (400, 70)), size=48, align="MiddleLeft", id="bestdate",
               children=[label("Caption", "ui_best_date", rect((0, 0), (0, 1), (-20, 0), (440, 0), pivot=(1, 0.5)),
                               size=44, align="MiddleRight", color="#C8D2DC")]),
-        label("Not There Yet", "ui_level_not_built", centred((0, -80), (880, 120)), size=44, color="#FF9F6B",
+        label("Not There Yet", "ui_level_not_built", centred((-330, -80), (760, 120)), size=44, color="#FF9F6B",
               id="missing", active=False),
-        button("Play", "ui_play", centred((-210, -235), (380, 110)), HUB, "HubController", "StarLevel", color=ORANGE,
+        records_board(),
+        button("Play", "ui_play", centred((-540, -250), (380, 110)), HUB, "HubController", "StarLevel", color=ORANGE,
                id="play", select=True, glyph="play"),
-        button("Close", "ui_close", centred((210, -235), (380, 110)), HUB, "HubController", "CloseLevelInfo",
+        button("Close", "ui_close", centred((-120, -250), (380, 110)), HUB, "HubController", "CloseLevelInfo",
                id="infoclose", glyph="close"),
     ])
     # Escape and B close it as Close does.
@@ -54,6 +56,32 @@ def level_info_panel():
               {"type": "PanelFocus", "firstSelected": "#play", "order": ["#play", "#infoclose"],
                "onCancel": [call("CloseLevelInfo")]}, id="levelinfo",
               active=False, children=[box])
+
+
+def medal_disc(name, size, glyph, id=None, active=True):
+    """A medal: a disc in the medal's colour (set by the game) with a dark trophy on it."""
+    trophy = centred_icon("trophy", glyph)
+    trophy["components"][1]["color"] = "#2E2340"
+    return ui(name, rect((0.5, 0.5), (0.5, 0.5), (0, 0), (size, size)),
+              {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/disc.png", "raycastTarget": False},
+              id=id, active=active, children=[trophy])
+
+
+def records_board():
+    """The level's best medal and its five best runs with their dates, right of the best time."""
+    disc = medal_disc("Medal Disc", 90, 60, id="infomedal")
+    disc["components"][0] = centred((190, 115), (90, 90))
+    return ui("Records", centred((0, 0), (1600, 720)), {"type": "RecordsBoard", "medalDisc": "#infomedal",
+                                                        "medalName": "#infomedalname", "table": "#infotable",
+                                                        "emptyNote": "#infonoruns"}, children=[
+        ui("Records Card", centred((440, -55), (680, 480)), panel_image("#1D2A3A", shadow=False)),
+        disc,
+        label("Medal Name", None, centred((500, 115), (500, 70)), size=44, bold=True, align="MiddleLeft",
+              id="infomedalname", look={"bestFit": True, "minFontSize": 28, "wrap": False}),
+        label("Best Runs", "ui_best_runs", centred((440, 40), (620, 60)), size=40, color="#FFD23F", bold=True),
+        label("Table", None, centred((440, -135), (620, 250)), size=38, align="UpperCenter", id="infotable"),
+        label("No Runs", "ui_no_runs", centred((440, -70), (620, 60)), size=38, color="#C8D2DC", id="infonoruns"),
+    ])
 
 
 def call(operation):
@@ -74,11 +102,26 @@ def pause_panel():
               ])
 
 
+def medal_count():
+    """How many levels hold each medal, at the top left: a disc per medal and its count
+    (MedalCount writes the numbers)."""
+    kids = []
+    for i, (name, colour) in enumerate((("Gold", "#FFD23F"), ("Silver", "#D1DBE6"), ("Bronze", "#D98C4D"))):
+        disc = medal_disc(f"{name} Medal", 64, 42)
+        disc["components"][0] = rect((0, 0.5), (0, 0.5), (20 + 150 * i, 0), (64, 64), pivot=(0, 0.5))
+        disc["components"][1]["color"] = colour
+        kids += [disc, label(f"{name} Count", None, rect((0, 0.5), (0, 0.5), (92 + 150 * i, 0), (70, 70), pivot=(0, 0.5)),
+                             size=44, bold=True, align="MiddleLeft", id=f"count{name.lower()}")]
+    return ui("Medal Count", rect((0, 1), (0, 1), (40, -40), (470, 100), pivot=(0, 1)), panel_image(NIGHT + "C8"),
+              {"type": "MedalCount", "gold": "#countgold", "silver": "#countsilver", "bronze": "#countbronze"},
+              children=kids)
+
+
 def game_panel():
-    """PanelGame: the hub's in-play interface, a pause button and the map's title."""
+    """PanelGame: the hub's in-play interface, a pause button and the medals won."""
     pause = button("Pause Button", None, rect((1, 1), (1, 1), (-40, -40), (130, 130), pivot=(1, 1)), HUB,
                    "HubController", "Pause", color=NIGHT + "C8", glyph="pause")
-    return ui("Panel Game", rect((0, 0), (1, 1)), id="panelgame", children=[pause])
+    return ui("Panel Game", rect((0, 0), (1, 1)), id="panelgame", children=[pause, medal_count()])
 
 
 def sign_badge():
@@ -131,7 +174,15 @@ def number_label():
             "name": "LevelText", "active": False, "scale": [0.01, 0.01, 0.01], "components": [
                 {"type": "RectTransform", "sizeDelta": [110, 80]}, {"type": "Canvas", "renderMode": "WorldSpace"},
                 {"type": "RichTextLabel", "fontSize": 64, "bold": True, "color": "#2B2118", "alignment": "MiddleCenter",
-                 "raycastTarget": False}]}
+                 "raycastTarget": False}],
+            # The level's best medal at the board's corner (LevelEnter shows and colours it).
+            "children": [sign_medal()]}
+
+
+def sign_medal():
+    disc = medal_disc("Medal", 44, 30, active=False)
+    disc["components"][0] = rect((1, 1), (1, 1), (6, 6), (44, 44), pivot=(1, 1))
+    return disc
 
 
 # --- A portal -------------------------------------------------------------------------

@@ -23,6 +23,7 @@ from dataclasses import dataclass, field
 
 from levelkit import block, group, instance, vec
 from levelparts import celebration, fall_volume, founder, jump_to, level_scene, start_and_finish, write_route, wp
+from medals import medal_times
 
 SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 PAD_HEIGHT = 0.4
@@ -419,9 +420,11 @@ def route_waypoints(level, steps):
 
 
 def write_par(number, seconds):
-    """The time a good run beats, kept beside the scene (shown nowhere yet)."""
+    """The time a good run beats and the three medal times (medals.py), kept beside the
+    scene."""
     with open(os.path.join(SCENES, f"Level{number}.par.json"), "w") as f:
-        json.dump({"_comment": "The time a good run of this level beats, in seconds.", "par": seconds}, f, indent=1)
+        json.dump({"_comment": "The time a good run of this level beats, and the times that win its medals, in seconds.",
+                   "par": seconds, "medals": medal_times(number, seconds)}, f, indent=1)
         f.write("\n")
 
 

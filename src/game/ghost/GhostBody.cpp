@@ -11,20 +11,21 @@ namespace ghost {
 
 namespace {
 
-void tint(GameObject& root) {
+void tint(GameObject& root, const Color& colour, float share) {
     for (MeshRenderer* r : root.getComponentsInChildren<MeshRenderer>(true)) {
         Material& m = r->material();
         m.blend = BlendMode::Alpha;
         Color c = r->color;
-        r->color = Color(c.r + (kTint.r - c.r) * kTintShare, c.g + (kTint.g - c.g) * kTintShare, c.b + (kTint.b - c.b) * kTintShare,
-                         c.a * kTint.a);
+        r->color = Color(c.r + (colour.r - c.r) * share, c.g + (colour.g - c.g) * share, c.b + (colour.b - c.b) * share,
+                         c.a * colour.a);
         r->castShadows = false;
     }
 }
 
 }  // namespace
 
-GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate) {
+GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate, const Color& tintColor, float tintShare,
+                          const char* name) {
     // The character is built under an inactive holder, so none of its parts wakes:
     // its controls, body and sounds never start. Only its looks are copied out.
     GameObject& holder = scene.createObject("Ghost template");
@@ -36,7 +37,7 @@ GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate) {
         scene.engine().destroy(holder);
         return nullptr;
     }
-    GameObject& ghost = scene.createObject("Ghost");
+    GameObject& ghost = scene.createObject(name);
     if (auto* source = character->getComponent<Animator>()) {
         auto& anim = ghost.addComponent<Animator>();
         anim.setController(source->controller.asset);
@@ -46,7 +47,7 @@ GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate) {
         looks->setName("Model");
         looks->transform().setLocalPosition(model->localPosition());
         looks->transform().setLocalRotation(model->localRotation());
-        tint(*looks);
+        tint(*looks, tintColor, tintShare);
     }
     // Its own landing shadow, fainter than the character's, as translucent as it is.
     ghost.addComponent<LandingShadow>().opacity = kShadowOpacity;

@@ -2,6 +2,7 @@
 
 #include "game/ghost/GhostPreference.h"
 #include "game/ghost/LevelGhosts.h"
+#include "game/ghost/RaceTimeLabel.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/TypeBuilder.h"
@@ -28,4 +29,7 @@ void GhostToggle::Describe(TypeBuilder<GhostToggle>& t) {
         .operation("Toggle", &GhostToggle::Toggle);
 }
 
-void registerGhostComponents(ComponentRegistry& registry) { registry.add<GhostToggle>("GhostToggle"); }
+void registerGhostComponents(ComponentRegistry& registry) {
+    registry.add<GhostToggle>("GhostToggle");
+    registry.add<RaceTimeLabel>("RaceTimeLabel");
+}

@@ -4,6 +4,8 @@
 #include "game/ghost/GhostPreference.h"
 #include "game/ghost/GhostRecorder.h"
 #include "game/ghost/GhostReplay.h"
+#include "game/ghost/RaceGhost.h"
+#include "game/ghost/RaceTimeLabel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,20 +38,47 @@ LevelGhosts& LevelGhosts::start(const Run& run) {
             ghosts.replay_.reset(&replay);
             ghosts.showBody(ghost::shown(scene.engine()));
         }
+    if (auto race = ghost::findRaceGhost(scene.engine(), run.level)) {
+        ghosts.race_ = std::make_shared<const GhostRun>(std::move(*race));
+        auto& replay = holder.addComponent<GhostReplay>();
+        replay.run = ghosts.race_;
+        ghosts.raceReplay_.reset(&replay);
+        ghosts.showRace(ghost::shown(scene.engine()));
+        if (auto* label = scene.engine().findObjectOfType<RaceTimeLabel>()) label->show(ghost::runSeconds(*ghosts.race_));
+    }
     return ghosts;
 }
 
 LevelGhosts* LevelGhosts::find(Engine& engine) { return engine.findObjectOfType<LevelGhosts>(); }
 
+TemplateRef LevelGhosts::skinFor(int skinId) const {
+    TemplateRef skin;
+    if (run_.skins) {
+        for (const auto& s : run_.skins->Skins)
+            if (s.id == skinId) skin = s.SkinTemplate;
+        if (!skin && !run_.skins->Skins.empty()) skin = run_.skins->current().SkinTemplate;
+    }
+    return skin;
+}
+
+void LevelGhosts::showRace(bool on) {
+    if (!race_) return;
+    if (on && !raceBody_) {
+        TemplateRef skin = skinFor(race_->skinId);
+        if (!skin) return;
+        raceBody_.reset(ghost::makeGhostBody(scene(), skin, ghost::kRaceTint, ghost::kRaceTintShare, "Race Ghost"));
+        if (GhostReplay* r = raceReplay_.get()) {
+            r->body = raceBody_;
+            r->poseBody();
+        }
+    }
+    if (GameObject* b = raceBody_.get()) b->setActive(on);
+}
+
 void LevelGhosts::showBody(bool on) {
     if (!best_) return;
     if (on && !body_) {
-        TemplateRef skin;
-        if (run_.skins) {
-            for (const auto& s : run_.skins->Skins)
-                if (s.id == best_->skinId) skin = s.SkinTemplate;
-            if (!skin && !run_.skins->Skins.empty()) skin = run_.skins->current().SkinTemplate;
-        }
+        TemplateRef skin = skinFor(best_->skinId);
         if (!skin) return;
         body_.reset(ghost::makeGhostBody(scene(), skin));
         if (GhostReplay* r = replay_.get()) {
@@ -63,6 +92,7 @@ void LevelGhosts::showBody(bool on) {
 void LevelGhosts::setShown(bool on) {
     ghost::setShown(engine(), on);
     showBody(on);
+    showRace(on);
 }
 
 void LevelGhosts::runFinished(bool newBest, std::uint32_t seconds) {
@@ -71,6 +101,7 @@ void LevelGhosts::runFinished(bool newBest, std::uint32_t seconds) {
     recorder->stop();
     // The completion scenery belongs to the character alone.
     if (GameObject* b = body_.get()) b->setActive(false);
+    if (GameObject* b = raceBody_.get()) b->setActive(false);
     if (!newBest) return;
     if (recorder->overflowed() || recorder->samples().empty()) {
         logWarning("The run of level " + std::to_string(run_.level) + " is too long to keep as a ghost");

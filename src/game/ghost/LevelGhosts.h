@@ -41,13 +41,22 @@ public:
     GameObject* ghostBody() const { return body_.get(); }
     GhostRecorder& recorder() const { return *recorder_; }
     GhostReplay* replay() const { return replay_.get(); }
+    // The shared ghost raced beside the own one (--race, ghosts/race/), if any.
+    bool raceLoaded() const { return static_cast<bool>(race_); }
+    GameObject* raceBody() const { return raceBody_.get(); }
+    GhostReplay* raceReplay() const { return raceReplay_.get(); }
 
 private:
     void showBody(bool on);
+    void showRace(bool on);
+    TemplateRef skinFor(int skinId) const;
 
     Run run_;
     Ref<GhostRecorder> recorder_;
     Ref<GhostReplay> replay_;
     Ref<GameObject> body_;
     std::shared_ptr<const GhostRun> best_;
+    Ref<GhostReplay> raceReplay_;
+    Ref<GameObject> raceBody_;
+    std::shared_ptr<const GhostRun> race_;
 };

@@ -8,6 +8,7 @@
 #include "game/player/GameHelpers.h"
 #include "game/player/KeyBindings.h"
 #include "game/player/SimpleCharacterControl.h"
+#include "game/records/RecordsBoard.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/Keyboard.h"
@@ -195,6 +196,8 @@ void HubController::StarLevel() {
 }
 
 void HubController::ShowLevelInfo() {
+    if (GameObject* info = CanvasControl.get())
+        if (auto* board = info->getComponentInChildren<RecordsBoard>(true)) board->show(LevelEnter);
     bool there = SceneExists(LevelScene(LevelEnter));
     show(levelMissing, !there);
     if (GameObject* play = playButton.get())

@@ -3,11 +3,14 @@
 #include "game/data/Save.h"
 #include "game/hub/HubController.h"
 #include "game/localization/LanguageManager.h"
+#include "game/records/MedalTimes.h"
+#include "game/records/RecordsStore.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <fmt/format.h>
@@ -49,6 +52,15 @@ void LevelEnter::OnStart() {
     label->transform().setPosition(sign->transform().position());
     label->transform().setRotation(sign->transform().rotation());
     if (TextGraphic* text = labelOf(label)) text->setText(fmt::format("{}", LevelNumber));
+    // The level's best medal as a disc on the sign, beside its number.
+    if (Transform* medal = label->transform().find("Medal")) {
+        Medal best = RecordsStore::of(e).level(LevelNumber).medal;
+        medal->gameObject().setActive(best != Medal::None);
+        if (auto* disc = medal->gameObject().getComponent<Image>()) {
+            auto c = records::medalColour(best);
+            disc->color = Color(c.r, c.g, c.b, 1);
+        }
+    }
     label->setActive(true);
 }
 

@@ -4,6 +4,7 @@
 #include "game/ghost/LevelGhosts.h"
 #include "game/level/DialogManager.h"
 #include "game/level/MenuGameManager.h"
+#include "game/records/RunRecords.h"
 #include "game/localization/LanguageManager.h"
 #include "game/player/AccessOptions.h"
 #include "game/player/ChosenPlayer.h"
@@ -141,6 +142,7 @@ void LevelController::OnStart() {
         auto best = static_cast<std::uint32_t>(levelData.displayMinutes * 60 + levelData.displaySeconds);
         ghosts_.reset(&LevelGhosts::start({CurrentLevelid, best, p, skinsCollecion.get()}));
     }
+    records_.reset(&RunRecords::start(scene(), CurrentLevelid));
 }
 
 void LevelController::OnUpdate() {
@@ -152,7 +154,11 @@ void LevelController::OnUpdate() {
     displayMinutes = static_cast<float>(s / 60);
 }
 
+float LevelController::runSeconds() const { return static_cast<float>(engine().time().time()) - startTime; }
+
 void LevelController::SetCurrentCount() {
+    if (!isFinish && countTime && ButtonsTouch > 0)
+        if (RunRecords* r = records_.get()) r->buttonPressed(static_cast<std::size_t>(ButtonsTouch - 1), runSeconds());
     if (!isFinish && TotalButtons == ButtonsTouch) SetFinal();
     if (::MenuGameManager* menu = MenuGameManager.get()) menu->SetCurrentCount(ButtonsTouch, TotalButtons, true);
 }
@@ -203,6 +209,7 @@ void LevelController::SetFinal() {
             toast->show(text, 6, Color(1, 0.6f, 0.2f, 1));
         }
     }
+    if (RunRecords* r = records_.get()) r->runFinished(runSeconds());
     if (LevelGhosts* ghosts = ghosts_.get()) ghosts->runFinished(newBest, static_cast<std::uint32_t>(displayMinutes * 60 + displaySeconds));
     if (runAssisted)
         if (auto* toast = engine().services().find<Toast>())

@@ -17,6 +17,7 @@
 
 class AdsManager;
 class LevelGhosts;
+class RunRecords;
 class MenuGameManager;
 class RichTextLabel;
 class Save;
@@ -91,5 +92,8 @@ private:
     bool principalShownAtPause_ = false;
     bool touchEnabledAtPause_ = false;
     Ref<LevelGhosts> ghosts_;  // records this run and replays the best one
+    Ref<RunRecords> records_;  // the splits, the medal and the table of five
+    // Seconds since the run started, read now (the clock's fields lag a frame).
+    float runSeconds() const;
     Routine ShowInterstitialWhenPanelHasPlayed();
 };

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <map>
 
 namespace {
 constexpr std::uint64_t kMaxFrames = 7ull * 24 * 3600 * 60;
@@ -49,11 +50,23 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, con
         ->check(CLI::Range(0, 2));
     app.add_option("--shadows", out.shadows, "Start with this shadow mode (0 none, 1 hard, 2 hard and soft)")
         ->check(CLI::Range(0, 2));
-    for (const GameOption& option : gameOptions) app.add_option("--" + option.name, out.gameOptions[option.name], option.help);
+    std::map<std::string, std::vector<std::string>> words;  // the options of several words
+    for (const GameOption& option : gameOptions) {
+        if (option.values > 1)
+            app.add_option("--" + option.name, words[option.name], option.help)->expected(option.values);
+        else
+            app.add_option("--" + option.name, out.gameOptions[option.name], option.help);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    }
+    for (auto& [name, given] : words) {
+        if (given.empty()) continue;
+        std::string joined;
+        for (size_t i = 0; i < given.size(); ++i) joined += (i ? "\n" : "") + given[i];
+        out.gameOptions[name] = joined;
     }
     auto frames = [](const std::vector<std::string>& pairs, const char* option,
                      std::vector<std::pair<uint64_t, std::string>>& into) {

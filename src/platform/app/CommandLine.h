@@ -13,6 +13,7 @@
 struct GameOption {
     std::string name;  // without the dashes
     std::string help;
+    int values = 1;    // how many words follow it ("--export-ghost LEVEL FILE": 2)
 };
 
 struct CommandLine {
@@ -39,9 +40,21 @@ struct CommandLine {
     std::optional<int> shadows;  // shadow mode 0 none, 1 hard, 2 hard and soft
     // The game's own options by name (GameDefinition::options); empty when not given.
     std::map<std::string, std::string, std::less<>> gameOptions;
+    // An option of several words gives them joined by '\n' (gameOptionValues splits them).
     std::string gameOption(std::string_view name) const {
         auto it = gameOptions.find(name);
         return it == gameOptions.end() ? std::string() : it->second;
+    }
+    std::vector<std::string> gameOptionValues(std::string_view name) const {
+        std::vector<std::string> values;
+        std::string all = gameOption(name);
+        for (size_t start = 0; !all.empty() && start <= all.size();) {
+            size_t end = all.find('\n', start);
+            if (end == std::string::npos) end = all.size();
+            values.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+        return values;
     }
 };
 
