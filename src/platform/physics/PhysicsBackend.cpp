@@ -401,6 +401,14 @@ Collider* Backend::colliderAt(const btCollisionObject* o, int index) const {
     return s ? s->collider : nullptr;
 }
 
+Collider* Backend::soleColliderOf(const btCollisionObject* o) const {
+    if (!o) return nullptr;
+    if (o->getUserIndex() == kColliderTag) return static_cast<ColliderState*>(o->getUserPointer())->collider;
+    if (o->getUserIndex() != kBodyTag) return nullptr;
+    auto* b = static_cast<BodyState*>(o->getUserPointer());
+    return b->direct ? b->direct->collider : nullptr;
+}
+
 void Backend::removeColliderState(const Collider& c) {
     ColliderState* s = stateOf(c);
     if (!s || s->removing) return;

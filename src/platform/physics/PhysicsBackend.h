@@ -194,6 +194,9 @@ struct Backend {
                     int layerMask, bool hitTriggers, float& fraction, Vec3& normal) const;
     // The collider behind a hit on object `o` (child `index` for bodies).
     Collider* colliderAt(const btCollisionObject* o, int index) const;
+    // The one collider an object stands for (scenery, a trigger, a mover, a body of one
+    // shape); null for a body of several, whose children are told apart per hit.
+    Collider* soleColliderOf(const btCollisionObject* o) const;
     bool hasBody(const ColliderState& s) const { return s.body != nullptr || s.isMover; }
 };
 
