@@ -64,27 +64,36 @@ bool RenderService::writeScreenshot(const std::string& file) {
 
 namespace {
 template <class T>
-void addUnique(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+void addUnique(std::vector<T*>& list, std::unordered_set<const void*>& listed, T& item) {
+    if (listed.insert(&item).second) list.push_back(&item);
 }
 template <class T>
-void erase(std::vector<T*>& list, T& item) {
-    std::erase(list, &item);
+void erase(std::vector<T*>& list, std::unordered_set<const void*>& listed, T& item) {
+    if (listed.erase(&item)) std::erase(list, &item);
+}
+// Takes the scene's entries out of a list and its set in one pass.
+template <class T, class InScene>
+void eraseScene(std::vector<T*>& list, std::unordered_set<const void*>& listed, InScene inScene) {
+    std::erase_if(list, [&](T* item) {
+        if (!inScene(item)) return false;
+        listed.erase(item);
+        return true;
+    });
 }
 bool live(const Component& c) { return c.isActiveAndEnabled() && !c.destroyRequested(); }
 }  // namespace
 
-void RenderService::add(Camera& c) { addUnique(cameras_, c); }
-void RenderService::remove(Camera& c) { erase(cameras_, c); }
-void RenderService::add(MeshRenderer& r) { addUnique(renderers_, r); }
+void RenderService::add(Camera& c) { addUnique(cameras_, listedCameras_, c); }
+void RenderService::remove(Camera& c) { erase(cameras_, listedCameras_, c); }
+void RenderService::add(MeshRenderer& r) { addUnique(renderers_, listedRenderers_, r); }
 void RenderService::remove(MeshRenderer& r) {
     r.visible_ = false;
-    erase(renderers_, r);
+    erase(renderers_, listedRenderers_, r);
 }
-void RenderService::add(Light& l) { addUnique(lights_, l); }
-void RenderService::remove(Light& l) { erase(lights_, l); }
-void RenderService::add(SpriteSource& s) { addUnique(sprites_, s); }
-void RenderService::remove(SpriteSource& s) { erase(sprites_, s); }
+void RenderService::add(Light& l) { addUnique(lights_, listedLights_, l); }
+void RenderService::remove(Light& l) { erase(lights_, listedLights_, l); }
+void RenderService::add(SpriteSource& s) { addUnique(sprites_, listedSprites_, s); }
+void RenderService::remove(SpriteSource& s) { erase(sprites_, listedSprites_, s); }
 
 void RenderService::gatherSprites(const SpriteView& view, const Mat4& viewProj, SpriteList& out) const {
     out.clear();
@@ -113,10 +122,10 @@ void RenderService::sceneUnloading(Scene& scene) {
     auto inScene = [&](Component* c) { return &c->gameObject().scene() == &scene; };
     for (MeshRenderer* r : renderers_)
         if (inScene(r)) r->visible_ = false;
-    std::erase_if(renderers_, inScene);
-    std::erase_if(cameras_, inScene);
-    std::erase_if(lights_, inScene);
-    std::erase_if(sprites_, [&](SpriteSource* s) {
+    eraseScene(renderers_, listedRenderers_, inScene);
+    eraseScene(cameras_, listedCameras_, inScene);
+    eraseScene(lights_, listedLights_, inScene);
+    eraseScene(sprites_, listedSprites_, [&](SpriteSource* s) {
         auto* c = dynamic_cast<Component*>(s);
         return !c || inScene(c);
     });
