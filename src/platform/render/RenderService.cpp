@@ -294,6 +294,7 @@ void RenderService::drawFrame() {
         for (auto& p : all) {
             if (!frustum.intersects(p.bounds)) continue;
             p.renderer->visible_ = true;
+            if (!backend_) continue;
             DrawItem item = p.item;
             item.viewDepth = -(view.view * Vec4(p.bounds.center, 1)).z;
             if (const Mesh* low = item.mesh->lowDetail().get()) {
@@ -302,6 +303,8 @@ void RenderService::drawFrame() {
             }
             (item.material->transparent() ? transparent : opaque).push_back(item);
         }
+        // Without a GPU only what is seen matters (it drives work that runs while seen).
+        if (!backend_) continue;
         // Opaque grouped by material and mesh to save state changes; blended back to front.
         std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
             return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
