@@ -1,8 +1,10 @@
-// Long-session figures: the time to unload a scene of many objects, and what restarting
-// Level1 again and again leaves behind (input devices, set-up handlers, frame cost).
+// Long-session figures: the time to build and unload a scene of many objects (also with
+// a body on every group), and what restarting Level1 again and again leaves behind
+// (input devices, set-up handlers, frame cost).
 //   bench_session [objects=600000] [restarts=200]
 #include "platform/input/InputSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "playkit/ScenePlay.h"
 
@@ -22,14 +24,16 @@ struct Spin : Component {
 };
 
 // Groups of ten: a root with nine children, each child with a renderer, a collider
-// or a plain component in turn.
-void unloadFigures(int objects) {
+// or a plain component in turn; with `bodies`, each root is a kinematic body whose
+// children's colliders are its shape.
+void unloadFigures(int objects, bool bodies) {
     ScenePlay play("");
     Scene& scene = play.engine().activeScene();
     auto start = Clock::now();
     scene.beginConstruction();
     for (int g = 0; g < objects / 10; ++g) {
         GameObject& root = scene.createObject("Group");
+        if (bodies) root.addComponent<Rigidbody>().isKinematic = true;
         for (int c = 0; c < 9; ++c) {
             GameObject& o = scene.createObject("Item", &root.transform());
             if (c % 3 == 0) o.addComponent<MeshRenderer>();
@@ -43,8 +47,8 @@ void unloadFigures(int objects) {
     size_t count = scene.objectCount();
     start = Clock::now();
     scene.unloadAll();
-    std::printf("unload: %zu objects built in %.2f s, unloaded in %.3f s (%zu left)\n", count, built,
-                secondsSince(start), scene.objectCount());
+    std::printf("unload%s: %zu objects built in %.2f s, unloaded in %.3f s (%zu left)\n",
+                bodies ? " (bodies)" : "", count, built, secondsSince(start), scene.objectCount());
 }
 
 void restartFigures(int restarts) {
@@ -71,6 +75,7 @@ void restartFigures(int restarts) {
 int main(int argc, char** argv) {
     int objects = argc > 1 ? std::atoi(argv[1]) : 600000;
     int restarts = argc > 2 ? std::atoi(argv[2]) : 200;
-    if (objects > 0) unloadFigures(objects);
+    if (objects > 0) unloadFigures(objects, false);
+    if (objects > 0) unloadFigures(objects, true);
     if (restarts > 0) restartFigures(restarts);
 }

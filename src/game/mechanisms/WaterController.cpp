@@ -26,20 +26,33 @@ void WaterController::OnUpdate() {
     MeshFilter* f = _meshFilter.get();
     Mesh* mesh = f && (uvAnim || vertexAnim) ? f->mesh() : nullptr;
     if (!mesh) return;
+    // sin(a + b) = sin a cos b + cos a sin b: the waves' per-vertex phases are kept, so a
+    // frame takes four sines for the whole grid instead of three per vertex.
+    const size_t n = mesh->vertexCount();
+    if (phases_.size() != n) {
+        phases_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            float fi = static_cast<float>(i);
+            phases_[i] = {std::cos(fi), std::sin(fi), std::cos(2 * fi), std::sin(2 * fi)};
+        }
+    }
     if (uvAnim) {
         Vec3 s = transform().localScale();
+        const float st = std::sin(t), ct = std::cos(t);
         uv_ = mesh->uv();
-        uv_.resize(mesh->vertexCount());
-        for (size_t i = 0; i < uv_.size(); ++i) {
-            float fi = static_cast<float>(i);
-            uv_[i].x = (s.x / kRow) * (0.08f * std::sin(t + 2 * fi) + static_cast<float>(i % kRow));
-            uv_[i].y = (s.z / kRow) * (0.08f * std::cos(t + 2 * fi) + static_cast<float>(i / kRow));
+        uv_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Vec4& p = phases_[i];
+            uv_[i].x = (s.x / kRow) * (0.08f * (st * p.z + ct * p.w) + static_cast<float>(i % kRow));
+            uv_[i].y = (s.z / kRow) * (0.08f * (ct * p.z - st * p.w) + static_cast<float>(i / kRow));
         }
         mesh->setUV(uv_);
     }
     if (vertexAnim) {
+        const float s2 = std::sin(2 * t), c2 = std::cos(2 * t);
         vertices_ = mesh->vertices();
-        for (size_t i = 0; i < vertices_.size(); ++i) vertices_[i].y = std::sin(2 * t + static_cast<float>(i)) * heigh;
+        for (size_t i = 0; i < vertices_.size() && i < n; ++i)
+            vertices_[i].y = (s2 * phases_[i].x + c2 * phases_[i].y) * heigh;
         mesh->setVertices(vertices_);
     }
 }

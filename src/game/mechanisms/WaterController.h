@@ -30,6 +30,8 @@ public:
 private:
     std::vector<Vec2> uv_;
     std::vector<Vec3> vertices_;
+    // Per vertex: cos i, sin i, cos 2i, sin 2i (the waves' phases).
+    std::vector<Vec4> phases_;
 };
 
 }  // namespace Brambel::Core::Plataforms

@@ -76,7 +76,9 @@ void setUpEngine(Engine& engine, const CommandLine& options, const GameDefinitio
     // The selected control wears the skin's rounded frame (tools/gen-ui-textures).
     engine.services().get<EventSystem>().highlightSprite = "textures/ui/frame.png";
     registerUiComponents(registry);
-    ui.setPainter(&engine.services().emplace<CanvasPainter>(render.canvas(), engine.services().find<AssetDatabase>()));
+    auto& painter = engine.services().emplace<CanvasPainter>(render.canvas(), engine.services().find<AssetDatabase>());
+    painter.setShown(render.hasGpu());
+    ui.setPainter(&painter);
     ui.setScreenSize(Vec2(display.width, display.height));
     AdsSettings ads;
     if (auto* prefs = engine.services().find<PreferenceStore>()) ads = adsSettingsFromPreferences(*prefs);

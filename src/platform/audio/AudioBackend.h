@@ -21,6 +21,7 @@ struct VoiceParams {
     Vec3 position{0};
     float minDistance = 1;
     float maxDistance = 500;
+    bool operator==(const VoiceParams&) const = default;
 };
 
 class AudioBackend {

@@ -153,7 +153,11 @@ void AudioSystem::dropVoice(size_t index) {
 
 void AudioSystem::renderFrames(size_t frames) {
     if (frames == 0) return;
-    backend_->render(frames, capturing_ ? &capture_ : nullptr);
+    // With no voice playing and nobody listening to the mix, mixing would only make
+    // silence: the clock moves on without it.
+    bool silent = !capturing_ && std::none_of(voices_.begin(), voices_.end(),
+                                              [&](const Voice& v) { return backend_->playing(v.id); });
+    if (!silent) backend_->render(frames, capturing_ ? &capture_ : nullptr);
     renderedFrames_ += frames;
     dspTime_ = static_cast<double>(renderedFrames_) / backend_->sampleRate();
 }

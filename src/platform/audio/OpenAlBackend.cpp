@@ -57,10 +57,10 @@ public:
         if (alGetError() != AL_NO_ERROR) return -1;
         for (size_t i = 0; i < voices_.size(); ++i)
             if (!voices_[i].used) {
-                voices_[i] = {s, true, nullptr};
+                voices_[i] = {s, true, nullptr, {}, false};
                 return static_cast<int>(i);
             }
-        voices_.push_back({s, true, nullptr});
+        voices_.push_back({s, true, nullptr, {}, false});
         return static_cast<int>(voices_.size() - 1);
     }
     void destroyVoice(int v) override {
@@ -80,6 +80,11 @@ public:
     }
     void setParams(int v, const VoiceParams& p) override {
         if (!valid(v)) return;
+        // Each call takes the library's lock and queues an update: a voice whose
+        // settings stay the same from frame to frame is told once.
+        if (voices_[v].told && voices_[v].params == p) return;
+        voices_[v].params = p;
+        voices_[v].told = true;
         ALuint s = voices_[v].source;
         alSourcef(s, AL_GAIN, p.gain);
         alSourcef(s, AL_PITCH, p.pitch > 0 ? p.pitch : 0.0001f);
@@ -131,6 +136,8 @@ private:
         ALuint source = 0;
         bool used = false;
         std::shared_ptr<AudioClip> clip;
+        VoiceParams params;  // as last given to the source
+        bool told = false;
     };
     struct Buffer {
         ALuint buffer = 0;

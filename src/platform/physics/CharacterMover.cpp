@@ -45,7 +45,12 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const Collider& mover;
     Vec3 push{0};
     OverlapCallback(const Backend& b, const btCollisionObject* o, const Collider& m) : be(b), self(o), mover(m) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    // Triggers and the mover's own object's colliders are skipped below; leaving them out
+    // here spares Bullet the contact (they overlap the capsule, which is the costly case).
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Collider* c = be.soleColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return !c || (!c->isTrigger && &c->gameObject() != &mover.gameObject());
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() >= 0) return 0;

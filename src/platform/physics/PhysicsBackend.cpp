@@ -30,7 +30,8 @@ Backend::Backend(Engine& e) : engine(e) {
 Backend::~Backend() {
     for (auto* s : colliderOrder)
         if (s) detachFromWorld(*s);
-    for (auto* b : bodyOrder) detachFromWorld(*b);
+    for (auto* b : bodyOrder)
+        if (b) detachFromWorld(*b);
 }
 
 ColliderState* Backend::stateOf(const Collider& c) const { return static_cast<ColliderState*>(c.physicsState); }
@@ -114,7 +115,11 @@ void Backend::refreshCollider(ColliderState& s, bool resolve) {
         BodyState* was = s.body;
         s.body = findBody(s);
         s.needsResolve = false;
-        if (was != s.body) s.needsBuild = true;
+        if (was != s.body) {
+            s.needsBuild = true;
+            if (was) was->attached.erase(&s);
+            if (s.body) s.body->attached.insert(&s);
+        }
     }
     ShapeKey k = keyOf(s);
     BodyState* want = (s.body && !k.trigger && !s.isMover) ? s.body : nullptr;
@@ -284,10 +289,16 @@ void Backend::addToColliderOrder(ColliderState& s) {
 }
 
 void Backend::tidyColliderOrder() {
-    if (colliderGaps == 0) return;
-    std::erase(colliderOrder, nullptr);
-    for (size_t i = 0; i < colliderOrder.size(); ++i) colliderOrder[i]->order = i;
-    colliderGaps = 0;
+    if (colliderGaps > 0) {
+        std::erase(colliderOrder, nullptr);
+        for (size_t i = 0; i < colliderOrder.size(); ++i) colliderOrder[i]->order = i;
+        colliderGaps = 0;
+    }
+    if (bodyGaps > 0) {
+        std::erase(bodyOrder, nullptr);
+        for (size_t i = 0; i < bodyOrder.size(); ++i) bodyOrder[i]->order = i;
+        bodyGaps = 0;
+    }
 }
 
 void Backend::rebuild() {
@@ -297,6 +308,7 @@ void Backend::rebuild() {
     for (ColliderState* s : colliderOrder)
         if (s) refreshCollider(*s, all || s->needsResolve || chainChanged(*s));
     for (BodyState* b : bodyOrder) {
+        if (!b) continue;
         BodySettings now = settingsOf(*b->rb);
         if (now == b->settings) continue;
         if (now.isKinematic != b->settings.isKinematic) {
@@ -311,13 +323,13 @@ void Backend::rebuild() {
     for (ColliderState* s : colliderOrder)
         if (s && s->needsBuild) buildCollider(*s);
     for (BodyState* b : bodyOrder)
-        if (b->needsBuild) buildBody(*b);
+        if (b && b->needsBuild) buildBody(*b);
 }
 
 void Backend::pushPoses() {
     tidyColliderOrder();
     for (BodyState* b : bodyOrder) {
-        if (!b->body) continue;
+        if (!b || !b->body) continue;
         const Transform& t = b->rb->transform();
         Vec3 p = t.position();
         Quat q = t.rotation();
@@ -361,7 +373,7 @@ void Backend::pushPoses() {
 
 void Backend::pullPoses() {
     for (BodyState* b : bodyOrder) {
-        if (!b->body || !b->inWorld || b->settings.isKinematic) continue;
+        if (!b || !b->body || !b->inWorld || b->settings.isKinematic) continue;
         const btTransform& w = b->body->getWorldTransform();
         Transform& t = b->rb->transform();
         t.setPosition(vec(w.getOrigin()));
@@ -376,6 +388,7 @@ void Backend::step(float dt) {
     rebuild();
     pushPoses();
     for (BodyState* b : bodyOrder) {
+        if (!b) continue;
         Rigidbody& rb = *b->rb;
         if (!b->body || b->settings.isKinematic) continue;
         if (rb.pendingForce != Vec3(0)) b->body->applyCentralForce(bt(rb.pendingForce));
@@ -383,7 +396,7 @@ void Backend::step(float dt) {
         rb.pendingForce = rb.pendingTorque = Vec3(0);
     }
     for (BodyState* b : bodyOrder)
-        if (b->body) b->velocityBefore = vec(b->body->getLinearVelocity());
+        if (b && b->body) b->velocityBefore = vec(b->body->getLinearVelocity());
     world.stepSimulation(dt, 0, dt);
     pullPoses();
     reportPairs();
@@ -401,6 +414,14 @@ Collider* Backend::colliderAt(const btCollisionObject* o, int index) const {
     return s ? s->collider : nullptr;
 }
 
+Collider* Backend::soleColliderOf(const btCollisionObject* o) const {
+    if (!o) return nullptr;
+    if (o->getUserIndex() == kColliderTag) return static_cast<ColliderState*>(o->getUserPointer())->collider;
+    if (o->getUserIndex() != kBodyTag) return nullptr;
+    auto* b = static_cast<BodyState*>(o->getUserPointer());
+    return b->direct ? b->direct->collider : nullptr;
+}
+
 void Backend::removeColliderState(const Collider& c) {
     ColliderState* s = stateOf(c);
     if (!s || s->removing) return;
@@ -411,6 +432,7 @@ void Backend::removeColliderState(const Collider& c) {
         dropFromCompound(*s->solidOf, *s);
         std::erase(s->solidOf->solids, s);
     }
+    if (s->body) s->body->attached.erase(s);
     if (s->order < colliderOrder.size() && colliderOrder[s->order] == s) {
         colliderOrder[s->order] = nullptr;
         ++colliderGaps;
@@ -427,8 +449,7 @@ void Backend::removeBodyState(const Rigidbody& rb) {
         const_cast<Rigidbody&>(rb).storedAngularVelocity = vec(b->body->getAngularVelocity()) * math::kRad2Deg;
     }
     detachFromWorld(*b);
-    for (ColliderState* s : colliderOrder) {
-        if (!s || s->body != b) continue;
+    for (ColliderState* s : b->attached) {
         s->body = nullptr;
         s->solidOf = nullptr;
         s->childIndex = -1;
@@ -438,7 +459,10 @@ void Backend::removeBodyState(const Rigidbody& rb) {
     // The compound still points at the colliders' shapes; let it go before they change.
     b->body.reset();
     b->compound.reset();
-    std::erase(bodyOrder, b);
+    if (b->order < bodyOrder.size() && bodyOrder[b->order] == b) {
+        bodyOrder[b->order] = nullptr;
+        ++bodyGaps;
+    }
     const_cast<Rigidbody&>(rb).physicsState = nullptr;
     bodies.erase(&rb);
     attachmentsDirty = true;

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class Engine;
@@ -97,11 +98,15 @@ struct BodySettings {
 struct BodyState {
     Rigidbody* rb = nullptr;
     uint64_t serial = 0;
+    size_t order = 0;  // its slot in Backend::bodyOrder
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btSphereShape> placeholder;
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderState*> solids;
+    // Every collider whose nearest body this is (solids, triggers and movers below it),
+    // so removing the body visits those and not every collider.
+    std::unordered_set<ColliderState*> attached;
     // Set when the body's shape is that one collider's own shape (no compound).
     ColliderState* direct = nullptr;
     BodySettings settings{};
@@ -148,12 +153,14 @@ struct Backend {
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyState>> bodies;
     // Colliders in registration order, for a repeatable sync and hook order. A removed
     // collider leaves an empty slot (removing thousands at a scene unload costs no
-    // search each); tidyColliderOrder() closes the gaps.
+    // search each); tidyColliderOrder() closes the gaps in both orders.
     std::vector<ColliderState*> colliderOrder;
     size_t colliderGaps = 0;
     void addToColliderOrder(ColliderState& s);
     void tidyColliderOrder();
+    // Bodies in registration order, with gaps like colliderOrder's.
     std::vector<BodyState*> bodyOrder;
+    size_t bodyGaps = 0;
     std::map<PairKey, PairState> pairs;
     bool attachmentsDirty = true;
     const Scene* unloading = nullptr;
@@ -194,6 +201,9 @@ struct Backend {
                     int layerMask, bool hitTriggers, float& fraction, Vec3& normal) const;
     // The collider behind a hit on object `o` (child `index` for bodies).
     Collider* colliderAt(const btCollisionObject* o, int index) const;
+    // The one collider an object stands for (scenery, a trigger, a mover, a body of one
+    // shape); null for a body of several, whose children are told apart per hit.
+    Collider* soleColliderOf(const btCollisionObject* o) const;
     bool hasBody(const ColliderState& s) const { return s.body != nullptr || s.isMover; }
 };
 

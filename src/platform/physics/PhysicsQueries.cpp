@@ -72,7 +72,14 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     Collider* hit = nullptr;
     btVector3 normal, point;
     SweepCallback(const Backend& b, int m, bool t, const Collider* skip) : be(b), mask(m), triggers(t), ignore(skip) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    // What would be skipped anyway is left out before Bullet casts against it: a mover's
+    // sweep starts inside its own capsule (and triggers around it), and a cast that starts
+    // overlapping goes through Bullet's penetration solver (EPA) for nothing.
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Collider* c = be.soleColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (!c) return true;
+        return accepted(c, mask, triggers) && !(ignore && &c->gameObject() == &ignore->gameObject());
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         Collider* c = be.colliderAt(r.m_hitCollisionObject, childIndexOf(r.m_localShapeInfo));
         if (!accepted(c, mask, triggers)) return m_closestHitFraction;
@@ -186,7 +193,10 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     bool triggers;
     std::vector<Collider*> found;
     OverlapCallback(const Backend& b, int m, bool t) : be(b), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const Collider* c = be.soleColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return !c || accepted(c, mask, triggers);
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;

@@ -15,7 +15,8 @@ PhysicsWorld::~PhysicsWorld() {
     engine_.removeSystem(*this);
     for (auto* s : backend_->colliderOrder)
         if (s) s->collider->physicsState = nullptr;
-    for (auto* b : backend_->bodyOrder) b->rb->physicsState = nullptr;
+    for (auto* b : backend_->bodyOrder)
+        if (b) b->rb->physicsState = nullptr;
 }
 
 Vec3 PhysicsWorld::gravity() const { return physics_detail::vec(backend_->world.getGravity()); }
@@ -23,7 +24,7 @@ Vec3 PhysicsWorld::gravity() const { return physics_detail::vec(backend_->world.
 void PhysicsWorld::setGravity(const Vec3& g) {
     backend_->world.setGravity(physics_detail::bt(g));
     for (auto* b : backend_->bodyOrder)
-        if (b->body && b->settings.useGravity && !b->settings.isKinematic) b->body->setGravity(physics_detail::bt(g));
+        if (b && b->body && b->settings.useGravity && !b->settings.isKinematic) b->body->setGravity(physics_detail::bt(g));
 }
 
 void PhysicsWorld::addCollider(Collider& c) {
@@ -47,6 +48,7 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     b->rb = &rb;
     b->serial = be.nextSerial++;
     rb.physicsState = b.get();
+    b->order = be.bodyOrder.size();
     be.bodyOrder.push_back(b.get());
     be.bodies.emplace(&rb, std::move(b));
     be.attachmentsDirty = true;

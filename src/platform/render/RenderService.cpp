@@ -69,27 +69,36 @@ bool RenderService::writeScreenshot(const std::string& file) {
 
 namespace {
 template <class T>
-void addUnique(std::vector<T*>& list, T& item) {
-    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+void addUnique(std::vector<T*>& list, std::unordered_set<const void*>& listed, T& item) {
+    if (listed.insert(&item).second) list.push_back(&item);
 }
 template <class T>
-void erase(std::vector<T*>& list, T& item) {
-    std::erase(list, &item);
+void erase(std::vector<T*>& list, std::unordered_set<const void*>& listed, T& item) {
+    if (listed.erase(&item)) std::erase(list, &item);
+}
+// Takes the scene's entries out of a list and its set in one pass.
+template <class T, class InScene>
+void eraseScene(std::vector<T*>& list, std::unordered_set<const void*>& listed, InScene inScene) {
+    std::erase_if(list, [&](T* item) {
+        if (!inScene(item)) return false;
+        listed.erase(item);
+        return true;
+    });
 }
 bool live(const Component& c) { return c.isActiveAndEnabled() && !c.destroyRequested(); }
 }  // namespace
 
-void RenderService::add(Camera& c) { addUnique(cameras_, c); }
-void RenderService::remove(Camera& c) { erase(cameras_, c); }
-void RenderService::add(MeshRenderer& r) { addUnique(renderers_, r); }
+void RenderService::add(Camera& c) { addUnique(cameras_, listedCameras_, c); }
+void RenderService::remove(Camera& c) { erase(cameras_, listedCameras_, c); }
+void RenderService::add(MeshRenderer& r) { addUnique(renderers_, listedRenderers_, r); }
 void RenderService::remove(MeshRenderer& r) {
     r.visible_ = false;
-    erase(renderers_, r);
+    erase(renderers_, listedRenderers_, r);
 }
-void RenderService::add(Light& l) { addUnique(lights_, l); }
-void RenderService::remove(Light& l) { erase(lights_, l); }
-void RenderService::add(SpriteSource& s) { addUnique(sprites_, s); }
-void RenderService::remove(SpriteSource& s) { erase(sprites_, s); }
+void RenderService::add(Light& l) { addUnique(lights_, listedLights_, l); }
+void RenderService::remove(Light& l) { erase(lights_, listedLights_, l); }
+void RenderService::add(SpriteSource& s) { addUnique(sprites_, listedSprites_, s); }
+void RenderService::remove(SpriteSource& s) { erase(sprites_, listedSprites_, s); }
 
 void RenderService::gatherSprites(const SpriteView& view, const Mat4& viewProj, SpriteList& out) const {
     out.clear();
@@ -118,10 +127,10 @@ void RenderService::sceneUnloading(Scene& scene) {
     auto inScene = [&](Component* c) { return &c->gameObject().scene() == &scene; };
     for (MeshRenderer* r : renderers_)
         if (inScene(r)) r->visible_ = false;
-    std::erase_if(renderers_, inScene);
-    std::erase_if(cameras_, inScene);
-    std::erase_if(lights_, inScene);
-    std::erase_if(sprites_, [&](SpriteSource* s) {
+    eraseScene(renderers_, listedRenderers_, inScene);
+    eraseScene(cameras_, listedCameras_, inScene);
+    eraseScene(lights_, listedLights_, inScene);
+    eraseScene(sprites_, listedSprites_, [&](SpriteSource* s) {
         auto* c = dynamic_cast<Component*>(s);
         return !c || inScene(c);
     });
@@ -290,6 +299,7 @@ void RenderService::drawFrame() {
         for (auto& p : all) {
             if (!frustum.intersects(p.bounds)) continue;
             p.renderer->visible_ = true;
+            if (!backend_) continue;
             DrawItem item = p.item;
             item.viewDepth = -(view.view * Vec4(p.bounds.center, 1)).z;
             if (const Mesh* low = item.mesh->lowDetail().get()) {
@@ -298,6 +308,8 @@ void RenderService::drawFrame() {
             }
             (item.material->transparent() ? transparent : opaque).push_back(item);
         }
+        // Without a GPU only what is seen matters (it drives work that runs while seen).
+        if (!backend_) continue;
         // Opaque grouped by material and mesh to save state changes; blended back to front.
         std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
             return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;

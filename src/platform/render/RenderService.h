@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Camera;
@@ -119,6 +120,9 @@ private:
     std::vector<MeshRenderer*> renderers_;
     std::vector<Light*> lights_;
     std::vector<SpriteSource*> sprites_;
+    // What each list above holds, so adding searches no list (a scene of many renderers
+    // was built in quadratic time) and removing what is already gone costs nothing.
+    std::unordered_set<const void*> listedCameras_, listedRenderers_, listedLights_, listedSprites_;
     SpriteList spriteList_;
     std::vector<std::string> pendingShots_;
     std::shared_ptr<Texture> detailMaps_;

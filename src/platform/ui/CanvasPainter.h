@@ -24,6 +24,9 @@ public:
     void drawGlyphs(const GlyphAtlas& atlas, const std::vector<GlyphQuad>& quads) override;
     void pushClip(const UiRect& r) override;
     void popClip() override;
+    bool shown() const override { return shown_; }
+    // Set when nothing draws the canvas (a headless run).
+    void setShown(bool shown) { shown_ = shown; }
 
 private:
     std::shared_ptr<const Texture> texture(const std::string& path);
@@ -34,6 +37,7 @@ private:
     Canvas2D& canvas_;
     AssetDatabase* assets_;
     bool world_ = false;
+    bool shown_ = true;
     Mat4 worldModel_{1};
     std::shared_ptr<Texture> white_;
     std::map<std::string, std::shared_ptr<const Texture>> textures_;

@@ -37,6 +37,9 @@ public:
     virtual void drawGlyphs(const GlyphAtlas& atlas, const std::vector<GlyphQuad>& quads) = 0;
     virtual void pushClip(const UiRect& r) = 0;
     virtual void popClip() = 0;
+    // False when what is painted is never shown (no GPU): images and texts, which only
+    // draw, are then skipped; widgets still paint, as they keep where they were drawn.
+    virtual bool shown() const { return true; }
 };
 
 // Counts what would be drawn: headless runs and measurements.

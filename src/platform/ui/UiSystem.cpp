@@ -189,6 +189,7 @@ void UiSystem::paint(UiPainter& p) {
     stateSeconds_ = 0;
 
     p.beginFrame(screen_);
+    const bool shown = p.shown();
     Dropdown* open = nullptr;
     for (CanvasPass& pass : passes_) {
         p.setWorldTransform(pass.world ? &pass.toWorld : nullptr);
@@ -208,7 +209,7 @@ void UiSystem::paint(UiPainter& p) {
                 p.beginPart(part.component);
                 if (part.graphic) {
                     part.graphic->groupTint = item.dimmed ? kDimmed : Color::white();
-                    part.graphic->paint({p, resources_, item.screen, item.pixelsPerUnit});
+                    if (shown) part.graphic->paint({p, resources_, item.screen, item.pixelsPerUnit});
                 }
                 if (Selectable* s = part.selectable) {
                     s->paintWidget(p, resources_, item.screen, item.pixelsPerUnit);
