@@ -15,12 +15,13 @@ const QualityPreset& QualitySettings::presetFor(int level, RendererClass rendere
     // The post-processing pass (two copies of the view and a full-screen pass with eight
     // bloom taps) costs more than the whole scene there: Level1 at 1280x720 took about
     // 113 CPU-ms a frame with it and 30 without. Pixels are what a CPU pays for: the
-    // scene is drawn at 85 % of the screen's size (72 % of its pixels) at High and less
-    // below, while the interface keeps the screen's full resolution.
+    // scene is drawn at 80 % of the screen's size (64 % of its pixels) at High and less
+    // below, and soft shadows take one bilinear look-up (soft enough at 1024 texels);
+    // the interface keeps the screen's full resolution.
     static const QualityPreset software[kPresetCount] = {
-        {"Low", 0.7f, 0, 20, false, 1, 60, 512, 4, 0.15f, false},
-        {"Medium", 0.8f, 0, 35, true, 1, 120, 1024, 4, 0.08f, false},
-        {"High", 0.85f, 0, 50, true, 1, 1e9f, 1024, 4, 0.08f, false},
+        {"Low", 0.7f, 0, 20, false, 1, 60, 512, 1, 0.15f, false},
+        {"Medium", 0.75f, 0, 35, true, 1, 120, 1024, 1, 0.08f, false},
+        {"High", 0.8f, 0, 50, true, 1, 1e9f, 1024, 1, 0.08f, false},
     };
     int i = std::clamp(level, 0, kPresetCount - 1);
     return renderer == RendererClass::Software ? software[i] : gpu[i];

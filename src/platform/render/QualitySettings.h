@@ -23,7 +23,7 @@ struct QualityPreset {
     float anisotropy;      // 1 for none
     float drawDistance;    // nothing farther than this is drawn, whatever the camera's far plane
     int shadowMapLimit;    // the shadow map's side is at most this many texels
-    int softShadowTaps;    // soft shadows blend 4 (2 x 2) or 9 (3 x 3) filtered look-ups
+    int softShadowTaps;    // soft shadows blend 1, 4 (2 x 2) or 9 (3 x 3) filtered look-ups
     float lowDetailBelow;  // a mesh with a coarser version draws that one when its size on
                            // screen is below this fraction of the view's height
     bool postEffects;      // cameras' post-processing (the sky's grading and bloom) draws

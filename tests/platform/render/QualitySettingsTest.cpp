@@ -30,7 +30,7 @@ TEST(QualitySettings, TheRendererPicksThePresetsAndTheShadowMapLimit) {
     for (int level = 0; level < QualitySettings::kPresetCount; ++level)
         EXPECT_EQ(QualitySettings::presetFor(level, RendererClass::Software).antiAliasing, 0) << level;
     EXPECT_EQ(q.shadowMapSize(), 1024);
-    EXPECT_EQ(q.preset().softShadowTaps, 4);
+    EXPECT_EQ(q.preset().softShadowTaps, 1) << "one bilinear look-up on a CPU";
     q.setQualityLevel(0);
     EXPECT_EQ(q.shadowMapSize(), 512);
     q.setShadowResolution(0);

@@ -61,7 +61,7 @@ void main() {
 std::string surfaceFragmentSource(const SurfaceVariant& v) {
     std::string head =
         fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n#define DETAIL {}\n",
-                    v.lit ? 1 : 0, v.shadowMode, v.softTaps == 4 ? 4 : 9, v.detail ? 1 : 0);
+                    v.lit ? 1 : 0, v.shadowMode, v.softTaps == 1 ? 1 : v.softTaps == 4 ? 4 : 9, v.detail ? 1 : 0);
     return head + R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -131,7 +131,8 @@ float sunShadow(vec3 n) {
     if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, -uSunDir), 0.0, 1.0);
     p.z -= 0.0015 + 0.004 * slope;
-#if SHADOW_MODE == 1
+#if SHADOW_MODE == 1 || SOFT_TAPS == 1
+    // One look-up: the hard shadow's nearest texel, or the soft one's bilinear 2 x 2 blend.
     float lit = texture(uShadowMap, p);
 #elif SOFT_TAPS == 4
     // Four filtered look-ups a texel apart: each blends 2 x 2 texels, 4 x 4 in all.

@@ -8,7 +8,7 @@
 struct SurfaceVariant {
     bool lit = true;
     int shadowMode = 0;
-    int softTaps = 9;  // soft shadows: 4 (2 x 2) or 9 (3 x 3) filtered look-ups
+    int softTaps = 9;  // soft shadows: 1, 4 (2 x 2) or 9 (3 x 3) filtered look-ups
     // Material kinds: the detail maps, a box's edge band and its corners' occlusion.
     bool detail = false;
 };

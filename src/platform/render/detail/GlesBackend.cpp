@@ -539,7 +539,7 @@ private:
         SurfaceProgram& p = it->second;
         if (fresh) {
             std::string error;
-            if (!buildSurface(p, {lit, mode, taps == 4 ? 4 : 9, detail}, error))
+            if (!buildSurface(p, {lit, mode, taps == 1 ? 1 : taps == 4 ? 4 : 9, detail}, error))
                 logError(fmt::format("A surface shader could not be built: {}", error));
         }
         return p.id ? &p : nullptr;
