@@ -91,6 +91,8 @@ public:
         resetStream(voices_[v]);
         voices_[v].clip = clip;
         if (clip && !clip->streamed()) alSourcei(s, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
+        // The source repeats a decoded clip itself; a stream loops by reading on (fill).
+        alSourcei(s, AL_LOOPING, voices_[v].loop && clip && !clip->streamed() ? AL_TRUE : AL_FALSE);
         pruneBuffers();
     }
     void setParams(int v, const VoiceParams& p) override {

@@ -197,6 +197,21 @@ TEST(AudioPlayback, AStreamedClipPlaysLikeADecodedOne) {
     }
 }
 
+// A looping source that goes from the streamed music to a decoded clip, settings
+// unchanged, loops the decoded one (the source repeats it, not the stream).
+TEST(AudioPlayback, ALoopGoingFromAStreamToADecodedClipKeepsLooping) {
+    AudioFixture f;
+    AudioSource& s = f.source(streamedSineClip(0.5f));
+    s.loop = true;
+    s.Play();
+    f.run(0.7f);
+    EXPECT_TRUE(s.isPlaying());
+    s.setClip(sineClip(0.25f));
+    s.Play();
+    f.run(1.0f);
+    EXPECT_TRUE(s.isPlaying());
+}
+
 TEST(AudioPlayback, SilentDeviceStillEndsSounds) {
     Engine engine(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
     auto& audio = engine.services().emplace<AudioSystem>(engine, makeNullAudioBackend());
