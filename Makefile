@@ -8,6 +8,7 @@ BUILD_DIR := build/$(PRESET)
 SECONDS ?= 60
 FRAMES ?= 300000
 SEED ?= 1
+TIMEOUT ?= 300
 GALLERY ?= gallery
 
 .PHONY: deps configure build build-game play test test-asan bench fuzz soak gallery install package clean web web-serve web-test
@@ -37,10 +38,12 @@ play: build-game
 	fi
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked
+# at every test's exit); a sanitized test runs several times slower, so each gets 600 s.
 test-asan:
-	@$(MAKE) --no-print-directory test PRESET=asan
+	@$(MAKE) --no-print-directory test PRESET=asan TIMEOUT=600
 
 # Builds the fuzz targets with clang (preset "fuzz") and runs each for SECONDS (fuzz/README.md).
 fuzz: deps

@@ -43,6 +43,9 @@ public:
     virtual bool playing(int voice) const = 0;
     virtual float offset(int voice) const = 0;
 
+    // Once a frame: devices that play on their own refill the queues of streamed clips.
+    virtual void update() {}
+
     // Listener in the game's frame (left-handed, +Z forward).
     virtual void setListener(Vec3 position, Vec3 forward, Vec3 up) = 0;
     // Renders `frames` stereo frames (interleaved floats) into `out` (appended).

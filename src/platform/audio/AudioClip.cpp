@@ -6,6 +6,7 @@
 #include "platform/core/WholeFile.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -92,6 +93,19 @@ AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channel
     : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate),
       frames_(channels > 0 ? samples_.size() / static_cast<size_t>(channels) : 0), id_(g_nextClipId++) {}
 
+AudioClip::AudioClip(std::string name, std::shared_ptr<const AudioBytes> bytes, const AudioStreamInfo& info)
+    : name_(std::move(name)), channels_(info.channels), sampleRate_(info.sampleRate), frames_(static_cast<size_t>(info.frames)),
+      id_(g_nextClipId++), bytes_(std::move(bytes)) {}
+
+std::unique_ptr<AudioStream> AudioClip::openStream() const {
+    if (!bytes_) return nullptr;
+    AudioStreamInfo info;
+    std::string error;
+    auto stream = openAudioStream(bytes_, info, error);
+    if (stream && (info.channels != channels_ || info.sampleRate != sampleRate_)) return nullptr;  // the file changed
+    return stream;
+}
+
 void AudioClip::releaseSamples() {
     samples_.clear();
     samples_.shrink_to_fit();
@@ -105,10 +119,38 @@ std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::v
     throw AudioClipError(name + ": neither a WAV nor an OGG file");
 }
 
+std::shared_ptr<AudioClip> streamAudioClip(const std::string& name, std::shared_ptr<const AudioBytes> bytes) {
+    AudioStreamInfo info;
+    std::string error;
+    auto stream = openAudioStream(bytes, info, error);
+    if (!stream) throw AudioClipError(name + ": the sound cannot be streamed: " + error);
+    // Through once, in chunks: the frames it really has, and damage found now.
+    std::vector<int16_t> chunk(4096u * static_cast<size_t>(info.channels));
+    uint64_t frames = 0;
+    while (size_t got = stream->read(chunk.data(), 4096)) frames += got;
+    if (stream->failed())
+        throw AudioClipError(fmt::format("{}: the sound is damaged {:.2f} s in", name,
+                                         static_cast<double>(frames) / static_cast<double>(info.sampleRate)));
+    info.frames = frames;
+    return std::make_shared<AudioClip>(name, std::move(bytes), info);
+}
+
 std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path) {
     const auto file = assets.resolve(path);
     std::error_code error;
     if (!std::filesystem::exists(file, error)) throw AudioClipError(path + ": the sound file is missing");
+    const auto size = std::filesystem::file_size(file, error);
+    if (!error && size >= kStreamFromBytes && size <= kMaxSoundFileBytes) {
+        if (auto bytes = audioBytesOfFile(file)) {
+            uint8_t head[4]{};
+            const bool ogg = bytes->readAt(0, head, 4) == 4 && std::memcmp(head, "OggS", 4) == 0;
+            try {
+                return streamAudioClip(path, std::move(bytes));
+            } catch (const AudioClipError&) {
+                if (ogg) throw;  // a WAV of another sample format is decoded whole below
+            }
+        }
+    }
     std::vector<uint8_t> bytes;
     try {
         bytes = readWholeFile(file, kMaxSoundFileBytes);  // the size is checked before reading

@@ -1,6 +1,9 @@
-// A sound clip: decoded 16-bit PCM (mono or stereo) with its rate and its length in
-// seconds. Loaded from WAV (through SDL) or OGG Vorbis (stb_vorbis).
+// A sound clip: 16-bit PCM (mono or stereo) with its rate and its length in seconds,
+// either decoded whole (WAV through SDL, OGG Vorbis through libvorbisfile) or, for a
+// long clip such as the music, streamed: decoded in chunks while it plays.
 #pragma once
+
+#include "platform/audio/AudioStream.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +21,8 @@ public:
 class AudioClip {
 public:
     AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate);
+    // A streamed clip of `frames` frames read from `bytes` as it plays.
+    AudioClip(std::string name, std::shared_ptr<const AudioBytes> bytes, const AudioStreamInfo& info);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
@@ -28,6 +33,10 @@ public:
     // The sound device has its own copy now: this one is let go (frames and length stay).
     void releaseSamples();
     bool samplesReleased() const { return released_; }
+    bool streamed() const { return bytes_ != nullptr; }
+    // A new playing position at the start of a streamed clip (null for a decoded one, or
+    // when the file can no longer be read).
+    std::unique_ptr<AudioStream> openStream() const;
     // Unique per clip for the run (the sound device keys its buffers by it).
     uint64_t id() const { return id_; }
 
@@ -39,11 +48,18 @@ private:
     size_t frames_;
     bool released_ = false;
     uint64_t id_;
+    std::shared_ptr<const AudioBytes> bytes_;
 };
 
 // Decodes a WAV or OGG file held in memory; AudioClipError naming `name` when it can't.
 std::shared_ptr<AudioClip> decodeAudioClip(const std::string& name, const std::vector<uint8_t>& bytes);
-// A clip from a file of the asset folder ("audio/jump_1.wav").
+// A streamed clip of the bytes of a WAV (16-bit samples) or OGG Vorbis file. The stream
+// is decoded through once here, chunk by chunk, so that a damaged one is refused now
+// (AudioClipError naming `name` and why) rather than falling silent while it plays.
+std::shared_ptr<AudioClip> streamAudioClip(const std::string& name, std::shared_ptr<const AudioBytes> bytes);
+// Sound files at least this long stream from their file instead of being decoded whole.
+inline constexpr std::size_t kStreamFromBytes = 1u << 20;
+// A clip from a file of the asset folder ("audio/jump_1.wav"), streamed from kStreamFromBytes on.
 std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path);
 // The most a sound file may hold (checked before it is read): about six minutes of
 // stereo WAV at 44.1 kHz.

@@ -185,6 +185,7 @@ void AudioSystem::advance(double seconds) {
 }
 
 void AudioSystem::renderFor(double seconds) {
+    backend_->update();
     updateListener();
     for (auto& v : voices_) applyParams(v);
     advance(seconds);

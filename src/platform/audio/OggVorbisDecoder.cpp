@@ -1,153 +1,163 @@
 #include "platform/audio/OggVorbisDecoder.h"
 
-// The decoder's own headers first, so that the allocation names below reach
-// only stb_vorbis's calls.
-#include <alloca.h>
-#include <assert.h>
-#include <limits.h>
-#include <malloc.h>
-#include <math.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
+#include <vorbis/vorbisfile.h>
 
+#include <cstdio>
 #include <cstring>
-#include <optional>
-#include <unordered_map>
 
 namespace {
 
-// Every block stb_vorbis takes during one decode. A damaged stream makes it ask
-// for sizes read from the file (a comment "gigabytes long", a negative length)
-// and leave blocks behind on some of its failure paths: asking beyond the limit
-// fails like an exhausted heap (the decoder reports it), and whatever is left
-// is freed at the end.
-class DecodeHeap {
-public:
-    explicit DecodeHeap(std::size_t limit) : limit_(limit) {}
-    ~DecodeHeap() {
-        for (auto& [block, size] : blocks_) std::free(block);
-    }
-    DecodeHeap(const DecodeHeap&) = delete;
-    DecodeHeap& operator=(const DecodeHeap&) = delete;
+// A read position in the bytes, for the library's callbacks.
+struct Cursor {
+    std::shared_ptr<const AudioBytes> bytes;
+    std::uint64_t at = 0;
+};
 
-    void* take(std::size_t size) {
-        if (size == 0 || size > limit_ - held_) return nullptr;
-        void* block = std::malloc(size);
-        if (block) {
-            blocks_[block] = size;
-            held_ += size;
+std::size_t readBytes(void* out, std::size_t size, std::size_t count, void* source) {
+    auto* c = static_cast<Cursor*>(source);
+    if (size == 0 || count == 0) return 0;
+    const std::uint64_t total = c->bytes->size();
+    const std::uint64_t left = c->at < total ? total - c->at : 0;
+    std::size_t want = count > SIZE_MAX / size ? SIZE_MAX : size * count;
+    if (want > left) want = static_cast<std::size_t>(left);
+    const std::size_t got = c->bytes->readAt(c->at, out, want);
+    c->at += got;
+    return got / size;
+}
+
+int seekBytes(void* source, ogg_int64_t offset, int whence) {
+    auto* c = static_cast<Cursor*>(source);
+    const auto total = static_cast<ogg_int64_t>(c->bytes->size());
+    ogg_int64_t base = 0;
+    if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(c->at);
+    else if (whence == SEEK_END) base = total;
+    else if (whence != SEEK_SET) return -1;
+    if ((offset < 0 && -offset > base) || (offset > 0 && offset > total - base)) return -1;
+    c->at = static_cast<std::uint64_t>(base + offset);
+    return 0;
+}
+
+long tellBytes(void* source) { return static_cast<long>(static_cast<Cursor*>(source)->at); }
+
+class OggVorbisStream : public AudioStream {
+public:
+    explicit OggVorbisStream(std::shared_ptr<const AudioBytes> bytes) { cursor_.bytes = std::move(bytes); }
+    ~OggVorbisStream() override {
+        if (open_) ov_clear(&file_);
+    }
+    OggVorbisStream(const OggVorbisStream&) = delete;
+    OggVorbisStream& operator=(const OggVorbisStream&) = delete;
+
+    // Reads the headers; the reason when they cannot be read.
+    const char* open(AudioStreamInfo& info) {
+        const ov_callbacks callbacks{readBytes, seekBytes, nullptr, tellBytes};
+        if (ov_open_callbacks(&cursor_, &file_, nullptr, 0, callbacks) != 0) return "its headers cannot be read";
+        open_ = true;
+        const vorbis_info* vi = ov_info(&file_, -1);
+        if (!vi || vi->channels < 1 || vi->channels > 2) return "only mono and stereo clips are supported";
+        if (vi->rate < 1 || vi->rate > 384000) return "its sample rate is out of range";
+        const ogg_int64_t total = ov_pcm_total(&file_, -1);
+        if (total < 0) return "its length cannot be read";
+        channels_ = vi->channels;
+        rate_ = static_cast<int>(vi->rate);
+        info = {channels_, rate_, static_cast<std::uint64_t>(total)};
+        return nullptr;
+    }
+
+    std::size_t read(std::int16_t* out, std::size_t frames) override {
+        std::size_t done = 0;
+        while (done < frames && !failed_ && !ended_) {
+            const std::size_t bytesLeft = (frames - done) * static_cast<std::size_t>(channels_) * sizeof(std::int16_t);
+            const int ask = bytesLeft > 65536 ? 65536 : static_cast<int>(bytesLeft);
+            int section = 0;
+            const long got = ov_read(&file_, reinterpret_cast<char*>(out + done * static_cast<std::size_t>(channels_)), ask, 0, 2, 1, &section);
+            if (got == 0) {
+                ended_ = true;
+            } else if (got < 0) {
+                failed_ = true;  // a hole or a bad page: the stream ends here
+            } else {
+                const vorbis_info* vi = ov_info(&file_, section);
+                // A chained part in another format would mix up the frames.
+                if (!vi || vi->channels != channels_ || vi->rate != static_cast<long>(rate_)) {
+                    failed_ = true;
+                    break;
+                }
+                done += static_cast<std::size_t>(got) / (static_cast<std::size_t>(channels_) * sizeof(std::int16_t));
+            }
         }
-        return block;
+        return done;
     }
-    void* resize(void* block, std::size_t size) {
-        if (!block) return take(size);
-        auto it = blocks_.find(block);
-        if (it == blocks_.end()) return nullptr;
-        if (size == 0 || size > limit_ - (held_ - it->second)) return nullptr;  // the old block stays
-        void* moved = std::realloc(block, size);
-        if (!moved) return nullptr;
-        held_ = held_ - it->second + size;
-        blocks_.erase(it);
-        blocks_[moved] = size;
-        return moved;
+    bool seek(std::uint64_t frame) override {
+        if (failed_) return false;
+        ended_ = false;
+        if (ov_pcm_seek(&file_, static_cast<ogg_int64_t>(frame)) != 0) {
+            failed_ = true;
+            return false;
+        }
+        return true;
     }
-    void give(void* block) {
-        auto it = blocks_.find(block);
-        if (it == blocks_.end()) return;
-        held_ -= it->second;
-        blocks_.erase(it);
-        std::free(block);
+    bool failed() const override { return failed_; }
+
+private:
+    Cursor cursor_;
+    OggVorbis_File file_{};
+    bool open_ = false;
+    bool failed_ = false;
+    bool ended_ = false;
+    int channels_ = 0;
+    int rate_ = 0;
+};
+
+// Bytes borrowed for one whole decode.
+class BorrowedBytes : public AudioBytes {
+public:
+    explicit BorrowedBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::uint64_t size() const override { return bytes_.size(); }
+    std::size_t readAt(std::uint64_t offset, void* out, std::size_t count) const override {
+        if (offset >= bytes_.size()) return 0;
+        const std::size_t n = count < bytes_.size() - offset ? count : static_cast<std::size_t>(bytes_.size() - offset);
+        std::memcpy(out, bytes_.data() + offset, n);
+        return n;
     }
 
 private:
-    std::size_t limit_;
-    std::size_t held_ = 0;
-    std::unordered_map<void*, std::size_t> blocks_;
+    std::span<const std::uint8_t> bytes_;
 };
-
-thread_local DecodeHeap* g_heap = nullptr;
-
-// The second packet of the stream (the comment header), gathered from the segments of
-// the Ogg pages; nothing when the file ends before it does.
-std::optional<std::vector<std::uint8_t>> commentPacket(std::span<const std::uint8_t> bytes) {
-    std::vector<std::uint8_t> packet;
-    int finished = 0;  // packets ended so far
-    std::size_t at = 0;
-    while (at + 27 <= bytes.size()) {
-        if (std::memcmp(bytes.data() + at, "OggS", 4) != 0) return std::nullopt;
-        const std::size_t segments = bytes[at + 26];
-        std::size_t data = at + 27 + segments;
-        if (data > bytes.size()) return std::nullopt;
-        for (std::size_t i = 0; i < segments; ++i) {
-            const std::size_t length = bytes[at + 27 + i];
-            if (data + length > bytes.size()) return std::nullopt;
-            if (finished == 1) packet.insert(packet.end(), bytes.begin() + data, bytes.begin() + data + length);
-            data += length;
-            if (length < 255 && ++finished == 2) return packet;
-        }
-        at = data;
-    }
-    return std::nullopt;
-}
-
-std::uint32_t readU32(const std::vector<std::uint8_t>& p, std::size_t at) {
-    return std::uint32_t(p[at]) | std::uint32_t(p[at + 1]) << 8 | std::uint32_t(p[at + 2]) << 16 | std::uint32_t(p[at + 3]) << 24;
-}
-
-// Whether every length the comment header gives fits in the header. stb_vorbis takes
-// memory for each length before reading it, and on a failed comment list it walks the
-// list it could not allocate.
-bool commentHeaderFits(std::span<const std::uint8_t> bytes) {
-    auto packet = commentPacket(bytes);
-    if (!packet || packet->size() < 11) return false;
-    std::size_t at = 7;  // packet type 3 and "vorbis"
-    const std::uint32_t vendor = readU32(*packet, at);
-    at += 4;
-    if (vendor > packet->size() - at) return false;
-    at += vendor;
-    if (packet->size() - at < 4) return false;
-    const std::uint32_t comments = readU32(*packet, at);
-    at += 4;
-    if (comments > (packet->size() - at) / 4) return false;
-    for (std::uint32_t i = 0; i < comments; ++i) {
-        if (packet->size() - at < 4) return false;
-        const std::uint32_t length = readU32(*packet, at);
-        at += 4;
-        if (length > packet->size() - at) return false;
-        at += length;
-    }
-    return true;
-}
-
-void* oggMalloc(std::size_t size) { return g_heap ? g_heap->take(size) : nullptr; }
-void* oggRealloc(void* block, std::size_t size) { return g_heap ? g_heap->resize(block, size) : nullptr; }
-void oggFree(void* block) {
-    if (g_heap) g_heap->give(block);
-}
 
 }  // namespace
 
-#define malloc(size) oggMalloc(size)
-#define realloc(block, size) oggRealloc(block, size)
-#define free(block) oggFree(block)
-#include <stb_vorbis.h>
-#undef malloc
-#undef realloc
-#undef free
+std::unique_ptr<AudioStream> openOggVorbisStream(std::shared_ptr<const AudioBytes> bytes, AudioStreamInfo& info, std::string& error) {
+    auto stream = std::make_unique<OggVorbisStream>(std::move(bytes));
+    if (const char* why = stream->open(info)) {
+        error = why;
+        return nullptr;
+    }
+    return stream;
+}
 
 std::optional<DecodedOgg> decodeOggVorbis(std::span<const std::uint8_t> bytes, std::size_t memoryLimit) {
-    if (bytes.size() > static_cast<std::size_t>(INT_MAX) || !commentHeaderFits(bytes)) return std::nullopt;
-    DecodeHeap heap(memoryLimit);
-    g_heap = &heap;
-    int channels = 0, rate = 0;
-    short* out = nullptr;
-    int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &out);
-    g_heap = nullptr;
-    if (frames < 0 || !out || channels < 1) return std::nullopt;
+    AudioStreamInfo info;
+    std::string error;
+    auto stream = openOggVorbisStream(std::make_shared<BorrowedBytes>(bytes), info, error);
+    if (!stream) return std::nullopt;
+    const std::size_t frameBytes = static_cast<std::size_t>(info.channels) * sizeof(std::int16_t);
+    const std::uint64_t maxFrames = memoryLimit / frameBytes;
+    if (info.frames > maxFrames) return std::nullopt;
     DecodedOgg decoded;
-    decoded.samples.assign(out, out + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
-    decoded.channels = channels;
-    decoded.sampleRate = rate;
-    return decoded;  // `out` and any block left behind go with the heap
+    decoded.channels = info.channels;
+    decoded.sampleRate = info.sampleRate;
+    // The length the stream gives is only a hint: the samples grow in chunks up to the bound.
+    constexpr std::size_t kChunk = 4096;
+    std::uint64_t frames = 0;
+    while (true) {
+        decoded.samples.resize(static_cast<std::size_t>(frames + kChunk) * static_cast<std::size_t>(info.channels));
+        const std::size_t got = stream->read(decoded.samples.data() + frames * static_cast<std::uint64_t>(info.channels), kChunk);
+        frames += got;
+        if (stream->failed()) return std::nullopt;
+        if (frames > maxFrames) return std::nullopt;
+        if (got < kChunk) break;
+    }
+    decoded.samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
+    decoded.samples.shrink_to_fit();
+    return decoded;
 }

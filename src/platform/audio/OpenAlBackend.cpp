@@ -1,5 +1,7 @@
-// OpenAL Soft: one AL source per voice, one AL buffer per clip. The loopback device
-// (ALC_SOFT_loopback) mixes into memory when asked, for headless runs and tests.
+// OpenAL Soft: one AL source per voice, one AL buffer per decoded clip; a streamed clip
+// (the music) goes through the source's buffer queue, a few chunks decoded ahead and
+// refilled as they are played. The loopback device (ALC_SOFT_loopback) mixes into
+// memory when asked, for headless runs and tests.
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
@@ -16,6 +18,8 @@ typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice*, ALCvoid*, ALCsizei);
 #endif
 #include <fmt/format.h>
 
+#include <array>
+#include <deque>
 #include <unordered_map>
 
 namespace {
@@ -26,6 +30,12 @@ constexpr int kRate = 48000;
 constexpr ALCint kMonoSources = 96, kStereoSources = 8;
 // Clips at least this big (bytes of samples) are let go once the library has its copy.
 constexpr size_t kReleaseAfterUpload = 256 * 1024;
+// A streamed clip keeps this many chunks queued (about 1.5 s at 44.1 kHz): the queue is
+// refilled every frame, and the loopback device renders in pieces short enough that the
+// queue never runs dry inside one.
+constexpr size_t kStreamChunkFrames = 16384;
+constexpr size_t kStreamBuffers = 4;
+constexpr size_t kRenderPieceFrames = 4096;
 
 ALfloat alX(const Vec3& v) { return v.x; }
 // The game's frame is left-handed with +Z forward; OpenAL's is right-handed.
@@ -39,7 +49,10 @@ public:
     }
     ~OpenAlBackend() override {
         for (auto& v : voices_)
-            if (v.used) alDeleteSources(1, &v.source);
+            if (v.used) {
+                alDeleteSources(1, &v.source);
+                releaseStream(v);
+            }
         for (auto& [id, b] : buffers_) alDeleteBuffers(1, &b.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
@@ -57,25 +70,29 @@ public:
         if (alGetError() != AL_NO_ERROR) return -1;
         for (size_t i = 0; i < voices_.size(); ++i)
             if (!voices_[i].used) {
-                voices_[i] = {s, true, nullptr, {}, false};
+                voices_[i] = Voice{s, true, nullptr, {}, false, false, Stream{}};
                 return static_cast<int>(i);
             }
-        voices_.push_back({s, true, nullptr, {}, false});
+        voices_.push_back(Voice{s, true, nullptr, {}, false, false, Stream{}});
         return static_cast<int>(voices_.size() - 1);
     }
     void destroyVoice(int v) override {
         if (!valid(v)) return;
         alSourceStop(voices_[v].source);
         alDeleteSources(1, &voices_[v].source);
-        voices_[v] = {};
+        releaseStream(voices_[v]);
+        voices_[v] = Voice{};
     }
     void setClip(int v, const std::shared_ptr<AudioClip>& clip) override {
         if (!valid(v) || voices_[v].clip == clip) return;
         ALuint s = voices_[v].source;
         alSourceStop(s);
         alSourcei(s, AL_BUFFER, 0);
+        resetStream(voices_[v]);
         voices_[v].clip = clip;
-        if (clip) alSourcei(s, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
+        if (clip && !clip->streamed()) alSourcei(s, AL_BUFFER, static_cast<ALint>(bufferOf(clip)));
+        // The source repeats a decoded clip itself; a stream loops by reading on (fill).
+        alSourcei(s, AL_LOOPING, voices_[v].loop && clip && !clip->streamed() ? AL_TRUE : AL_FALSE);
         pruneBuffers();
     }
     void setParams(int v, const VoiceParams& p) override {
@@ -88,7 +105,10 @@ public:
         ALuint s = voices_[v].source;
         alSourcef(s, AL_GAIN, p.gain);
         alSourcef(s, AL_PITCH, p.pitch > 0 ? p.pitch : 0.0001f);
-        alSourcei(s, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+        voices_[v].loop = p.loop;
+        // A stream loops by reading on from its start, not by the source repeating its queue.
+        const bool streamed = voices_[v].clip && voices_[v].clip->streamed();
+        alSourcei(s, AL_LOOPING, p.loop && !streamed ? AL_TRUE : AL_FALSE);
         alSourcei(s, AL_SOURCE_RELATIVE, p.relative ? AL_TRUE : AL_FALSE);
         alSource3f(s, AL_POSITION, alX(p.position), p.position.y, alZ(p.position));
         alSourcef(s, AL_REFERENCE_DISTANCE, p.minDistance);
@@ -98,13 +118,22 @@ public:
     void play(int v, float offsetSeconds) override {
         if (!valid(v) || !voices_[v].clip) return;
         ALuint s = voices_[v].source;
+        if (voices_[v].clip->streamed()) {
+            startStream(voices_[v], offsetSeconds);
+            return;
+        }
         alSourceStop(s);
         alSourceRewind(s);
         alSourcePlay(s);
         if (offsetSeconds > 0) alSourcef(s, AL_SEC_OFFSET, offsetSeconds);
     }
     void stop(int v) override {
-        if (valid(v)) alSourceStop(voices_[v].source);
+        if (!valid(v)) return;
+        alSourceStop(voices_[v].source);
+        if (voices_[v].stream.decoder) {  // a stream starts again from its place at the next play
+            alSourcei(voices_[v].source, AL_BUFFER, 0);
+            resetStream(voices_[v]);
+        }
     }
     void pause(int v) override {
         if (valid(v)) alSourcePause(voices_[v].source);
@@ -112,9 +141,25 @@ public:
     void resume(int v) override {
         if (valid(v) && state(v) == AL_PAUSED) alSourcePlay(voices_[v].source);
     }
-    bool playing(int v) const override { return valid(v) && state(v) == AL_PLAYING; }
+    bool playing(int v) const override {
+        if (!valid(v)) return false;
+        const ALint st = state(v);
+        if (st == AL_PLAYING) return true;
+        // A stream whose queue ran dry before it was refilled is still playing.
+        const Stream& stream = voices_[v].stream;
+        return st == AL_STOPPED && stream.active && !stream.ended;
+    }
     float offset(int v) const override {
         if (!valid(v)) return 0;
+        if (voices_[v].stream.decoder) {
+            const Voice& voice = voices_[v];
+            ALint sample = 0;
+            alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &sample);
+            uint64_t frame = voice.stream.position + static_cast<uint64_t>(sample > 0 ? sample : 0);
+            const uint64_t frames = voice.clip->frames();
+            if (frames > 0) frame %= frames;
+            return static_cast<float>(static_cast<double>(frame) / voice.clip->sampleRate());
+        }
         ALfloat sec = 0;
         alGetSourcef(voices_[v].source, AL_SEC_OFFSET, &sec);
         return sec;
@@ -124,20 +169,39 @@ public:
         ALfloat orientation[] = {alX(forward), forward.y, alZ(forward), alX(up), up.y, alZ(up)};
         alListenerfv(AL_ORIENTATION, orientation);
     }
+    void update() override { serviceStreams(); }
     void render(size_t frames, std::vector<float>* out) override {
         if (!render_ || frames == 0) return;
-        scratch_.resize(frames * 2);
-        render_(device_, scratch_.data(), static_cast<ALCsizei>(frames));
-        if (out) out->insert(out->end(), scratch_.begin(), scratch_.end());
+        scratch_.resize(std::min(frames, kRenderPieceFrames) * 2);
+        for (size_t done = 0; done < frames;) {
+            const size_t piece = std::min(frames - done, kRenderPieceFrames);
+            serviceStreams();
+            render_(device_, scratch_.data(), static_cast<ALCsizei>(piece));
+            if (out) out->insert(out->end(), scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(piece * 2));
+            done += piece;
+        }
+        serviceStreams();
     }
 
 private:
+    // The playing position of a streamed clip and the chunks queued on the source.
+    struct Stream {
+        std::unique_ptr<AudioStream> decoder;
+        std::array<ALuint, kStreamBuffers> buffers{};  // made at the first play
+        std::vector<ALuint> idle;                     // not queued
+        std::deque<size_t> queued;                    // frames of each queued chunk, oldest first
+        uint64_t position = 0;                        // frame of the clip where the oldest queued chunk starts
+        bool active = false;                          // played and neither stopped nor at its end
+        bool ended = false;                           // the decoder has given its last chunk
+    };
     struct Voice {
         ALuint source = 0;
         bool used = false;
         std::shared_ptr<AudioClip> clip;
         VoiceParams params;  // as last given to the source
         bool told = false;
+        bool loop = false;
+        Stream stream;
     };
     struct Buffer {
         ALuint buffer = 0;
@@ -163,6 +227,106 @@ private:
         if (s.size() * sizeof(int16_t) >= kReleaseAfterUpload) clip->releaseSamples();
         return b;
     }
+    static void releaseStream(Voice& v) {
+        if (v.stream.buffers[0] != 0) alDeleteBuffers(static_cast<ALsizei>(kStreamBuffers), v.stream.buffers.data());
+        v.stream = Stream{};
+    }
+    // The source's queue emptied (it must be stopped) and the decoder let go.
+    static void resetStream(Voice& v) {
+        Stream& st = v.stream;
+        st.decoder.reset();
+        st.queued.clear();
+        st.idle.assign(st.buffers.begin(), st.buffers.end());
+        if (st.buffers[0] == 0) st.idle.clear();
+        st.active = st.ended = false;
+        st.position = 0;
+    }
+    void startStream(Voice& v, float offsetSeconds) {
+        alSourceStop(v.source);
+        alSourcei(v.source, AL_BUFFER, 0);
+        if (v.stream.buffers[0] == 0) alGenBuffers(static_cast<ALsizei>(kStreamBuffers), v.stream.buffers.data());
+        resetStream(v);
+        Stream& st = v.stream;
+        const uint64_t frames = v.clip->frames();
+        uint64_t start = offsetSeconds > 0 ? static_cast<uint64_t>(static_cast<double>(offsetSeconds) * v.clip->sampleRate()) : 0;
+        if (v.loop && frames > 0) start %= frames;
+        if (start >= frames) return;  // nothing left to play
+        st.decoder = v.clip->openStream();
+        if (!st.decoder || !st.decoder->seek(start)) {
+            logError(fmt::format("The sound {} can no longer be read; it stops", v.clip->name()));
+            st.decoder.reset();
+            return;
+        }
+        st.position = start;
+        st.active = true;
+        fill(v);
+        alSourcePlay(v.source);
+    }
+    // Decodes chunks into the idle buffers and queues them, reading on from the start
+    // of the clip when it loops.
+    void fill(Voice& v) {
+        Stream& st = v.stream;
+        const int channels = v.clip->channels();
+        chunk_.resize(kStreamChunkFrames * static_cast<size_t>(channels));
+        while (!st.idle.empty() && !st.ended) {
+            size_t got = 0;
+            bool rewound = false;
+            while (got < kStreamChunkFrames) {
+                const size_t n = st.decoder->read(chunk_.data() + got * static_cast<size_t>(channels), kStreamChunkFrames - got);
+                got += n;
+                if (st.decoder->failed()) {
+                    logError(fmt::format("The sound {} could not be read on; it stops", v.clip->name()));
+                    st.ended = true;
+                    break;
+                }
+                if (n > 0) {
+                    rewound = false;
+                    continue;
+                }
+                // At the end: from the start again once (a clip of no frames does not loop).
+                if (!v.loop || rewound || !st.decoder->seek(0)) {
+                    st.ended = true;
+                    break;
+                }
+                rewound = true;
+            }
+            if (got == 0) break;
+            const ALuint buffer = st.idle.back();
+            st.idle.pop_back();
+            alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, chunk_.data(),
+                         static_cast<ALsizei>(got * static_cast<size_t>(channels) * sizeof(int16_t)), v.clip->sampleRate());
+            alSourceQueueBuffers(v.source, 1, &buffer);
+            st.queued.push_back(got);
+        }
+    }
+    // Played chunks come off the queue, new ones go on; a source whose queue ran dry
+    // between two refills plays on.
+    void serviceStreams() {
+        for (auto& v : voices_) {
+            Stream& st = v.stream;
+            if (!v.used || !st.decoder) continue;
+            ALint processed = 0;
+            alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+            const uint64_t frames = v.clip->frames();
+            for (; processed > 0 && !st.queued.empty(); --processed) {
+                ALuint buffer = 0;
+                alSourceUnqueueBuffers(v.source, 1, &buffer);
+                st.position += st.queued.front();
+                if (frames > 0) st.position %= frames;
+                st.queued.pop_front();
+                st.idle.push_back(buffer);
+            }
+            if (!st.active) continue;
+            fill(v);
+            ALint now = AL_STOPPED;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &now);
+            if (now == AL_STOPPED) {
+                if (!st.queued.empty()) alSourcePlay(v.source);
+                else if (st.ended) st.active = false;
+            }
+        }
+    }
+
     // Buffers of clips nobody holds any more.
     void pruneBuffers() {
         for (auto it = buffers_.begin(); it != buffers_.end();) {
@@ -181,6 +345,7 @@ private:
     std::vector<Voice> voices_;
     std::unordered_map<uint64_t, Buffer> buffers_;
     std::vector<float> scratch_;
+    std::vector<int16_t> chunk_;
 };
 
 }  // namespace

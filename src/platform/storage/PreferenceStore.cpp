@@ -28,13 +28,50 @@ nlohmann::json parseKeepingWhatReads(std::string text, const std::string& file) 
     }
 }
 
+class PreferenceFileOnDisk : public PreferenceFile {
+public:
+    explicit PreferenceFileOnDisk(std::filesystem::path path) : path_(std::move(path)) {}
+    std::string name() const override { return path_.string(); }
+    std::optional<std::string> read() override {
+        if (!fileExists(path_.string())) return std::nullopt;
+        // Any size that can be read is read: a store grown past a cap would lose every key.
+        return readFileText(path_.string());
+    }
+    void write(const std::string& text) override { writeFileAtomic(path_.string(), text); }
+    std::string keepAside() override {
+        if (std::filesystem::file_size(path_) == 0) return "";
+        return keepUnreadableAside(path_.string());
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
-    if (!fileExists(file_.string())) return;
+std::unique_ptr<PreferenceFile> preferenceFileOnDisk(std::filesystem::path path) {
+    return std::make_unique<PreferenceFileOnDisk>(std::move(path));
+}
+
+std::string PreferenceFileInMemory::keepAside() {
+    if (!text_ || text_->empty()) return "";
+    ++keptAside_;
+    text_.reset();
+    return "text kept aside in memory";
+}
+
+PreferenceStore::PreferenceStore(std::filesystem::path file)
+    : file_(std::move(file)), own_(preferenceFileOnDisk(file_)), text_(own_.get()) {
+    load();
+}
+
+PreferenceStore::PreferenceStore(PreferenceFile& file) : file_(file.name()), text_(&file) { load(); }
+
+void PreferenceStore::load() {
     try {
-        // Any size that can be read is read: a store grown past a cap would lose every key.
-        const auto doc = parseKeepingWhatReads(readFileText(file_.string()), file_.string());
+        const std::optional<std::string> text = text_->read();
+        if (!text) return;
+        const auto doc = parseKeepingWhatReads(*text, text_->name());
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         for (const auto& [key, value] : doc.items()) {
             if (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
@@ -45,7 +82,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
             } else if (value.is_string()) {
                 entries_.emplace(key, value.get<std::string>());
             } else {
-                logWarning("preferences " + file_.string() + ": key \"" + key + "\" holds no number or text; ignored");
+                logWarning("preferences " + text_->name() + ": key \"" + key + "\" holds no number or text; ignored");
             }
         }
     } catch (const std::exception& e) {
@@ -53,11 +90,11 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
         entries_.clear();
         std::string kept = "the file is empty";
         try {
-            if (std::filesystem::file_size(file_) > 0) kept = "kept them as " + keepUnreadableAside(file_.string());
+            if (std::string where = text_->keepAside(); !where.empty()) kept = "kept them as " + where;
         } catch (const std::exception& moveFailure) {
             kept = std::string("they could not be kept aside: ") + moveFailure.what();
         }
-        logWarning("preferences " + file_.string() + " are damaged (" + e.what() + "); " + kept +
+        logWarning("preferences " + text_->name() + " are damaged (" + e.what() + "); " + kept +
                    "; starting with none");
     }
 }
@@ -119,7 +156,7 @@ void PreferenceStore::writeThrough() {
         std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     }
     try {
-        writeFileAtomic(file_.string(), doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        text_->write(doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
         unsaved_ = false;
     } catch (const std::exception& e) {
         unsaved_ = true;

@@ -1,6 +1,7 @@
 #include "WavBytes.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/assets/AssetDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,19 @@ TEST(AudioClip, ChunkSizesAreCheckedAgainstTheFileAndAnEmptyDataChunkIsAnEmptyCl
     auto empty = decodeAudioClip("silence.wav", wavBytes(1, 44100, 16, 0));
     EXPECT_EQ(empty->length(), 0.0f);
     EXPECT_EQ(empty->frames(), 0u);
+}
+
+// The music (2 MB of samples) is streamed from its file, not decoded whole at load; the
+// short sounds are decoded whole.
+TEST(AudioClip, LongSoundFilesStreamFromTheirFile) {
+    AssetDatabase assets(BR_ASSET_DIR);
+    auto music = loadAudioClip(assets, "audio/music_level.wav");
+    EXPECT_TRUE(music->streamed());
+    EXPECT_TRUE(music->samples().empty());
+    EXPECT_GT(music->length(), 5.0f);
+    auto click = loadAudioClip(assets, "audio/ui_click.wav");
+    EXPECT_FALSE(click->streamed());
+    EXPECT_FALSE(click->samples().empty());
 }
 
 TEST(AudioMixer, ExposedParametersSetGroupsByName) {

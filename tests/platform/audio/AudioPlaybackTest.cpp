@@ -152,6 +152,66 @@ TEST(AudioPlayback, OneShotsPlayOverTheSourceAndGiveTheirVoiceBack) {
     EXPECT_EQ(f.audio.playingVoices(), 1u);
 }
 
+// The music streams: chunks decoded while it plays, queued ahead on the source. A clip
+// several queues long plays whole with no gap, loops on, starts where it is told and
+// knows its place while it plays.
+TEST(AudioPlayback, AStreamedClipPlaysLikeADecodedOne) {
+    {
+        AudioFixture f;
+        auto clip = streamedSineClip(4.0f);
+        ASSERT_TRUE(clip->streamed());
+        EXPECT_TRUE(clip->samples().empty());
+        EXPECT_FLOAT_EQ(clip->length(), 4.0f);
+        AudioSource& s = f.source(clip);
+        s.Play();
+        f.run(2.0f);
+        EXPECT_TRUE(s.isPlaying());
+        EXPECT_NEAR(s.time(), 2.0f, 0.05f);
+        f.run(2.5f);
+        EXPECT_FALSE(s.isPlaying());
+        EXPECT_LE(f.firstAudibleFrame(), 5);
+        EXPECT_NEAR(static_cast<double>(f.lastAudibleFrame()) / 48000.0, 4.0, 0.02);
+        EXPECT_LT(f.longestGap(), 20);  // a 440 Hz sine is near zero for a few frames only
+    }
+    {
+        AudioFixture f;
+        AudioSource& s = f.source(streamedSineClip(0.5f));
+        s.loop = true;
+        s.Play();
+        f.run(3.0f);
+        EXPECT_TRUE(s.isPlaying());
+        s.Stop();
+        f.run(0.2f);
+        EXPECT_FALSE(s.isPlaying());
+        EXPECT_NEAR(static_cast<double>(f.lastAudibleFrame()) / 48000.0, 3.0, 0.02);
+        EXPECT_LT(f.longestGap(), 20);
+    }
+    {
+        AudioFixture f;
+        AudioSource& s = f.source(streamedSineClip(3.0f));
+        s.setTime(2.5f);
+        s.Play();
+        f.run(1.0f);
+        EXPECT_FALSE(s.isPlaying());
+        EXPECT_NEAR(static_cast<double>(f.lastAudibleFrame()) / 48000.0, 0.5, 0.02);
+    }
+}
+
+// A looping source that goes from the streamed music to a decoded clip, settings
+// unchanged, loops the decoded one (the source repeats it, not the stream).
+TEST(AudioPlayback, ALoopGoingFromAStreamToADecodedClipKeepsLooping) {
+    AudioFixture f;
+    AudioSource& s = f.source(streamedSineClip(0.5f));
+    s.loop = true;
+    s.Play();
+    f.run(0.7f);
+    EXPECT_TRUE(s.isPlaying());
+    s.setClip(sineClip(0.25f));
+    s.Play();
+    f.run(1.0f);
+    EXPECT_TRUE(s.isPlaying());
+}
+
 TEST(AudioPlayback, SilentDeviceStillEndsSounds) {
     Engine engine(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
     auto& audio = engine.services().emplace<AudioSystem>(engine, makeNullAudioBackend());

@@ -20,6 +20,20 @@ inline std::shared_ptr<AudioClip> sineClip(float seconds, float amplitude = 0.5f
     return std::make_shared<AudioClip>("sine", std::move(s), 1, rate);
 }
 
+// The same sine as a 16-bit mono WAV file in memory, streamed as it plays.
+inline std::shared_ptr<AudioClip> streamedSineClip(float seconds, float amplitude = 0.5f, int rate = 48000) {
+    auto clip = sineClip(seconds, amplitude, rate);
+    const auto& s = clip->samples();
+    const auto dataBytes = static_cast<uint32_t>(s.size() * 2);
+    std::vector<uint8_t> b;
+    auto put = [&](uint32_t v, int n) { for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    tag("RIFF"), put(36 + dataBytes, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2);
+    put(static_cast<uint32_t>(rate), 4), put(static_cast<uint32_t>(rate * 2), 4), put(2, 2), put(16, 2), tag("data"), put(dataBytes, 4);
+    for (int16_t v : s) put(static_cast<uint16_t>(v), 2);
+    return streamAudioClip("streamed sine", audioBytesInMemory(std::move(b)));
+}
+
 struct AudioFixture {
     Engine engine{Engine::Options{.headless = true, .seed = 1, .echoLog = false}};
     AudioSystem& audio = installAudio(engine, true);
@@ -47,6 +61,17 @@ struct AudioFixture {
         for (size_t i = 0; i < c.size(); ++i)
             if (std::fabs(c[i]) > threshold) return static_cast<long>(i / 2);
         return -1;
+    }
+    // The longest run of frames at or below `threshold` between the first and the last
+    // audible frame: a gap in a sine that should play on.
+    long longestGap(float threshold = 0.01f) const {
+        const auto& c = audio.capture();
+        long first = firstAudibleFrame(threshold), last = lastAudibleFrame(threshold), run = 0, longest = 0;
+        for (long i = first; first >= 0 && i <= last; ++i) {
+            run = std::fabs(c[static_cast<size_t>(i) * 2]) > threshold ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+        return longest;
     }
     float peak() const {
         float p = 0;

@@ -169,6 +169,31 @@ TEST(PreferenceStore, DamagedFileIsAWarningAndEmptyPreferences) {
     }
 }
 
+// The store over a text in memory (what the fuzz target runs thousands of files a second
+// through): every change reaches the text at once, a damaged text is kept aside there
+// and the store starts empty, as on disk.
+TEST(PreferenceStore, AStoreInMemoryWritesAndKeepsAsideLikeTheFile) {
+    struct Row {
+        std::optional<std::string> text;
+        bool keptAside;
+        int starter;
+    };
+    for (const Row& r : {Row{std::nullopt, false, 0}, Row{"{\"starter\": 2}", false, 2}, Row{"{\"starter\": 2", true, 0}}) {
+        PreferenceFileInMemory memory(r.text);
+        {
+            PreferenceStore prefs(memory);
+            EXPECT_EQ(prefs.getInt("starter"), r.starter);
+            EXPECT_EQ(memory.keptAside(), r.keptAside ? 1u : 0u);
+            prefs.setInt("LastLevel", 7);
+        }
+        ASSERT_TRUE(memory.text().has_value());
+        EXPECT_NE(memory.text()->find("\"LastLevel\": 7"), std::string::npos) << *memory.text();
+        PreferenceStore again(memory);
+        EXPECT_EQ(again.getInt("LastLevel"), 7);
+        EXPECT_EQ(again.getInt("starter"), r.starter);
+    }
+}
+
 TEST(PreferenceStore, AValidFileOverOneMebibyteKeepsItsKeys) {
     TempFolder dir;
     const std::string file = dir.file("prefs.json");
