@@ -36,6 +36,8 @@ br_web_target(CLI11::CLI11 INCLUDES "${inc}")
 br_web_target(PkgConfig::STB INCLUDES "${inc}/stb" LIBS "${lib}/libstb.a")
 br_web_target(PkgConfig::BR_STB INCLUDES "${inc}/stb" LIBS "${lib}/libstb.a")
 br_web_target(PkgConfig::OPENAL OPTIONS "-lopenal")
+br_web_target(PkgConfig::VORBISFILE INCLUDES "${inc}"
+              LIBS "${lib}/libvorbisfile.a;${lib}/libvorbis.a;${lib}/libogg.a")
 br_web_target(PkgConfig::BR_GLES OPTIONS "-sUSE_WEBGL2=1;-sMAX_WEBGL_VERSION=2;-sMIN_WEBGL_VERSION=2;-sFULL_ES3=1")
 br_web_target(PkgConfig::BULLET INCLUDES "${inc}/bullet"
               LIBS "${lib}/libBulletDynamics.a;${lib}/libBulletCollision.a;${lib}/libLinearMath.a")
