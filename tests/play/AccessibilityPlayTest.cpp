@@ -9,6 +9,7 @@
 #include "game/player/AccessOptions.h"
 #include "game/player/FreeLookCam.h"
 #include "game/player/SimpleCharacterControl.h"
+#include "game/records/RecordsFile.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PreferenceStore.h"
@@ -163,6 +164,10 @@ TEST(AccessibilityPlay, AnAssistedRunIsMarkedAndNeverReplacesABestTimeOrAGhost) 
     EXPECT_EQ(best(), -1) << "no best time from an assisted run";
     EXPECT_GE(readGameDataFile(save).levelcomplete, 1) << "the level counts as done";
     EXPECT_FALSE(std::filesystem::exists(ghostFile));
+    const std::string records = records::recordsPathIn(l.play.dataDir().string());
+    EXPECT_FALSE(std::filesystem::exists(records)) << "no medal and no entry in the table of five";
+    l.play.seconds(1.5f);
+    EXPECT_FALSE(l.play.find("Game UI/Canvas/Panel Complete/Record Box/New Record")->activeInHierarchy());
     EXPECT_EQ(l.play.engine().services().get<Toast>().text(), LanguageManager::GetText("ui_toast_assisted_run"));
 
     l.set({{accessibility::kSpeedKey, 100}});
@@ -174,6 +179,8 @@ TEST(AccessibilityPlay, AnAssistedRunIsMarkedAndNeverReplacesABestTimeOrAGhost) 
     ASSERT_GT(plainBest, 0);
     ASSERT_TRUE(std::filesystem::exists(ghostFile));
     const auto ghost = readFileBytes(ghostFile);
+    ASSERT_TRUE(std::filesystem::exists(records));
+    const auto recordsAfterPlain = readFileBytes(records);
 
     l.set({{accessibility::kAirJumpKey, 1}});
     restart();
@@ -182,6 +189,10 @@ TEST(AccessibilityPlay, AnAssistedRunIsMarkedAndNeverReplacesABestTimeOrAGhost) 
     EXPECT_LT(static_cast<int>(l.level().displayMinutes * 60 + l.level().displaySeconds), plainBest);
     EXPECT_EQ(best(), plainBest);
     EXPECT_EQ(readFileBytes(ghostFile), ghost);
+    EXPECT_EQ(readFileBytes(records), recordsAfterPlain) << "the medals and the table stay as the plain run left them";
+    l.play.seconds(1.5f);
+    EXPECT_FALSE(l.play.find("Game UI/Canvas/Panel Complete/Record Box/New Record")->activeInHierarchy())
+        << "a faster assisted run is no new record";
 }
 
 // Two presses of jump, the second near the top: only the assist makes the second one

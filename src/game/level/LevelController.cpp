@@ -209,7 +209,8 @@ void LevelController::SetFinal() {
             toast->show(text, 6, Color(1, 0.6f, 0.2f, 1));
         }
     }
-    if (RunRecords* r = records_.get()) r->runFinished(runSeconds());
+    // An assisted run earns no medal and no place in the table of five either.
+    if (RunRecords* r = records_.get(); r && !runAssisted) r->runFinished(runSeconds());
     if (LevelGhosts* ghosts = ghosts_.get()) ghosts->runFinished(newBest, static_cast<std::uint32_t>(displayMinutes * 60 + displaySeconds));
     if (runAssisted)
         if (auto* toast = engine().services().find<Toast>())

@@ -57,10 +57,15 @@ void LevelRecordLines::OnEnable() {
     }
     const LevelData& stored = level->levelData;
     bool hadTime = stored.displayMinutes != 0 || stored.displaySeconds != 0;
-    bool beaten = hadTime && (level->displayMinutes < stored.displayMinutes ||
-                              (level->displayMinutes == stored.displayMinutes && level->displaySeconds < stored.displaySeconds));
+    // An assisted run is never a record: the best time stays the stored one (none shown
+    // when there is none).
+    const bool assisted = level->runAssisted;
+    bool beaten = !assisted && hadTime &&
+                  (level->displayMinutes < stored.displayMinutes ||
+                   (level->displayMinutes == stored.displayMinutes && level->displaySeconds < stored.displaySeconds));
     float minutes = hadTime && !beaten ? stored.displayMinutes : level->displayMinutes;
     float seconds = hadTime && !beaten ? stored.displaySeconds : level->displaySeconds;
+    if (RichTextLabel* label = bestTime.get()) label->gameObject().setActive(hadTime || !assisted);
     if (RichTextLabel* label = bestTime.get()) {
         std::string text = LanguageManager::GetText("ui_best_time_result");
         std::string time = LevelController::FormatTime(minutes, seconds);
