@@ -1,6 +1,7 @@
 #include "game/ghost/GhostFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/CheckedFiles.h"
 #include "platform/storage/Files.h"
 
 #include <array>
@@ -33,20 +34,6 @@ std::uint32_t get32(std::span<const std::uint8_t> b, std::size_t at) { return ge
 
 }  // namespace
 
-std::uint32_t crc32(std::span<const std::uint8_t> bytes) {
-    static const auto table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
 
 std::vector<std::uint8_t> writeGhost(const GhostRun& run) {
     const auto steps = encodeSamples(run.samples);
@@ -59,7 +46,7 @@ std::vector<std::uint8_t> writeGhost(const GhostRun& run) {
     put32(out, static_cast<std::uint32_t>(run.samples.size()));
     put32(out, static_cast<std::uint32_t>(steps.size()));
     out.insert(out.end(), steps.begin(), steps.end());
-    put32(out, crc32(out));
+    put32(out, ::crc32(out));
     return out;
 }
 
@@ -74,7 +61,7 @@ GhostRun readGhost(std::span<const std::uint8_t> bytes) {
     if (static_cast<std::uint64_t>(stepBytes) + kHeaderBytes + kChecksumBytes > bytes.size()) throw GhostFormatError("cut short");
     if (stepBytes + kHeaderBytes + kChecksumBytes < bytes.size()) throw GhostFormatError("bytes follow the checksum");
     const std::size_t checked = kHeaderBytes + stepBytes;
-    if (crc32(bytes.first(checked)) != get32(bytes, checked)) throw GhostFormatError("damaged (checksum mismatch)");
+    if (::crc32(bytes.first(checked)) != get32(bytes, checked)) throw GhostFormatError("damaged (checksum mismatch)");
 
     GhostRun run;
     run.level = static_cast<int>(get16(bytes, 6));

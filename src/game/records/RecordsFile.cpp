@@ -2,6 +2,7 @@
 
 #include "game/ghost/GhostFile.h"
 #include "platform/core/Log.h"
+#include "platform/storage/CheckedFiles.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/format.h>
@@ -75,7 +76,7 @@ std::vector<std::uint8_t> writeBook(const RecordsBook& book) {
         put8(out, static_cast<std::uint32_t>(splits));
         for (std::size_t i = 0; i < splits; ++i) put32(out, r.splits[i]);
     }
-    put32(out, ghost::crc32(out));
+    put32(out, ::crc32(out));
     return out;
 }
 
@@ -85,7 +86,7 @@ RecordsBook readBook(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kHeaderBytes + kChecksumBytes) throw RecordsFormatError("cut short");
     const std::size_t checked = bytes.size() - kChecksumBytes;
     Reader tail{bytes, checked};
-    if (ghost::crc32(bytes.first(checked)) != tail.u32()) throw RecordsFormatError("damaged (checksum mismatch)");
+    if (::crc32(bytes.first(checked)) != tail.u32()) throw RecordsFormatError("damaged (checksum mismatch)");
     Reader r{bytes.first(checked), kMagic.size()};
     std::uint32_t version = r.u16();
     if (version != kFormatVersion)

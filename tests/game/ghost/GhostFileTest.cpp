@@ -1,5 +1,6 @@
 #include "game/ghost/GhostFile.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/CheckedFiles.h"
 #include "platform/storage/Files.h"
 #include "support/TempFolder.h"
 
@@ -91,7 +92,7 @@ namespace {
 
 std::vector<std::uint8_t> withChecksum(std::vector<std::uint8_t> b) {
     b.resize(b.size() - 4);
-    std::uint32_t c = ghost::crc32(b);
+    std::uint32_t c = ::crc32(b);
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(c >> (8 * i)));
     return b;
 }
