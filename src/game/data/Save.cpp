@@ -1,5 +1,6 @@
 #include "game/data/Save.h"
 
+#include "game/data/BackupRestore.h"
 #include "game/data/RecordFiles.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -73,19 +74,7 @@ void Save::LoadFile() {
         startOverFromUnreadable(path, e.what());
         return;
     }
-    if (loaded.primaryFailure) {
-        // The damaged bytes go aside and the good backup takes their place, so that the
-        // next save backs up a good record, not the damage.
-        std::string aside;
-        try {
-            aside = "; kept the damaged file as " + replaceDamagedWithBackup(path);
-        } catch (const std::exception& e) {
-            aside = std::string("; the damaged file stays (") + e.what() + ")";
-        }
-        logError(*loaded.primaryFailure + "; loaded the backup " + backupPathOf(path) + " instead" + aside);
-        if (auto* toast = engine().services().find<Toast>())
-            toast->show(LanguageManager::GetText("ui_toast_save_restored"), 6, Color(1, 0.6f, 0.2f, 1));
-    }
+    if (loaded.primaryFailure) restoreFromBackup(engine(), path, *loaded.primaryFailure, "ui_toast_save_restored");
     gameData = std::move(loaded.data);
     currentLevel = gameData.levelcomplete;
     logInfo(std::to_string(currentLevel));

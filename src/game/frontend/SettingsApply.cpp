@@ -1,5 +1,6 @@
 #include "game/frontend/SettingsApply.h"
 
+#include "game/data/BackupRestore.h"
 #include "game/data/RecordFiles.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/assets/AssetDatabase.h"
@@ -48,18 +49,7 @@ void applyStoredSettingsAtStart(Engine& engine) {
         try {
             auto loaded = readGameSettingsWithBackup(path);
             settings = loaded.data;
-            if (loaded.primaryFailure) {
-                // The damaged bytes go aside and the good backup takes their place.
-                std::string aside;
-                try {
-                    aside = "; kept the damaged file as " + replaceDamagedWithBackup(path);
-                } catch (const std::exception& e) {
-                    aside = std::string("; the damaged file stays (") + e.what() + ")";
-                }
-                logError(*loaded.primaryFailure + "; loaded the backup " + backupPathOf(path) + " instead" + aside);
-                if (auto* toast = engine.services().find<Toast>())
-                    toast->show(LanguageManager::GetText("ui_toast_settings_restored"), 6, Color(1, 0.6f, 0.2f, 1));
-            }
+            if (loaded.primaryFailure) restoreFromBackup(engine, path, *loaded.primaryFailure, "ui_toast_settings_restored");
         } catch (const std::exception& e) {
             settings = GameSettings{};
             logError(std::string("The settings could not be read, the defaults are "
