@@ -85,17 +85,7 @@ void storeGhost(const std::string& dataFolder, const GhostRun& run) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec) throw FileError("cannot create the folder of " + path + ": " + ec.message());
-    const auto bytes = writeGhost(run);
-    if (fileExists(path)) {
-        try {
-            const auto previous = readFileBytes(path, kMaxFileBytes);
-            readGhost(previous);  // only a good ghost replaces the backup
-            writeFileAtomic(path + ".bak", previous);
-        } catch (const std::exception& e) {
-            logWarning("no backup of " + path + " made: " + e.what());
-        }
-    }
-    writeFileAtomic(path, bytes);
+    writeKeepingGoodBackup(path, writeGhost(run), [](std::span<const std::uint8_t> b) { readGhost(b); }, kMaxFileBytes);
 }
 
 std::optional<GhostRun> loadGhost(const std::string& dataFolder, int level, std::uint32_t bestSeconds) {

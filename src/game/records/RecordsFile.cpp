@@ -130,17 +130,7 @@ std::string recordsPathIn(const std::string& dataFolder) { return dataFolder + "
 
 void storeBook(const std::string& dataFolder, const RecordsBook& book) {
     const std::string path = recordsPathIn(dataFolder);
-    const auto bytes = writeBook(book);
-    if (fileExists(path)) {
-        try {
-            const auto previous = readFileBytes(path, kMaxFileBytes);
-            readBook(previous);  // only a good file replaces the backup
-            writeFileAtomic(path + ".bak", previous);
-        } catch (const std::exception& e) {
-            logWarning("no backup of " + path + " made: " + e.what());
-        }
-    }
-    writeFileAtomic(path, bytes);
+    writeKeepingGoodBackup(path, writeBook(book), [](std::span<const std::uint8_t> b) { readBook(b); }, kMaxFileBytes);
 }
 
 RecordsBook loadBook(const std::string& dataFolder) {

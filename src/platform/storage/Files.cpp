@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Persist.h"
 
 #include <cerrno>
@@ -165,6 +166,20 @@ void writeFileAtomic(const std::string& given, std::span<const std::uint8_t> byt
 
 void writeFileAtomic(const std::string& path, std::string_view text) {
     writeFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void writeKeepingGoodBackup(const std::string& path, std::span<const std::uint8_t> bytes,
+                            const std::function<void(std::span<const std::uint8_t>)>& readsWell, std::size_t maxBytes) {
+    if (fileExists(path)) {
+        try {
+            const auto previous = readFileBytes(path, maxBytes);
+            readsWell(previous);
+            writeFileAtomic(path + ".bak", previous);
+        } catch (const std::exception& e) {
+            logWarning("no backup of " + path + " made: " + e.what());
+        }
+    }
+    writeFileAtomic(path, bytes);
 }
 
 std::string keepUnreadableAside(const std::string& path) {

@@ -30,6 +30,14 @@ std::string readFileText(const std::string& path, std::size_t maxBytes = 64u << 
 void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes);
 void writeFileAtomic(const std::string& path, std::string_view text);
 
+// Writes `bytes` to `path` atomically after copying the file already there to
+// `path` + ".bak", but only when `readsWell` accepts its bytes (throws otherwise; then the
+// backup stays as it was, with a warning): a damaged file never replaces a good backup.
+// Files larger than `maxBytes` are not backed up.
+void writeKeepingGoodBackup(const std::string& path, std::span<const std::uint8_t> bytes,
+                            const std::function<void(std::span<const std::uint8_t>)>& readsWell,
+                            std::size_t maxBytes = 64u << 20);
+
 // The file a symbolic link at `path` leads to (followed to its end), or `path` itself.
 std::string resolveLinks(const std::string& path);
 
