@@ -76,8 +76,7 @@ void DrawnMatricesOf1000ObjectsAfterAStep(benchmark::State& state) {
         GameObject& parent = engine.activeScene().createObject("Body");
         parent.addComponent<StepMover>();
         all.push_back(&parent.transform());
-        for (int c = 0; c < 9; ++c)
-            all.push_back(&engine.activeScene().createObject("Part", &parent.transform()).transform());
+        for (int c = 0; c < 9; ++c) all.push_back(&engine.activeScene().createObject("Part", &parent.transform()).transform());
     }
     engine.runFrame(0.02f);
     for (auto _ : state) {

@@ -160,8 +160,7 @@ int main(int argc, char** argv) {
         if (!file.ends_with(suffix)) continue;
         std::string name = file.substr(0, file.size() - suffix.size());
         if (name.starts_with("Level") || name == "Enemies")
-            benchmark::RegisterBenchmark(("BM_NavBake/" + name).c_str(), BM_NavBake, name)
-                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("BM_NavBake/" + name).c_str(), BM_NavBake, name)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -48,8 +48,7 @@ void measure(ScenePlay& play, const char* scene, const char* what, int frames) {
     std::printf(
         "%-28s load %5.1f ms, with its first frame %5.1f ms; frame %5.1f ms mean, %5.1f ms p95 (%d frames); "
         "%d draw calls, %d renderers visible\n",
-        what, load, ready, f.mean, f.p95, frames, static_cast<int>(stats.drawCalls),
-        static_cast<int>(stats.visibleRenderers));
+        what, load, ready, f.mean, f.p95, frames, static_cast<int>(stats.drawCalls), static_cast<int>(stats.visibleRenderers));
 }
 
 }  // namespace
@@ -58,8 +57,7 @@ int main(int argc, char**) {
     // With any argument: headless, no rendering, to tell the game's share from the drawing.
     // BR_ASSETS names another asset folder, to compare a changed scene.
     const char* assets = std::getenv("BR_ASSETS");
-    ScenePlay play("", assets ? assets : BR_ASSET_DIR,
-                   argc > 1 ? DisplaySetup{} : DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720});
+    ScenePlay play("", assets ? assets : BR_ASSET_DIR, argc > 1 ? DisplaySetup{} : DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720});
     const int frames = 300;
     // First loads read and parse the files; the second round is what a player meets on
     // every later visit.

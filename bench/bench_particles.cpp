@@ -57,8 +57,7 @@ void BM_ParticlesUpdateAndBuild(benchmark::State& state) {
     Setup s(10, 200);
     Quat rot = math::fromEuler({15, 0, 0});
     SpriteView view{Vec3(0, 2, -4), rot * Vec3(1, 0, 0), rot * Vec3(0, 1, 0), rot * Vec3(0, 0, 1)};
-    Mat4 vp = glm::perspective(glm::radians(60.f), 16.f / 9.f, 0.3f, 200.f) *
-              glViewFromPose(view.position, rot);
+    Mat4 vp = glm::perspective(glm::radians(60.f), 16.f / 9.f, 0.3f, 200.f) * glViewFromPose(view.position, rot);
     SpriteList list;
     list.vertices.reserve(2000 * 6);
     for (auto _ : state) {

@@ -19,8 +19,8 @@ namespace {
 void BM_RenderTestFrame(benchmark::State& state) {
     Engine engine(Engine::Options{.headless = true, .seed = 1, .echoLog = false});
     registerRenderComponents(installAssets(engine, BR_ASSET_DIR));
-    RenderService& render = installRender(
-        engine, RenderTarget::offscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+    RenderService& render =
+        installRender(engine, RenderTarget::offscreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
     if (!render.hasGpu()) {
         state.SkipWithError("no offscreen OpenGL ES 3");
         return;

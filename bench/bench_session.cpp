@@ -47,8 +47,8 @@ void unloadFigures(int objects, bool bodies) {
     size_t count = scene.objectCount();
     start = Clock::now();
     scene.unloadAll();
-    std::printf("unload%s: %zu objects built in %.2f s, unloaded in %.3f s (%zu left)\n",
-                bodies ? " (bodies)" : "", count, built, secondsSince(start), scene.objectCount());
+    std::printf("unload%s: %zu objects built in %.2f s, unloaded in %.3f s (%zu left)\n", bodies ? " (bodies)" : "", count, built,
+                secondsSince(start), scene.objectCount());
 }
 
 void restartFigures(int restarts) {
@@ -60,14 +60,14 @@ void restartFigures(int restarts) {
         return secondsSince(start) / 120 * 1000;
     };
     play.seconds(1);
-    std::printf("restarts: after the first load %zu devices, %zu set-up handlers, %.3f ms a frame\n",
-                input.devices().size(), input.setupHandlerCount(), frameCost());
+    std::printf("restarts: after the first load %zu devices, %zu set-up handlers, %.3f ms a frame\n", input.devices().size(),
+                input.setupHandlerCount(), frameCost());
     for (int i = 0; i < restarts; ++i) {
         play.script("0.0 key down R\n0.05 key up R\n");
         play.seconds(1.5f);
     }
-    std::printf("restarts: after %d restarts %zu devices, %zu set-up handlers, %.3f ms a frame\n", restarts,
-                input.devices().size(), input.setupHandlerCount(), frameCost());
+    std::printf("restarts: after %d restarts %zu devices, %zu set-up handlers, %.3f ms a frame\n", restarts, input.devices().size(),
+                input.setupHandlerCount(), frameCost());
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const GhostRun again = ghost::readGhost(ghost::writeGhost(run));
-    if (again.level != run.level || again.bestSeconds != run.bestSeconds || again.skinId != run.skinId ||
-        again.samples != run.samples)
+    if (again.level != run.level || again.bestSeconds != run.bestSeconds || again.skinId != run.skinId || again.samples != run.samples)
         std::abort();
     return 0;
 }

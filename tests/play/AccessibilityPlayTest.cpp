@@ -65,8 +65,9 @@ TEST(AccessibilityPlay, InvertedAxesTurnTheCameraTheOtherWay) {
         l.play.seconds(1.2f);
         FreeLookCam& rig = l.rig();
         float look0 = rig.m_LookAngle, tilt0 = rig.m_TiltAngle;
-        l.play.script("0.0 pad connect 0\n0.0 pad axis 0 rightx 1.0\n0.0 pad axis 0 righty 0.6\n"
-                      "0.2 pad axis 0 rightx 0\n0.2 pad axis 0 righty 0\n");
+        l.play.script(
+            "0.0 pad connect 0\n0.0 pad axis 0 rightx 1.0\n0.0 pad axis 0 righty 0.6\n"
+            "0.2 pad axis 0 rightx 0\n0.2 pad axis 0 righty 0\n");
         l.play.seconds(0.4f);
         Turned t{rig.m_LookAngle - look0, rig.m_TiltAngle - tilt0, 0};
         float look1 = rig.m_LookAngle;
@@ -118,8 +119,7 @@ TEST(AccessibilityPlay, ReducedMotionRemovesTheButtonKick) {
         EXPECT_EQ(cam->kicks, reduced == 0);
         // Along the route to the first button.
         RouteFollower route(l.play, [&] { return &l.player(); });
-        route.follow(loadRoute(std::string(BR_ASSET_DIR) + "/scenes/Level1.route.json"), 60,
-                     [&] { return l.level().ButtonsTouch > 0; });
+        route.follow(loadRoute(std::string(BR_ASSET_DIR) + "/scenes/Level1.route.json"), 60, [&] { return l.level().ButtonsTouch > 0; });
         ASSERT_EQ(l.level().ButtonsTouch, 1);
         float deepest = std::min(0.0f, cam->kickOffset().y);
         for (int f = 0; f < 8; ++f) {
@@ -205,8 +205,7 @@ TEST(AccessibilityPlay, TheExtraJumpWorksOnlyWithTheAssist) {
         float ground = l.player().transform().position().y;
         std::string script = "0.0 pad connect 0\n";
         for (int i = 0; i < presses; ++i)
-            script += fmt::format("{0:.2f} pad button 0 a down\n{1:.2f} pad button 0 a up\n", 0.1 + 0.35 * i,
-                                  0.2 + 0.35 * i);
+            script += fmt::format("{0:.2f} pad button 0 a down\n{1:.2f} pad button 0 a up\n", 0.1 + 0.35 * i, 0.2 + 0.35 * i);
         l.play.script(script);
         float top = ground;
         for (int f = 0; f < 120; ++f) {
@@ -248,8 +247,7 @@ TEST(AccessibilityPlay, WalkingByHoldOrByToggle) {
         std::string shift;
         bool walks;
     };
-    for (const Case& c : {Case{0, held, true}, Case{0, tap, false}, Case{1, tap, true}, Case{1, twice, false},
-                          Case{1, held, true}}) {
+    for (const Case& c : {Case{0, held, true}, Case{0, tap, false}, Case{1, tap, true}, Case{1, twice, false}, Case{1, held, true}}) {
         float d = distance(c.toggle, c.shift);
         if (c.walks) EXPECT_LT(d, run * 0.5f) << c.toggle << " " << c.shift;
         else EXPECT_GT(d, run * 0.8f) << c.toggle << " " << c.shift;
@@ -277,8 +275,7 @@ TEST(AccessibilityPlay, TheOptionsAreReachableByKeysAndByAPadAlone) {
         p.script(fmt::format("0.0 pad button 0 {0} down\n0.1 pad button 0 {0} up\n", b));
         p.frames(10);
     };
-    for (const Device& d : {Device{"keys", key, "Down", "Up", "Right", "Return"},
-                            Device{"pad", pad, "dpdown", "dpup", "dpright", "a"}}) {
+    for (const Device& d : {Device{"keys", key, "Down", "Up", "Right", "Return"}, Device{"pad", pad, "dpdown", "dpup", "dpright", "a"}}) {
         ScenePlay play("Menu");
         ASSERT_TRUE(play.loaded());
         if (std::string(d.name) == "pad") play.script("0.0 pad connect 0\n");
@@ -293,7 +290,7 @@ TEST(AccessibilityPlay, TheOptionsAreReachableByKeysAndByAPadAlone) {
         ASSERT_TRUE(play.find("Canvas/Panel Option/Box/Accessibility")->activeInHierarchy()) << d.name;
         EXPECT_FALSE(play.find("Canvas/Panel Option/Box/Graphics")->activeInHierarchy()) << d.name;
         const char* rows[] = {"Sensitivity", "Invert Horizontal", "Invert Vertical", "Auto Turn", "Reduced Motion",
-                              "Game Speed", "Air Jump", "Walk Mode", "Close"};
+                              "Game Speed",  "Air Jump",          "Walk Mode",       "Close"};
         for (const char* row : rows) {
             d.press(play, d.down);
             EXPECT_EQ(selected(), row) << d.name;
@@ -304,9 +301,7 @@ TEST(AccessibilityPlay, TheOptionsAreReachableByKeysAndByAPadAlone) {
         ASSERT_EQ(selected(), "Invert Vertical") << d.name;
         d.press(play, d.submit);
         EXPECT_EQ(prefs.getInt(accessibility::kInvertYKey, 0), 1) << d.name;
-        EXPECT_EQ(play.find("Canvas/Panel Option/Box/Accessibility/Invert Vertical/Label")
-                      ->getComponent<RichTextLabel>()
-                      ->text,
+        EXPECT_EQ(play.find("Canvas/Panel Option/Box/Accessibility/Invert Vertical/Label")->getComponent<RichTextLabel>()->text,
                   LanguageManager::GetText("ui_option_on"));
         d.press(play, d.up);
         d.press(play, d.up);

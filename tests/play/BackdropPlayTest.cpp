@@ -25,9 +25,8 @@ std::vector<std::string> scenesWithBackdrops() {
         std::string file = e.path().filename().string();
         if (std::regex_match(file, name)) out.push_back(file.substr(0, file.find('.')));
     }
-    std::sort(out.begin() + 2, out.end(), [](const std::string& a, const std::string& b) {
-        return std::stoi(a.substr(5)) < std::stoi(b.substr(5));
-    });
+    std::sort(out.begin() + 2, out.end(),
+              [](const std::string& a, const std::string& b) { return std::stoi(a.substr(5)) < std::stoi(b.substr(5)); });
     return out;
 }
 

@@ -51,8 +51,8 @@ TEST(ControlsPlay, ARemappedKeyDrivesTheCharacterRefusesConflictsAndSurvivesARes
             Action action;
             Key key;
         };
-        for (Refused r : {Refused{Action::Forward, Key::J}, Refused{Action::Jump, Key::W},
-                          Refused{Action::Walk, Key::Left}, Refused{Action::Restart, Key::Escape}}) {
+        for (Refused r : {Refused{Action::Forward, Key::J}, Refused{Action::Jump, Key::W}, Refused{Action::Walk, Key::Left},
+                          Refused{Action::Restart, Key::Escape}}) {
             EXPECT_EQ(keybindings::bind(e, r.action, r.key), BindResult::Conflict) << keyName(r.key);
             EXPECT_NE(keybindings::key(e, r.action), r.key) << keyName(r.key);
         }

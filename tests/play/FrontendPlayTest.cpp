@@ -266,8 +266,9 @@ TEST(FrontendPlay, AScriptedRunGoesFromBootThroughTheMenuStartToTheHub) {
     ScenePlay play("Boot", BR_ASSET_DIR, {}, inFolder(folder));
     // The title waits for any key; Return on the main panel presses its selected Start,
     // which opens the skin page; Return there presses its selected Choose.
-    play.script("3.5 key down Return\n3.6 key up Return\n4.5 key down Return\n4.6 key up Return\n"
-                "5.2 key down Return\n5.3 key up Return\n");
+    play.script(
+        "3.5 key down Return\n3.6 key up Return\n4.5 key down Return\n4.6 key up Return\n"
+        "5.2 key down Return\n5.3 key up Return\n");
     play.seconds(3.0f);
     EXPECT_EQ(play.engine().scenes().activeSceneName(), "Menu");
     play.engine().services().get<GamesPlatform>().flush();

@@ -189,7 +189,7 @@ TEST(GhostPlay, TheGhostFadesAsTheCameraNearsIt) {
     p.level().Pause();  // the replay holds still; the camera still looks
     Transform& lens = Camera::main(p.play.engine())->transform();
     const struct {
-        float metres;  // in front of the lens, the ghost's middle
+        float metres;       // in front of the lens, the ghost's middle
         float most, least;  // its parts' opacity against their own
     } cases[] = {{0.5f, 0.0f, 0.01f}, {1.75f, 0.3f, 0.7f}, {4.0f, 1.0f, 1.0f}};
     for (const auto& c : cases) {
@@ -275,10 +275,8 @@ TEST(GhostPlay, TheOptionsPanelSwitchesGhostsFromThePad) {
     EXPECT_EQ(label(), LanguageManager::GetText("ui_ghost_shown"));
     // Down walks the panel in its order, from the first tab through every list to the
     // switch (it used to jump from the tabs straight to Close).
-    const std::pair<const char*, const char*> path[] = {{"dpdown", "Audio Tab"},     {"dpdown", "Accessibility Tab"},
-                                                        {"dpdown", "Quality"},
-                                                        {"dpdown", "Shadows"},       {"dpdown", "Shadow Detail"},
-                                                        {"dpdown", "Ghosts"}};
+    const std::pair<const char*, const char*> path[] = {{"dpdown", "Audio Tab"}, {"dpdown", "Accessibility Tab"}, {"dpdown", "Quality"},
+                                                        {"dpdown", "Shadows"},   {"dpdown", "Shadow Detail"},     {"dpdown", "Ghosts"}};
     for (const auto& [button, reached] : path) {
         pad(button);
         EXPECT_EQ(selected(), reached) << button;

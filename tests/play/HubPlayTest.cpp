@@ -44,8 +44,8 @@ std::string recordJson(int finished, int current, std::optional<int> untimed = s
     for (int id = 1; id <= finished; ++id) {
         if (untimed == id) continue;
         if (!levels.empty()) levels += ",";
-        levels += fmt::format(R"({{"id": {}, "displaySeconds": {}.0, "displayMinutes": 0.0, "datebeat": "2026-01-0{}"}})",
-                              id, 20 + id, 1 + id % 9);
+        levels += fmt::format(R"({{"id": {}, "displaySeconds": {}.0, "displayMinutes": 0.0, "datebeat": "2026-01-0{}"}})", id, 20 + id,
+                              1 + id % 9);
     }
     return fmt::format(R"({{"class": "GameData", "levelcomplete": {}, "CurrentLevel": {}, "tutorialComplete": true,
                            "LevelsData": [{}], "SkinSave": []}})",
@@ -84,8 +84,7 @@ public:
     };
 
     explicit HubPlay(Start start)
-        : play("", start.assets,
-               start.pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720} : DisplaySetup{},
+        : play("", start.assets, start.pictures ? DisplaySetup{DisplaySetup::Kind::Offscreen, 1280, 720} : DisplaySetup{},
                [&](CommandLine& o) {
                    o.gameOptions["lang"] = start.lang;
                    o.ads = "nofill";
@@ -118,9 +117,7 @@ public:
     }
     bool controlEnabled() { return player().getComponent<SimpleCharacterControl>()->enabled(); }
     bool inputEnabled() { return play.engine().services().get<InputSystem>().enabled(); }
-    Vec3 spot(int level, const char* child) {
-        return play.find(portalPath(level) + "/" + child)->transform().position();
-    }
+    Vec3 spot(int level, const char* child) { return play.find(portalPath(level) + "/" + child)->transform().position(); }
     float distanceTo(Vec3 at) {
         Vec3 d = player().transform().position() - at;
         d.y = 0;
@@ -536,8 +533,7 @@ TEST(HubPlay, FromTheHubIntoLevel1AndLevel2AndBack) {
     ASSERT_TRUE(h.controlEnabled());
     Vec3 portal = h.play.find(portalPath(1))->transform().position();
     Vec3 places = h.spot(1, "Places");
-    h.route.follow({{places, false, 0.5f}, {{portal.x, 0, portal.z - 0.6f}, false, 0.3f}}, 20,
-                   [&] { return h.shown(kInfo); });
+    h.route.follow({{places, false, 0.5f}, {{portal.x, 0, portal.z - 0.6f}, false, 0.3f}}, 20, [&] { return h.shown(kInfo); });
     h.play.frames(2);
     ASSERT_TRUE(h.shown(kInfo)) << "walked into portal 1";
     EXPECT_EQ(h.hub().LevelEnter, 1);

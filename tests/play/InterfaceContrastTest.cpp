@@ -110,8 +110,7 @@ Result measure(const BackdropPainter& p, const Component& c, const BackdropPaint
         auto* rt = c.gameObject().getComponent<RectTransform>();
         TextLayoutResult r = text->layout(fonts, rt ? rt->rect().size() : Vec2(1000, 1000));
         large = !r.glyphs.empty();
-        for (const PlacedGlyph& g : r.glyphs)
-            large = large && g.style.size >= (g.style.bold ? kLargeBoldUnits : kLargeUnits);
+        for (const PlacedGlyph& g : r.glyphs) large = large && g.style.size >= (g.style.bold ? kLargeBoldUnits : kLargeUnits);
     } else if (auto* dd = dynamic_cast<const Dropdown*>(&c)) {
         large = dd->fontSize >= kLargeUnits;
     }
@@ -160,9 +159,8 @@ public:
             ++n;
             std::string shown;
             if (auto* t = dynamic_cast<const TextGraphic*>(c)) shown = t->text.substr(0, 40);
-            EXPECT_GE(r.ratio, r.needed) << lang_ << ", " << screen << ": \"" << shown << "\" at "
-                                         << pathOf(c->gameObject()) << " has " << fmt::format("{:.2f}", r.ratio)
-                                         << " : 1 against what lies behind it";
+            EXPECT_GE(r.ratio, r.needed) << lang_ << ", " << screen << ": \"" << shown << "\" at " << pathOf(c->gameObject()) << " has "
+                                         << fmt::format("{:.2f}", r.ratio) << " : 1 against what lies behind it";
         }
         return n;
     }
@@ -284,9 +282,11 @@ TEST_P(InterfaceContrast, EveryHubPanelTextStandsOutFromWhatIsBehindIt) {
     c.label(canvas + "Level Info/Box/Date Best Time").setText("28/12/2024");
     c.show(canvas + "Level Info/Box/Not There Yet");
     c.label(canvas + "Level Info/Box/Records/Medal Name").setText(LanguageManager::GetText("ui_medal_none"));
-    c.label(canvas + "Level Info/Box/Records/Table").setText("1.  88:88.88   28/12/2024\n2.  88:88.88   28/12/2024\n"
-                                                              "3.  88:88.88   28/12/2024\n4.  88:88.88   28/12/2024\n"
-                                                              "5.  88:88.88   28/12/2024");
+    c.label(canvas + "Level Info/Box/Records/Table")
+        .setText(
+            "1.  88:88.88   28/12/2024\n2.  88:88.88   28/12/2024\n"
+            "3.  88:88.88   28/12/2024\n4.  88:88.88   28/12/2024\n"
+            "5.  88:88.88   28/12/2024");
     for (const char* panel : {"Level Info", "Panel Pause", "Dialog/Panel Dialog"}) {
         c.show(canvas + panel);
         if (std::string(panel) == "Dialog/Panel Dialog")

@@ -54,9 +54,8 @@ public:
         Vec2 box = rt->rect().size();
         TextLayoutResult r = label.layout(fonts, box);
         label.text = kept;
-        EXPECT_FALSE(TextGraphic::overflows(r, box))
-            << lang_ << ": \"" << text << "\" needs " << r.width << " x " << r.height << " in " << box.x << " x "
-            << box.y << " at " << pathOf(label.gameObject());
+        EXPECT_FALSE(TextGraphic::overflows(r, box)) << lang_ << ": \"" << text << "\" needs " << r.width << " x " << r.height << " in "
+                                                     << box.x << " x " << box.y << " at " << pathOf(label.gameObject());
     }
     TextGraphic& label(const std::string& path) {
         GameObject* g = play.find(path);
@@ -130,8 +129,7 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
     EXPECT_GE(f.checkAll(*ads->overlay()), 4);
     TextGraphic& countdown = *ads->overlay()->transform().find("Countdown")->gameObject().getComponent<TextGraphic>();
     const auto& texts = f.play.engine().services().get<AdOverlayTexts>();
-    EXPECT_NE(countdown.text.find(AdOverlayTexts::fill(texts.text(ad_text::kEndsIn, ""), "").substr(0, 3)),
-              std::string::npos)
+    EXPECT_NE(countdown.text.find(AdOverlayTexts::fill(texts.text(ad_text::kEndsIn, ""), "").substr(0, 3)), std::string::npos)
         << "the countdown speaks the language";
     f.check(countdown, AdOverlayTexts::fill(texts.text(ad_text::kRewardIn, ""), "30"));
 }
@@ -148,8 +146,7 @@ TEST_P(InterfaceTextFit, EveryOptionsTextFitsItsBox) {
     f.play.find(box + "Graphics")->setActive(false);
     f.play.find(box + "Accessibility")->setActive(true);
     f.play.frames(2);
-    EXPECT_EQ(f.label(box + "Accessibility/ui_camera_sensitivity Label").text,
-              LanguageManager::GetText("ui_camera_sensitivity"));
+    EXPECT_EQ(f.label(box + "Accessibility/ui_camera_sensitivity Label").text, LanguageManager::GetText("ui_camera_sensitivity"));
     EXPECT_GE(f.checkAll(*f.play.find("Canvas/Panel Option")), 19);
     for (const char* row : {"Invert Horizontal", "Invert Vertical", "Auto Turn", "Reduced Motion", "Air Jump"})
         for (const char* key : {"ui_option_off", "ui_option_on"})

@@ -90,8 +90,7 @@ TEST_P(LandingShadowPlay, TheGroundStraightBelowAnAirborneCharacterIsDarkerThrou
             if (b < darkest) darkest = b, offset = d;
         }
         if (std::fabs(offset) <= 0.25f) ++underneath;
-        else if (firstFault.empty())
-            firstFault = fmt::format("at {:.2f} m up the darkest ground is {:.1f} m to the side", height, offset);
+        else if (firstFault.empty()) firstFault = fmt::format("at {:.2f} m up the darkest ground is {:.1f} m to the side", height, offset);
     }
     EXPECT_EQ(darker, seen) << "frames where the spot below is darker than the ground beside it; first fault " << firstFault;
     EXPECT_EQ(underneath, seen) << "frames where the darkest ground is below the character; first fault " << firstFault;

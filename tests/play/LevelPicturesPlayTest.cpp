@@ -91,11 +91,10 @@ const std::vector<LevelPictures>& levels() {
                        designerViews({{"level4_second_door.png", Vec3(1.5f, 1.05f, 35)},
                                       {"level4_third_door.png", Vec3(-1, 1.05f, 56)},
                                       {"level4_wall_end.png", Vec3(-11.2f, 1.05f, 66)}})},
-        {"Level5", std::vector<PictureSpot>{{.file = "level5_ridge.png",
-                                             .at = Vec3(0, 2.05f, 44.0f),
-                                             .walk = {{{0, 2, 47.0f}, false, 0.3f}},
-                                             .settleFrames = 10}} +
-                       designerViews({{"level5_lane.png", Vec3(0, 0.55f, 14)}, {"level5_stones.png", Vec3(4.5f, 1.05f, 17.5f)}})},
+        {"Level5",
+         std::vector<PictureSpot>{
+             {.file = "level5_ridge.png", .at = Vec3(0, 2.05f, 44.0f), .walk = {{{0, 2, 47.0f}, false, 0.3f}}, .settleFrames = 10}} +
+             designerViews({{"level5_lane.png", Vec3(0, 0.55f, 14)}, {"level5_stones.png", Vec3(4.5f, 1.05f, 17.5f)}})},
         {"Level6", std::vector<PictureSpot>{{.file = "level6_side_pad.png",
                                              .at = Vec3(2.5f, 2.55f, 22.0f),
                                              .walk = {{{2.8f, 2.5f, 25.5f}, false, 0.3f}},
@@ -138,11 +137,10 @@ const std::vector<LevelPictures>& levels() {
                                       {"level9_crag.png", Vec3(-7, 7.55f, 77)},
                                       {"level9_spire.png", Vec3(-7.5f, 7.55f, 85.3f)}})},
         // The ember ridge over the lava; the spike causeway.
-        {"Level10", std::vector<PictureSpot>{{.file = "level10_ridge.png",
-                                              .at = Vec3(0, 4.05f, 44.0f),
-                                              .walk = {{{0, 4.0f, 47.5f}, false, 0.3f}},
-                                              .settleFrames = 10}} +
-                        designerViews({{"level10_causeway.png", Vec3(-1.5f, 1.05f, 11)}})},
+        {"Level10",
+         std::vector<PictureSpot>{
+             {.file = "level10_ridge.png", .at = Vec3(0, 4.05f, 44.0f), .walk = {{{0, 4.0f, 47.5f}, false, 0.3f}}, .settleFrames = 10}} +
+             designerViews({{"level10_causeway.png", Vec3(-1.5f, 1.05f, 11)}})},
         // The high discs; the lily stones of the faster way.
         {"Level11", std::vector<PictureSpot>{{.file = "level11_high_discs.png",
                                               .at = Vec3(10.0f, 4.05f, 58.0f),
@@ -157,10 +155,10 @@ const std::vector<LevelPictures>& levels() {
                                        {"level12_yard_exit.png", Vec3(1, 0.05f, 49)},
                                        {"level12_high_stone.png", Vec3(1.5f, 1.55f, 69.5f)}})},
         // The button at the foot of the second wall.
-        {"Level13", std::vector<PictureSpot>{{.file = "level13_wall_b.png",
-                                              .at = Vec3(0, 0.55f, 35.5f),
-                                              .walk = {{{0.0f, 0.5f, 37.0f}, false, 0.3f}}}} +
-                        designerViews({{"level13_barbican.png", Vec3(0, 0.55f, 15)}, {"level13_gate.png", Vec3(0, 0.55f, 58.5f)}})},
+        {"Level13",
+         std::vector<PictureSpot>{
+             {.file = "level13_wall_b.png", .at = Vec3(0, 0.55f, 35.5f), .walk = {{{0.0f, 0.5f, 37.0f}, false, 0.3f}}}} +
+             designerViews({{"level13_barbican.png", Vec3(0, 0.55f, 15)}, {"level13_gate.png", Vec3(0, 0.55f, 58.5f)}})},
         {"Level14", std::vector<PictureSpot>{{.file = "level14_ram_ridge.png",
                                               .at = Vec3(-3.5f, 1.05f, 62),
                                               .walk = {{{-4.0f, 1, 65.0f}, false, 0.3f}},
@@ -176,30 +174,28 @@ const std::vector<LevelPictures>& levels() {
                         designerViews({{"level15_reef.png", Vec3(0, 0.55f, 12)},
                                        {"level15_cove.png", Vec3(0, 2.55f, 27)},
                                        {"level15_bluff.png", Vec3(0, 2.05f, 42)}})},
-        {"Level16", std::vector<PictureSpot>{{.file = "level16_yard.png",
-                                              .at = Vec3(3.5f, 0.05f, 20.0f),
-                                              .walk = {{{3.5f, 0, 23.5f}, false, 0.3f}},
-                                              .settleFrames = 10}} +
-                        designerViews({{"level16_terrace.png", Vec3(0, 1.25f, 44)}, {"level16_low_wall.png", Vec3(2, 0.05f, 61)}})},
+        {"Level16",
+         std::vector<PictureSpot>{
+             {.file = "level16_yard.png", .at = Vec3(3.5f, 0.05f, 20.0f), .walk = {{{3.5f, 0, 23.5f}, false, 0.3f}}, .settleFrames = 10}} +
+             designerViews({{"level16_terrace.png", Vec3(0, 1.25f, 44)}, {"level16_low_wall.png", Vec3(2, 0.05f, 61)}})},
         // The spike ridge behind the inner gate, which opens for the picture as its button
         // would open it; then the gate, the spike walk and the drawbridge, open too (the
         // camera catches up for two seconds after each jump across the level).
-        {"Level17",
-         std::vector<PictureSpot>{{.file = "level17_ridge.png",
-                                   .at = Vec3(-2.5f, 0.55f, 80.5f),
-                                   .walk = {{{-2.5f, 0.5f, 87.0f}, false, 0.3f}},
-                                   .settleFrames = 10,
-                                   .prepare = [](ScenePlay& play) { openWay(play, "Mechanisms/Inner Gate"); }},
-                                  {.file = "level17_gate.png",
-                                   .at = Vec3(1, 1.05f, 12),
-                                   .settleFrames = 120,
-                                   .prepare =
-                                       [](ScenePlay& play) {
-                                           openWay(play, "Mechanisms/Gate");
-                                           openWay(play, "Mechanisms/Drawbridge");
-                                       },
-                                   .keptOnly = true}} +
-             designerViews({{"level17_walk.png", Vec3(-2, 0.05f, 28)}, {"level17_moat.png", Vec3(1, 0.55f, 45)}}, 120)},
+        {"Level17", std::vector<PictureSpot>{{.file = "level17_ridge.png",
+                                              .at = Vec3(-2.5f, 0.55f, 80.5f),
+                                              .walk = {{{-2.5f, 0.5f, 87.0f}, false, 0.3f}},
+                                              .settleFrames = 10,
+                                              .prepare = [](ScenePlay& play) { openWay(play, "Mechanisms/Inner Gate"); }},
+                                             {.file = "level17_gate.png",
+                                              .at = Vec3(1, 1.05f, 12),
+                                              .settleFrames = 120,
+                                              .prepare =
+                                                  [](ScenePlay& play) {
+                                                      openWay(play, "Mechanisms/Gate");
+                                                      openWay(play, "Mechanisms/Drawbridge");
+                                                  },
+                                              .keptOnly = true}} +
+                        designerViews({{"level17_walk.png", Vec3(-2, 0.05f, 28)}, {"level17_moat.png", Vec3(1, 0.55f, 45)}}, 120)},
         // The first ferry as it comes round towards the dock; riding it, the pistons, the
         // discs and the second ferry.
         {"Level18",

@@ -30,10 +30,9 @@ std::string routeFile(const std::string& level) { return std::string(BR_ASSET_DI
 class LevelPlay {
 public:
     // `prepare` runs on the data folder before the level loads.
-    explicit LevelPlay(const std::string& level, bool pictures = false,
-                       std::function<void(const std::string&)> prepare = {}, std::string lang = "en")
-        : play(level, BR_ASSET_DIR,
-               pictures ? levelPictureDisplay() : DisplaySetup{},
+    explicit LevelPlay(const std::string& level, bool pictures = false, std::function<void(const std::string&)> prepare = {},
+                       std::string lang = "en")
+        : play(level, BR_ASSET_DIR, pictures ? levelPictureDisplay() : DisplaySetup{},
                [prepare, lang](CommandLine& o) {
                    o.ads = "nofill";
                    o.adsLatency = 0.0f;
@@ -54,9 +53,7 @@ public:
         bool all = route.follow(waypoints, seconds, [this] { return level().isFinish; });
         return all || level().isFinish;
     }
-    GameData savedRecord() {
-        return readGameDataFile(play.dataDir().string() + "/save.dat");
-    }
+    GameData savedRecord() { return readGameDataFile(play.dataDir().string() + "/save.dat"); }
 
     ScenePlay play;
     RouteFollower route;
@@ -264,7 +261,7 @@ TEST(LevelClock, TheRunningClockShowsMinutesSecondsAndHundredthsCountedDown) {
     const struct {
         float seconds;
         const char* shown;
-    } cases[] = {{0, "00:00.00"}, {0.009f, "00:00.00"}, {2.5f, "00:02.50"}, {59.999f, "00:59.99"},
+    } cases[] = {{0, "00:00.00"},       {0.009f, "00:00.00"},   {2.5f, "00:02.50"}, {59.999f, "00:59.99"},
                  {64.379f, "01:04.37"}, {6000.5f, "100:00.50"}, {-1, "00:00.00"}};
     for (const auto& c : cases) EXPECT_EQ(LevelClockLabel::FormatRunning(c.seconds), c.shown) << c.seconds;
 }
@@ -278,25 +275,26 @@ TEST(LevelPlay, TheCompletionPanelShowsTheBestTimeAndANewRecord) {
         const char* lang;
         bool record;
     } cases[] = {
-        {"a first finish", std::nullopt, "en", false},
-        {"beat a slow time", 5 * 60, "en", true},
-        {"slower than the stored time", 1, "en", false},
-        {"beat a slow time, in Spanish", 5 * 60, "es", true},
+        {"a first finish", std::nullopt, "en", false},   {"beat a slow time", 5 * 60, "en", true},
+        {"slower than the stored time", 1, "en", false}, {"beat a slow time, in Spanish", 5 * 60, "es", true},
         {"slower, in German", 1, "de", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LanguageManager::reset();
-        LevelPlay p("Level1", c.record, [&](const std::string& dir) {
-            GameData record(1, 1, true);
-            if (c.storedSeconds) {
-                LevelData stored(1);
-                stored.displayMinutes = std::floor(*c.storedSeconds / 60);
-                stored.displaySeconds = std::fmod(*c.storedSeconds, 60.0f);
-                record.LevelsData->push_back(stored);
-            }
-            writeGameDataWithBackup(dir + "/save.dat", record);
-        }, c.lang);
+        LevelPlay p(
+            "Level1", c.record,
+            [&](const std::string& dir) {
+                GameData record(1, 1, true);
+                if (c.storedSeconds) {
+                    LevelData stored(1);
+                    stored.displayMinutes = std::floor(*c.storedSeconds / 60);
+                    stored.displaySeconds = std::fmod(*c.storedSeconds, 60.0f);
+                    record.LevelsData->push_back(stored);
+                }
+                writeGameDataWithBackup(dir + "/save.dat", record);
+            },
+            c.lang);
         p.play.seconds(0.5f);
         ASSERT_TRUE(p.run());
         p.play.seconds(1.5f);
@@ -318,9 +316,9 @@ TEST(LevelPlay, TheCompletionPanelShowsTheBestTimeAndANewRecord) {
         }
         // The in-play panel's best-time label still shows the time stored when the level began.
         auto* stored = p.ui("Panel Principal/Best Time/Best")->getComponent<RichTextLabel>();
-        EXPECT_EQ(stored->text, c.storedSeconds ? LevelController::FormatTime(std::floor(*c.storedSeconds / 60),
-                                                                             std::fmod(*c.storedSeconds, 60.0f))
-                                                : "");
+        EXPECT_EQ(stored->text, c.storedSeconds
+                                    ? LevelController::FormatTime(std::floor(*c.storedSeconds / 60), std::fmod(*c.storedSeconds, 60.0f))
+                                    : "");
     }
     LanguageManager::reset();
 }
@@ -330,12 +328,11 @@ TEST(LevelPlay, TheCompletionPanelShowsTheBestTimeAndANewRecord) {
 TEST(LevelPlay, AFinishThatCannotBeSavedShowsThePanelAndIsSavedAtTheNextSavePoint) {
     struct Fault {
         const char* name;
-        std::function<void(const std::string& dataDir)> start, end;
+        std::function<void(const std::string&dataDir)> start, end;
         const char* reason;
     };
     const Fault faults[] = {
-        {"save.dat is a folder",
-         [](const std::string& d) { std::filesystem::create_directories(d + "/save.dat/inside"); },
+        {"save.dat is a folder", [](const std::string& d) { std::filesystem::create_directories(d + "/save.dat/inside"); },
          [](const std::string& d) { std::filesystem::remove_all(d + "/save.dat"); }, "Is a directory"},
         {"the disk is full",
          [](const std::string&) {

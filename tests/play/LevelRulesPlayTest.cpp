@@ -177,8 +177,7 @@ TEST_P(LevelRules, ItsPartsAreWhereTheyBelong) {
     EXPECT_GT(parTime, 0.0f);
     ASSERT_TRUE(doc.contains("medals")) << scene() << ".par.json has no medal times";
     const Json& medals = doc.at("medals");
-    const float gold = medals.at("gold").get<float>(), silver = medals.at("silver").get<float>(),
-                bronze = medals.at("bronze").get<float>();
+    const float gold = medals.at("gold").get<float>(), silver = medals.at("silver").get<float>(), bronze = medals.at("bronze").get<float>();
     EXPECT_GT(gold, 0.0f);
     EXPECT_LT(gold, silver);
     EXPECT_LT(silver, bronze);

@@ -200,8 +200,8 @@ TEST_F(MenuFocus, UpAndDownReachEveryControlOfEveryPage) {
     // The graphics tab: the tabs, the three lists, the ghost switch and Close.
     std::set<std::string> graphics = k.walk();
     EXPECT_EQ(graphics, k.controlsOf("Canvas/Panel Option"));
-    EXPECT_TRUE(graphics.count("Graphics/Quality") && graphics.count("Graphics/Shadows") &&
-                graphics.count("Graphics/Shadow Detail") && graphics.count("Graphics/Ghosts"));
+    EXPECT_TRUE(graphics.count("Graphics/Quality") && graphics.count("Graphics/Shadows") && graphics.count("Graphics/Shadow Detail") &&
+                graphics.count("Graphics/Ghosts"));
     // Down from the tabs goes to the quality list, Up from Close to the ghost switch.
     for (int i = 0; i < 12; ++i) k.key("Up");
     ASSERT_EQ(selectedName(), "Box/Graphics Tab");
@@ -356,8 +356,7 @@ TEST_F(HubFocus, EscapeAndBCloseTheLevelPanelAndLeaveThePause) {
         EXPECT_FALSE(hub().pause) << "the press that closed the panel does not pause too";
         EXPECT_TRUE(play.engine().services().get<InputSystem>().enabled());
         // Out of the portal again, then the pause.
-        route.follow({{play.find("LevelSelector/Portal 01/Places")->transform().position(), false, 0.3f}}, 6,
-                     [] { return false; });
+        route.follow({{play.find("LevelSelector/Portal 01/Places")->transform().position(), false, 0.3f}}, 6, [] { return false; });
         k.key("Escape");
         ASSERT_TRUE(hub().pause);
         EXPECT_EQ(selectedName(), "Panel Pause/Resume");

@@ -13,9 +13,7 @@
 
 namespace {
 
-std::string routeFile(const std::string& level) {
-    return std::string(BR_ASSET_DIR) + "/scenes/" + level + ".route.json";
-}
+std::string routeFile(const std::string& level) { return std::string(BR_ASSET_DIR) + "/scenes/" + level + ".route.json"; }
 
 class PadPlay {
 public:

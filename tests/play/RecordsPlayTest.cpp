@@ -181,7 +181,8 @@ TEST(RecordsPlay, SplitsAreTakenAgainstTheStoredBestAtEachButtonOfARealRun) {
     ASSERT_TRUE(p.runRoute([&](int) {
         shown.push_back(textAt(p.play, "Game UI/Canvas/Panel Principal/Split/Split Box/Split Time"));
         // (The finish puts the whole in-play panel away on the last button; the line itself is up.)
-        red.push_back(p.play.find("Game UI/Canvas/Panel Principal/Split/Split Box/Split Time")->getComponent<RichTextLabel>()->color.r > 0.9f &&
+        red.push_back(p.play.find("Game UI/Canvas/Panel Principal/Split/Split Box/Split Time")->getComponent<RichTextLabel>()->color.r >
+                          0.9f &&
                       p.play.find("Game UI/Canvas/Panel Principal/Split/Split Box")->activeSelf());
     }));
     const std::vector<std::uint32_t> now = p.records().splits();
@@ -363,8 +364,7 @@ TEST(RecordsPlay, PicturesOfTheSplitTheMedalBoxAndTheHubsRecords) {
         hub.play.seconds(1.0f);
         levelPicture(hub.play, "records_portal_" + lang + ".png");  // the sign's medal
         Vec3 inside = hub.play.find("LevelSelector/Portal 01")->transform().position();
-        hub.route.follow({{{inside.x, 0, inside.z - 0.6f}, false, 0.3f}}, 6,
-                         [&] { return shownAt(hub.play, "Hub UI/Canvas/Level Info"); });
+        hub.route.follow({{{inside.x, 0, inside.z - 0.6f}, false, 0.3f}}, 6, [&] { return shownAt(hub.play, "Hub UI/Canvas/Level Info"); });
         hub.play.seconds(0.5f);
         EXPECT_TRUE(shownAt(hub.play, "Hub UI/Canvas/Level Info"));
         EXPECT_EQ(textAt(hub.play, kInfoBox + "/Records/Medal Name"), LanguageManager::GetText("ui_medal_gold"));

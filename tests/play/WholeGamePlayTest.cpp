@@ -320,9 +320,8 @@ TEST(WholeGamePlay, FromBootThroughEveryLevelByItsRouteToTheHub) {
 
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     double total = p.play.engine().time().unscaledTime();
-    std::printf(
-        "whole game: %d levels, %.1f simulated minutes in all (%.1f in the levels), %.1f s of wall-clock\n", count, total / 60,
-        p.inLevels / 60, wall);
+    std::printf("whole game: %d levels, %.1f simulated minutes in all (%.1f in the levels), %.1f s of wall-clock\n", count, total / 60,
+                p.inLevels / 60, wall);
     std::string times;
     for (int level : levels) times += fmt::format(" Level{} {}", level, twoDigits(best[level].minutes, best[level].seconds));
     std::printf("best times:%s\n", times.c_str());

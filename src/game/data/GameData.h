@@ -8,8 +8,8 @@
 #include <vector>
 
 struct GameData {
-    int levelcomplete = 0;     // highest level finished; 1 in a new game
-    int CurrentLevel = 0;      // level finished last; 1 in a new game
+    int levelcomplete = 0;  // highest level finished; 1 in a new game
+    int CurrentLevel = 0;   // level finished last; 1 in a new game
     bool tutorialComplete = false;
     // Either list may be missing (null) in a record written before it existed.
     std::optional<std::vector<LevelData>> LevelsData = std::vector<LevelData>{};

@@ -108,6 +108,4 @@ std::string replaceDamagedWithBackup(const std::string& path) {
     return kept;
 }
 
-void writeGameDataWithBackup(const std::string& path, const GameData& data) {
-    writeWithBackup(path, writeGameData(data), readGameData);
-}
+void writeGameDataWithBackup(const std::string& path, const GameData& data) { writeWithBackup(path, writeGameData(data), readGameData); }

@@ -20,10 +20,8 @@ std::string dateText(const nrbf::DateTime& d) {
 }
 
 Json levelJson(const LevelData& l) {
-    return Json{{"id", l.id},
-                {"displaySeconds", l.displaySeconds},
-                {"displayMinutes", l.displayMinutes},
-                {"datebeat", dateText(l.datebeat)}};
+    return Json{
+        {"id", l.id}, {"displaySeconds", l.displaySeconds}, {"displayMinutes", l.displayMinutes}, {"datebeat", dateText(l.datebeat)}};
 }
 
 Json levelsJson(const std::optional<std::vector<LevelData>>& list) {
@@ -35,9 +33,7 @@ Json levelsJson(const std::optional<std::vector<LevelData>>& list) {
 
 // ---- from JSON: strict, so a typing mistake is reported rather than saved ----
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw RecordJsonError(where + ": " + what);
-}
+[[noreturn]] void fail(const std::string& where, const std::string& what) { throw RecordJsonError(where + ": " + what); }
 
 void onlyKeys(const Json& o, const std::string& where, std::initializer_list<std::string_view> keys) {
     if (!o.is_object()) fail(where, "expected an object, found " + o.dump());
@@ -133,12 +129,8 @@ Json recordStreamToJson(std::span<const std::uint8_t> stream) {
     }
     if (name == kGameSettingsClass) {
         const GameSettings s = gameSettingsFrom(g.root);
-        return Json{{"class", kGameSettingsClass},
-                    {"Graphics", s.Graphics},
-                    {"ShadowType", s.ShadowType},
-                    {"masterVolumen", s.masterVolumen},
-                    {"musicVolumen", s.musicVolumen},
-                    {"effectsVolumen", s.effectsVolumen}};
+        return Json{{"class", kGameSettingsClass},      {"Graphics", s.Graphics},         {"ShadowType", s.ShadowType},
+                    {"masterVolumen", s.masterVolumen}, {"musicVolumen", s.musicVolumen}, {"effectsVolumen", s.effectsVolumen}};
     }
     const GameData d = gameDataFrom(g.root);  // names the root's class when it is none of the three
     Json skins = nullptr;
@@ -161,8 +153,7 @@ std::vector<std::uint8_t> recordStreamFromJson(const Json& json) {
     const std::string name = cls.is_string() ? cls.get<std::string>() : "";
     if (name == "GameData") {
         onlyKeys(json, where, {"class", "levelcomplete", "CurrentLevel", "tutorialComplete", "LevelsData", "SkinSave"});
-        GameData d(intOf(json, where, "levelcomplete"), intOf(json, where, "CurrentLevel"),
-                   boolOf(json, where, "tutorialComplete"));
+        GameData d(intOf(json, where, "levelcomplete"), intOf(json, where, "CurrentLevel"), boolOf(json, where, "tutorialComplete"));
         d.LevelsData = listOf<LevelData>(json, where, "LevelsData", levelOf);
         d.SkinSave = listOf<SkinSaveRecord>(json, where, "SkinSave", [](const Json& o, const std::string& at) {
             onlyKeys(o, at, {"id", "Unlock"});

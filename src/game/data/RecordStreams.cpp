@@ -33,19 +33,19 @@ std::shared_ptr<const ClassShape> shape(std::string_view name, std::string libra
 
 // The class layouts, built once: they are constant.
 struct Shapes {
-    std::shared_ptr<const ClassShape> levelData = shape(
-        kLevelDataClass, std::string(kGameLibrary),
-        {member("id", int32()), member("displaySeconds", single()), member("displayMinutes", single()),
-         member("datebeat", TypeRef::ofPrimitive(PrimitiveType::DateTime))});
+    std::shared_ptr<const ClassShape> levelData =
+        shape(kLevelDataClass, std::string(kGameLibrary),
+              {member("id", int32()), member("displaySeconds", single()), member("displayMinutes", single()),
+               member("datebeat", TypeRef::ofPrimitive(PrimitiveType::DateTime))});
     std::shared_ptr<const ClassShape> skinSave =
         shape(kSkinSaveClass, std::string(kGameLibrary), {member("id", int32()), member("Unlock", boolean())});
     std::shared_ptr<const ClassShape> levelList = listShape(kLevelDataClass);
     std::shared_ptr<const ClassShape> skinList = listShape(kSkinSaveClass);
-    std::shared_ptr<const ClassShape> gameData = shape(
-        "GameData", std::string(kGameLibrary),
-        {member("levelcomplete", int32()), member("CurrentLevel", int32()), member("tutorialComplete", boolean()),
-         member("LevelsData", TypeRef::ofSystemClass(listClass(kLevelDataClass))),
-         member("SkinSave", TypeRef::ofSystemClass(listClass(kSkinSaveClass)))});
+    std::shared_ptr<const ClassShape> gameData =
+        shape("GameData", std::string(kGameLibrary),
+              {member("levelcomplete", int32()), member("CurrentLevel", int32()), member("tutorialComplete", boolean()),
+               member("LevelsData", TypeRef::ofSystemClass(listClass(kLevelDataClass))),
+               member("SkinSave", TypeRef::ofSystemClass(listClass(kSkinSaveClass)))});
     std::shared_ptr<const ClassShape> gameSave =
         shape("GameSave", std::string(kGameLibrary),
               {member("LevelData", TypeRef::ofSystemClass(listClass(kLevelDataClass))), member("Playedhours", int32()),
@@ -57,8 +57,8 @@ struct Shapes {
 
     static std::shared_ptr<const ClassShape> listShape(std::string_view element) {
         return shape(listClass(element), "",
-                     {member("_items", TypeRef::ofClass(std::string(element) + "[]", std::string(kGameLibrary))),
-                      member("_size", int32()), member("_version", int32())});
+                     {member("_items", TypeRef::ofClass(std::string(element) + "[]", std::string(kGameLibrary))), member("_size", int32()),
+                      member("_version", int32())});
     }
 };
 
@@ -114,14 +114,15 @@ template <class T>
 T primitiveField(const nrbf::ClassObject& c, std::string_view name) {
     const Value& v = field(c, name);
     const T* p = v.as<T>();
-    if (!p) fail(fmt::format("{}.{} holds {}, not a {}", c.name(), name, v.describe(),
-                             nrbf::primitiveTypeName(nrbf::primitiveTypeOf(nrbf::Primitive(T{})))));
+    if (!p)
+        fail(fmt::format("{}.{} holds {}, not a {}", c.name(), name, v.describe(),
+                         nrbf::primitiveTypeName(nrbf::primitiveTypeOf(nrbf::Primitive(T{})))));
     return *p;
 }
 
 template <class T, class F>
-std::optional<std::vector<T>> listFrom(const nrbf::ClassObject& owner, std::string_view memberName,
-                                       std::string_view element, F&& elementFrom) {
+std::optional<std::vector<T>> listFrom(const nrbf::ClassObject& owner, std::string_view memberName, std::string_view element,
+                                       F&& elementFrom) {
     const Value& v = field(owner, memberName);
     if (v.isNull()) return std::nullopt;
     const std::string where = fmt::format("{}.{}", owner.name(), memberName);
@@ -137,8 +138,8 @@ std::optional<std::vector<T>> listFrom(const nrbf::ClassObject& owner, std::stri
     std::vector<T> out;
     out.reserve(static_cast<std::size_t>(size));
     for (std::int32_t i = 0; i < size; ++i) {
-        out.push_back(elementFrom(expectClass(items->elements[static_cast<std::size_t>(i)], element,
-                                              fmt::format("{} entry {}", where, i))));
+        out.push_back(
+            elementFrom(expectClass(items->elements[static_cast<std::size_t>(i)], element, fmt::format("{} entry {}", where, i))));
     }
     return out;
 }

@@ -42,8 +42,7 @@ std::string reasonOf(const std::string& failure) {
 // A save.dat that is gone while its backup holds progress: the backup comes back, so
 // that neither this load nor the next saves (which would back up a new game) lose it.
 void restoreMissingSave(const std::string& path) {
-    if (restoreGameDataFromBackup(path))
-        logWarning(path + " was missing; restored it from the backup " + backupPathOf(path));
+    if (restoreGameDataFromBackup(path)) logWarning(path + " was missing; restored it from the backup " + backupPathOf(path));
 }
 }  // namespace
 

@@ -41,8 +41,8 @@ int runSaveTool(const std::vector<std::string>& args, std::istream& in, std::ost
         const std::string text{std::istreambuf_iterator<char>(in), {}};
         nlohmann::ordered_json json;
         if (auto line = jsonTooDeepAt(text))
-            throw std::runtime_error("standard input nests deeper than " + std::to_string(kMaxJsonDepth) +
-                                     " levels (line " + std::to_string(*line) + ")");
+            throw std::runtime_error("standard input nests deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
+                                     std::to_string(*line) + ")");
         try {
             json = nlohmann::ordered_json::parse(text);
         } catch (const nlohmann::json::parse_error& e) {

@@ -60,8 +60,8 @@ std::shared_ptr<SkinsCollecion> loadSkins(AssetDatabase& assets, const std::stri
         }
     }
     if (skins->currentSkin < 0 || static_cast<std::size_t>(skins->currentSkin) >= skins->Skins.size()) {
-        ctx.fault("/currentSkin", fmt::format("{} is not the index of a skin (0 to {})", skins->currentSkin,
-                                              static_cast<int>(skins->Skins.size()) - 1));
+        ctx.fault("/currentSkin",
+                  fmt::format("{} is not the index of a skin (0 to {})", skins->currentSkin, static_cast<int>(skins->Skins.size()) - 1));
     }
     if (ctx.failed()) {
         std::string message;

@@ -17,8 +17,7 @@ void EnemyController::OnUpdate() {
     GameObject* player = Player.get();
     if (!player) {
         // Nothing to walk at; said once so a level builder sees the missing field.
-        if (!warnedNoPlayer_)
-            logWarning(fmt::format("EnemyController on '{}' has no Player to walk at", gameObject().path()));
+        if (!warnedNoPlayer_) logWarning(fmt::format("EnemyController on '{}' has no Player to walk at", gameObject().path()));
         warnedNoPlayer_ = true;
         return;
     }

@@ -48,8 +48,7 @@ void EnemyControllerV2::GoToNextPatrolPoint() {
     // An index set out of range in the scene starts the loop where it wraps to.
     currentPatrolIndex = ((currentPatrolIndex % n) + n) % n;
     NavMeshAgent* a = agent.get();
-    if (GameObject* point = patrolPoints[currentPatrolIndex].get(); point && a)
-        a->SetDestination(point->transform().position());
+    if (GameObject* point = patrolPoints[currentPatrolIndex].get(); point && a) a->SetDestination(point->transform().position());
     currentPatrolIndex = (currentPatrolIndex + 1) % n;
 }
 
@@ -62,8 +61,7 @@ void EnemyControllerV2::OnUpdate() {
     NavMeshAgent* a = agent.get();
     if (!a) {
         // Without an agent the guard cannot walk; it still attacks what comes within reach.
-        if (!warnedNoAgent_)
-            logError(fmt::format("EnemyControllerV2 on '{}' has no NavMeshAgent: it cannot walk", gameObject().path()));
+        if (!warnedNoAgent_) logError(fmt::format("EnemyControllerV2 on '{}' has no NavMeshAgent: it cannot walk", gameObject().path()));
         warnedNoAgent_ = true;
     }
     Vec3 targetPosition = t->transform().position();

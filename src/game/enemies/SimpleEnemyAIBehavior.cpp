@@ -26,8 +26,7 @@ Routine SimpleEnemyAIBehavior::Initialize() {
     characterController = gameObject().getComponent<CharacterMover>();
     // Without a mover the enemy cannot move; it says so once and stands where it is.
     if (!characterController)
-        logError(fmt::format("SimpleEnemyAIBehavior on '{}' has no CharacterMover: it stands still",
-                             gameObject().path()));
+        logError(fmt::format("SimpleEnemyAIBehavior on '{}' has no CharacterMover: it stands still", gameObject().path()));
     initialGo = true;
     co_await NextFrame{};
 }
@@ -129,8 +128,7 @@ void SimpleEnemyAIBehavior::MoveTowards(const Vec3& direction) {
     float length = glm::length(flat);
     Transform& self = transform();
     // A point straight above or below gives no way to face: the enemy keeps its heading.
-    if (length > kShortestDirection)
-        self.setRotation(math::slerp(self.rotation(), math::lookRotation(flat), rotationSpeed * dt));
+    if (length > kShortestDirection) self.setRotation(math::slerp(self.rotation(), math::lookRotation(flat), rotationSpeed * dt));
     self.setEulerAngles(Vec3(0, self.eulerAngles().y, 0));
     Vec3 f = self.forward();
     Vec3 u = length > kShortestDirection ? flat / length : Vec3(0);

@@ -32,12 +32,11 @@ public:
 
 template <>
 struct EnumNames<AnimationAppear::AnimationType> {
-    static constexpr std::pair<AnimationAppear::AnimationType, const char*> values[] = {
-        {AnimationAppear::AnimationType::Scale, "Scale"}, {AnimationAppear::AnimationType::MoveTo, "MoveTo"}};
+    static constexpr std::pair<AnimationAppear::AnimationType, const char*> values[] = {{AnimationAppear::AnimationType::Scale, "Scale"},
+                                                                                        {AnimationAppear::AnimationType::MoveTo, "MoveTo"}};
 };
 template <>
 struct EnumNames<AnimationAppear::ComponentAnimationType> {
     static constexpr std::pair<AnimationAppear::ComponentAnimationType, const char*> values[] = {
-        {AnimationAppear::ComponentAnimationType::UI, "UI"},
-        {AnimationAppear::ComponentAnimationType::SceneObject, "SceneObject"}};
+        {AnimationAppear::ComponentAnimationType::UI, "UI"}, {AnimationAppear::ComponentAnimationType::SceneObject, "SceneObject"}};
 };

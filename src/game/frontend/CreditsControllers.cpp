@@ -17,8 +17,7 @@
 namespace {
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -34,8 +33,7 @@ std::vector<std::string> CreditsControllers::Split(const std::string& text, char
     return parts;
 }
 
-std::string CreditsControllers::Fill(std::string text, const std::vector<std::string>& names,
-                                     const std::vector<std::string>& titles) {
+std::string CreditsControllers::Fill(std::string text, const std::vector<std::string>& names, const std::vector<std::string>& titles) {
     for (size_t i = 0; i < names.size(); ++i) replaceAll(text, "{{name_" + std::to_string(i) + "}}", names[i]);
     for (size_t i = 0; i < titles.size(); ++i) replaceAll(text, "{{title_" + std::to_string(i) + "}}", titles[i]);
     return text;
@@ -75,8 +73,7 @@ void CreditsControllers::OnUpdate() {
     Engine& e = engine();
     auto* keyboard = e.services().find<Keyboard>();
     auto* input = e.services().find<InputSystem>();
-    if ((keyboard && keyboard->wentDown(Key::Escape)) || (input && input->activeDevice().action2().wasPressed()))
-        CancelCredits();
+    if ((keyboard && keyboard->wentDown(Key::Escape)) || (input && input->activeDevice().action2().wasPressed())) CancelCredits();
     if (initposition > heightCreditsFinal) {
         CancelCredits();
         return;

@@ -48,8 +48,7 @@ public:
     // The scroll factor for a screen this many pixels high.
     static float GetSpeed(float screenHeight);
     // The template with name placeholders 0.. filled from `names`, then title ones from `titles`.
-    static std::string Fill(std::string text, const std::vector<std::string>& names,
-                            const std::vector<std::string>& titles);
+    static std::string Fill(std::string text, const std::vector<std::string>& names, const std::vector<std::string>& titles);
     // `text` split at every `separator`, empty parts kept.
     static std::vector<std::string> Split(const std::string& text, char separator);
 

@@ -19,8 +19,7 @@ size_t LogoManager::sceneIndex() const {
 
 void LogoManager::LoadLevel() {
     size_t index = sceneIndex();
-    if (index >= Nivel.size())
-        throw std::runtime_error("LogoManager: Nivel has no scene at entry " + std::to_string(index));
+    if (index >= Nivel.size()) throw std::runtime_error("LogoManager: Nivel has no scene at entry " + std::to_string(index));
     if (mode == Mode::Normal) {
         engine().scenes().loadScene(Nivel[index]);
     } else if (mode == Mode::Asyn) {

@@ -51,8 +51,7 @@ void MainMenuController::OnEnable() {
 }
 
 void MainMenuController::OnStart() {
-    if (Text* version = VersionTxt.get())
-        version->setText(LanguageManager::GetText("ui_version") + " " + applicationVersion());
+    if (Text* version = VersionTxt.get()) version->setText(LanguageManager::GetText("ui_version") + " " + applicationVersion());
     TextAnimation = startRoutine(FadeImage(true, TouchText));
     isTextAnim = true;
 
@@ -240,8 +239,7 @@ void MainMenuController::QuitAplication() { engine().requestQuit(); }
 
 void MainMenuController::Vibrate() {
     try {
-        if (auto* input = engine().services().find<InputSystem>(); input && input->supportsVibration())
-            input->vibrateOnce();
+        if (auto* input = engine().services().find<InputSystem>(); input && input->supportsVibration()) input->vibrateOnce();
     } catch (const std::exception& e) {
         engine().log().write(LogLevel::Error, e.what());
     }

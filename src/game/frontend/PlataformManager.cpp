@@ -17,24 +17,18 @@ PlataformManager::Plataform PlataformManager::buildPlataform() {
 void PlataformManager::OnWake() {
     bool show;
     switch (CurrentPlataform) {
-        case Plataform::GoogePlayStore:
-            show = true;
-            break;
+        case Plataform::GoogePlayStore: show = true; break;
         case Plataform::Huawei:
         case Plataform::AmazonAppStore:
         case Plataform::ItchioAndroid:
         case Plataform::IOS:
-        case Plataform::Desktop:
-            show = false;
-            break;
-        default:
-            return;
+        case Plataform::Desktop: show = false; break;
+        default: return;
     }
     for (const auto& entry : disableObjects)
         if (GameObject* o = entry.get()) o->setActive(show);
 }
 
 void PlataformManager::Describe(TypeBuilder<PlataformManager>& t) {
-    t.field("CurrentPlataform", &PlataformManager::CurrentPlataform)
-        .field("disableObjects", &PlataformManager::disableObjects);
+    t.field("CurrentPlataform", &PlataformManager::CurrentPlataform).field("disableObjects", &PlataformManager::disableObjects);
 }

@@ -14,14 +14,7 @@ class TypeBuilder;
 
 class PlataformManager : public Component {
 public:
-    enum class Plataform : int32_t {
-        GoogePlayStore = 0,
-        Huawei = 1,
-        AmazonAppStore = 2,
-        ItchioAndroid = 3,
-        IOS = 4,
-        Desktop = 5
-    };
+    enum class Plataform : int32_t { GoogePlayStore = 0, Huawei = 1, AmazonAppStore = 2, ItchioAndroid = 3, IOS = 4, Desktop = 5 };
 
     // The store this build is made for (set when the build is configured).
     static Plataform buildPlataform();

@@ -6,10 +6,8 @@
 void UIAutoSelector::OnEnable() { startRoutine(WaitToSet(timeToWait)); }
 
 Routine UIAutoSelector::WaitToSet(float time) {
-    if (waitMode == WaitMode::Realtime)
-        co_await WaitForSecondsRealtime(time);
-    else
-        co_await WaitForSeconds(time);
+    if (waitMode == WaitMode::Realtime) co_await WaitForSecondsRealtime(time);
+    else co_await WaitForSeconds(time);
     if (EventSystem* events = EventSystem::current()) {
         // Clearing first makes the highlight show also when the button already held
         // it.

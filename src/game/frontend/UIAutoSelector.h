@@ -26,6 +26,6 @@ public:
 
 template <>
 struct EnumNames<UIAutoSelector::WaitMode> {
-    static constexpr std::pair<UIAutoSelector::WaitMode, const char*> values[] = {
-        {UIAutoSelector::WaitMode::GameTime, "GameTime"}, {UIAutoSelector::WaitMode::Realtime, "Realtime"}};
+    static constexpr std::pair<UIAutoSelector::WaitMode, const char*> values[] = {{UIAutoSelector::WaitMode::GameTime, "GameTime"},
+                                                                                  {UIAutoSelector::WaitMode::Realtime, "Realtime"}};
 };

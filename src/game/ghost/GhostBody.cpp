@@ -16,16 +16,14 @@ void tint(GameObject& root, const Color& colour, float share) {
         Material& m = r->material();
         m.blend = BlendMode::Alpha;
         Color c = r->color;
-        r->color = Color(c.r + (colour.r - c.r) * share, c.g + (colour.g - c.g) * share, c.b + (colour.b - c.b) * share,
-                         c.a * colour.a);
+        r->color = Color(c.r + (colour.r - c.r) * share, c.g + (colour.g - c.g) * share, c.b + (colour.b - c.b) * share, c.a * colour.a);
         r->castShadows = false;
     }
 }
 
 }  // namespace
 
-GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate, const Color& tintColor, float tintShare,
-                          const char* name) {
+GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate, const Color& tintColor, float tintShare, const char* name) {
     // The character is built under an inactive holder, so none of its parts wakes:
     // its controls, body and sounds never start. Only its looks are copied out.
     GameObject& holder = scene.createObject("Ghost template");

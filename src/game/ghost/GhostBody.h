@@ -22,7 +22,7 @@ inline constexpr float kShadowOpacity = 0.3f;
 
 // A new root object "Ghost" in `scene` looking like `skinTemplate`'s character; null
 // (and a logged error) when the template cannot be built or has no "Model".
-GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate, const Color& tintColor = kTint,
-                          float tintShare = kTintShare, const char* name = "Ghost");
+GameObject* makeGhostBody(Scene& scene, const TemplateRef& skinTemplate, const Color& tintColor = kTint, float tintShare = kTintShare,
+                          const char* name = "Ghost");
 
 }  // namespace ghost

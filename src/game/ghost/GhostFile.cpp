@@ -34,7 +34,6 @@ std::uint32_t get32(std::span<const std::uint8_t> b, std::size_t at) { return ge
 
 }  // namespace
 
-
 std::vector<std::uint8_t> writeGhost(const GhostRun& run) {
     const auto steps = encodeSamples(run.samples);
     std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
@@ -85,7 +84,8 @@ void storeGhost(const std::string& dataFolder, const GhostRun& run) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     if (ec) throw FileError("cannot create the folder of " + path + ": " + ec.message());
-    writeKeepingGoodBackup(path, writeGhost(run), [](std::span<const std::uint8_t> b) { readGhost(b); }, kMaxFileBytes);
+    writeKeepingGoodBackup(
+        path, writeGhost(run), [](std::span<const std::uint8_t> b) { readGhost(b); }, kMaxFileBytes);
 }
 
 std::optional<GhostRun> loadGhost(const std::string& dataFolder, int level, std::uint32_t bestSeconds) {

@@ -35,7 +35,6 @@ namespace ghost {
 
 constexpr std::uint16_t kFormatVersion = 1;
 
-
 std::vector<std::uint8_t> writeGhost(const GhostRun& run);
 // The run in `bytes`; throws GhostFormatError saying what is wrong (not a ghost file,
 // another version, cut short, damaged).

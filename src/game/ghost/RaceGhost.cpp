@@ -20,8 +20,8 @@ std::optional<GhostRun> readRace(const std::string& path, int level, bool wrongL
         GhostRun run = readGhost(readFileBytes(path, kMaxFileBytes));
         if (run.level != level) {
             if (!wrongLevelIsQuiet)
-                logWarning("Race ghost " + path + " not raced: it belongs to level " + std::to_string(run.level) +
-                           ", not " + std::to_string(level));
+                logWarning("Race ghost " + path + " not raced: it belongs to level " + std::to_string(run.level) + ", not " +
+                           std::to_string(level));
             return std::nullopt;
         }
         return run;

@@ -22,6 +22,4 @@ void RaceTimeLabel::show(float seconds) {
     if (GameObject* b = box.get()) b->setActive(true);
 }
 
-void RaceTimeLabel::Describe(TypeBuilder<RaceTimeLabel>& t) {
-    t.field("box", &RaceTimeLabel::box).field("label", &RaceTimeLabel::label);
-}
+void RaceTimeLabel::Describe(TypeBuilder<RaceTimeLabel>& t) { t.field("box", &RaceTimeLabel::box).field("label", &RaceTimeLabel::label); }

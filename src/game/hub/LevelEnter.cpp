@@ -28,8 +28,7 @@ TextGraphic* labelOf(GameObject* o) { return o ? o->getComponentInChildren<TextG
 }  // namespace
 
 std::string LevelEnter::FormatBestTime(const LevelData& record) {
-    return fmt::format("{:02d}:{:02d}", static_cast<int>(record.displayMinutes),
-                       static_cast<int>(record.displaySeconds));
+    return fmt::format("{:02d}:{:02d}", static_cast<int>(record.displayMinutes), static_cast<int>(record.displaySeconds));
 }
 
 std::string LevelEnter::FormatDate(const LevelData& record) {
@@ -102,8 +101,7 @@ void LevelEnter::OnTriggerEnter(Collider& other) {
     }
     ::HubController* hub = hubController.get();
     if (hub)
-        if (Text* title = hub->levelText.get())
-            title->setText(fmt::format("{} {}", LanguageManager::GetText("ui_level"), LevelNumber));
+        if (Text* title = hub->levelText.get()) title->setText(fmt::format("{} {}", LanguageManager::GetText("ui_level"), LevelNumber));
     fire(gameObject(), "Touch");
     if (hub) {
         if (GameObject* panel = hub->CanvasControl.get()) panel->setActive(true);

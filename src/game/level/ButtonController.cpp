@@ -44,15 +44,11 @@ void ButtonController::Press() {
 
     Transform& self = transform();
     MeshRenderer* renderer = self.childCount() > 1 ? self.child(1).gameObject().getComponent<MeshRenderer>() : nullptr;
-    if (renderer)
-        renderer->material().setColor("_Color", kPressedColor);
-    else
-        logError(fmt::format("ButtonController '{}': its second child has no MeshRenderer to grey", gameObject().name()));
+    if (renderer) renderer->material().setColor("_Color", kPressedColor);
+    else logError(fmt::format("ButtonController '{}': its second child has no MeshRenderer to grey", gameObject().name()));
 
-    if (GameHelpers* helpers = GameHelpers::Instance())
-        helpers->CreateSound(audioClip, self.position(), 90, 110, 1, 20);
-    else
-        logError("ButtonController: no GameHelpers to play the button's sound");
+    if (GameHelpers* helpers = GameHelpers::Instance()) helpers->CreateSound(audioClip, self.position(), 90, 110, 1, 20);
+    else logError("ButtonController: no GameHelpers to play the button's sound");
 
     onPressedEvent.Invoke();
 }

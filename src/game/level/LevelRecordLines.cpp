@@ -33,9 +33,12 @@ void LevelRecordLines::showMedal() {
         if (out && out->times) {
             if (next == Medal::None) text = LanguageManager::GetText("ui_medal_all_won");
             else {
-                const char* key = next == Medal::Gold ? "ui_medal_next_gold" : next == Medal::Silver ? "ui_medal_next_silver" : "ui_medal_next_bronze";
+                const char* key = next == Medal::Gold     ? "ui_medal_next_gold"
+                                  : next == Medal::Silver ? "ui_medal_next_silver"
+                                                          : "ui_medal_next_bronze";
                 auto seconds = static_cast<int>(out->times->timeOf(next));
-                text = fill(LanguageManager::GetText(key), LevelController::FormatTime(static_cast<float>(seconds / 60), static_cast<float>(seconds % 60)));
+                text = fill(LanguageManager::GetText(key),
+                            LevelController::FormatTime(static_cast<float>(seconds / 60), static_cast<float>(seconds % 60)));
             }
         }
         line->setText(text);

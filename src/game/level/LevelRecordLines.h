@@ -14,12 +14,12 @@ class RichTextLabel;
 
 class LevelRecordLines : public Component {
 public:
-    Ref<RichTextLabel> bestTime;  // "Best time: 00:42" (key ui_best_time_result)
-    Ref<GameObject> newRecord;    // shown only when a stored time was beaten
-    Ref<Image> medalDisc;         // the medal's colour, grey for none
-    Ref<RichTextLabel> medalLine; // "Gold medal" / "No medal"
-    Ref<RichTextLabel> nextMedal; // "Next: silver at 00:30" / "Every medal won"
-    Ref<RichTextLabel> tablePlace;// "Place 2 among your five best"; hidden when it did not
+    Ref<RichTextLabel> bestTime;    // "Best time: 00:42" (key ui_best_time_result)
+    Ref<GameObject> newRecord;      // shown only when a stored time was beaten
+    Ref<Image> medalDisc;           // the medal's colour, grey for none
+    Ref<RichTextLabel> medalLine;   // "Gold medal" / "No medal"
+    Ref<RichTextLabel> nextMedal;   // "Next: silver at 00:30" / "Every medal won"
+    Ref<RichTextLabel> tablePlace;  // "Place 2 among your five best"; hidden when it did not
 
     void OnEnable() override;
     void showMedal();

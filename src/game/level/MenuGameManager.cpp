@@ -59,8 +59,7 @@ void MenuGameManager::OnUpdate() {
     InputDevice* device = input ? &input->activeDevice() : nullptr;
 
     using keybindings::Action;
-    if ((keyboard && keybindings::wentDown(e, Action::Restart)) || (device && device->leftCommand().wasReleased()))
-        RestartLevel();
+    if ((keyboard && keybindings::wentDown(e, Action::Restart)) || (device && device->leftCommand().wasReleased())) RestartLevel();
 
     // Escape is also the phone's back key.
     if ((keyboard && keybindings::wentDown(e, Action::Pause)) || (device && device->rightCommand().wasPressed())) {

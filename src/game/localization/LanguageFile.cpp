@@ -21,20 +21,13 @@ bool isXmlWhitespace(std::string_view s) {
 
 const char* describe(pugi::xml_node_type type) {
     switch (type) {
-        case pugi::node_comment:
-            return "a comment";
-        case pugi::node_pi:
-            return "a processing instruction";
-        case pugi::node_pcdata:
-            return "loose text";
-        case pugi::node_cdata:
-            return "a CDATA section";
-        case pugi::node_doctype:
-            return "a document type";
-        case pugi::node_declaration:
-            return "an XML declaration";
-        default:
-            return "a node that is not an element";
+        case pugi::node_comment: return "a comment";
+        case pugi::node_pi: return "a processing instruction";
+        case pugi::node_pcdata: return "loose text";
+        case pugi::node_cdata: return "a CDATA section";
+        case pugi::node_doctype: return "a document type";
+        case pugi::node_declaration: return "an XML declaration";
+        default: return "a node that is not an element";
     }
 }
 
@@ -100,16 +93,13 @@ LanguageFile parseLanguageFile(std::string_view xml) {
         return fail(isXmlWhitespace(xml) ? "no root element (the file is empty)" : "not valid XML (no root element)");
     }
     if (!parsed) {
-        return fail("not valid XML (" + std::string(parsed.description()) + " at line " +
-                    std::to_string(lineAt(xml, parsed.offset)) + ")");
+        return fail("not valid XML (" + std::string(parsed.description()) + " at line " + std::to_string(lineAt(xml, parsed.offset)) + ")");
     }
 
     pugi::xml_node root;
     for (pugi::xml_node top : doc.children()) {
         if (top.type() == pugi::node_element) {
-            if (root)
-                return fail("more than one root element (line " + std::to_string(lineAt(xml, top.offset_debug())) +
-                            ")");
+            if (root) return fail("more than one root element (line " + std::to_string(lineAt(xml, top.offset_debug())) + ")");
             root = top;
         } else if (top.type() == pugi::node_pcdata && !isXmlWhitespace(top.value())) {
             return fail("text outside the root element (line " + std::to_string(lineAt(xml, top.offset_debug())) + ")");
@@ -133,14 +123,14 @@ LanguageFile parseLanguageFile(std::string_view xml) {
         std::string key = child.attribute("key").value();
         auto [it, inserted] = firstLine.emplace(key, line);
         if (!inserted) {
-            return fail("the key \"" + key + "\" appears twice (lines " + std::to_string(it->second) + " and " +
-                        std::to_string(line) + ")");
+            return fail("the key \"" + key + "\" appears twice (lines " + std::to_string(it->second) + " and " + std::to_string(line) +
+                        ")");
         }
         std::string text;
         pugi::xml_node deepest;
         if (!appendTextContent(child, text, deepest))
-            return fail("the text of \"" + key + "\" nests elements deeper than " + std::to_string(kMaxTextDepth) +
-                        " levels (line " + std::to_string(lineAt(xml, deepest.offset_debug())) + ")");
+            return fail("the text of \"" + key + "\" nests elements deeper than " + std::to_string(kMaxTextDepth) + " levels (line " +
+                        std::to_string(lineAt(xml, deepest.offset_debug())) + ")");
         file.entries.emplace_back(std::move(key), replaceLineBreaks(text));
     }
     return file;

@@ -46,9 +46,7 @@ void writeLang(const std::string& name) {
     }
 }
 
-SystemLanguage systemLanguage() {
-    return sources().systemLanguage ? sources().systemLanguage() : deviceSystemLanguage();
-}
+SystemLanguage systemLanguage() { return sources().systemLanguage ? sources().systemLanguage() : deviceSystemLanguage(); }
 
 std::optional<std::string> textResource(const std::string& resource) {
     return sources().textResource ? sources().textResource(resource) : readLanguageResource(resource);
@@ -71,10 +69,9 @@ std::string printable(std::string_view value) {
 // log, when the file is missing or faulty.
 std::vector<std::pair<std::string, std::string>> loadLanguageFile(const std::string& name, const std::string& chosen) {
     const std::string resource = "Languages/" + name;
-    const std::string outcome = name != kEnglish ? "; showing english texts instead"
-                                : chosen == kEnglish
-                                    ? "; texts will show their keys"
-                                    : "; texts missing from \"Languages/" + chosen + "\" will show their keys";
+    const std::string outcome = name != kEnglish     ? "; showing english texts instead"
+                                : chosen == kEnglish ? "; texts will show their keys"
+                                                     : "; texts missing from \"Languages/" + chosen + "\" will show their keys";
 
     std::optional<std::string> text = textResource(resource);
     if (!text) {
@@ -97,20 +94,13 @@ bool LanguageManager::isKnownLanguage(std::string_view name) {
 
 std::optional<std::string_view> LanguageManager::languageNameFor(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::English:
-            return "english";
-        case SystemLanguage::Spanish:
-            return "spanish";
-        case SystemLanguage::French:
-            return "french";
-        case SystemLanguage::German:
-            return "german";
-        case SystemLanguage::Italian:
-            return "italian";
-        case SystemLanguage::Portuguese:
-            return "portuguese";
-        default:
-            return std::nullopt;
+        case SystemLanguage::English: return "english";
+        case SystemLanguage::Spanish: return "spanish";
+        case SystemLanguage::French: return "french";
+        case SystemLanguage::German: return "german";
+        case SystemLanguage::Italian: return "italian";
+        case SystemLanguage::Portuguese: return "portuguese";
+        default: return std::nullopt;
     }
 }
 
@@ -143,8 +133,7 @@ void LanguageManager::SetLanguage(const std::string& language) {
     lang.clear();
     for (auto& [key, text] : loadLanguageFile(name, name)) lang.emplace(std::move(key), std::move(text));
     if (name != kEnglish) {
-        for (auto& [key, text] : loadLanguageFile(std::string(kEnglish), name))
-            lang.try_emplace(std::move(key), std::move(text));
+        for (auto& [key, text] : loadLanguageFile(std::string(kEnglish), name)) lang.try_emplace(std::move(key), std::move(text));
     }
     writeLang(name);
 }

@@ -28,8 +28,7 @@ public:
     static std::string GetText(std::string_view key);
 
     // The language names, which are also the file names under "Languages/".
-    static constexpr std::array<std::string_view, 6> languageNames = {"english", "spanish", "french",
-                                                                      "german",  "italian", "portuguese"};
+    static constexpr std::array<std::string_view, 6> languageNames = {"english", "spanish", "french", "german", "italian", "portuguese"};
     static bool isKnownLanguage(std::string_view name);
     // The file name for one of the six languages; empty for any other.
     static std::optional<std::string_view> languageNameFor(SystemLanguage language);

@@ -28,9 +28,8 @@ constexpr std::pair<std::string_view, SystemLanguage> kCodes[] = {
 };
 
 constexpr std::pair<std::string_view, SystemLanguage> kFileNames[] = {
-    {"english", SystemLanguage::English}, {"spanish", SystemLanguage::Spanish},
-    {"french", SystemLanguage::French},   {"german", SystemLanguage::German},
-    {"italian", SystemLanguage::Italian}, {"portuguese", SystemLanguage::Portuguese},
+    {"english", SystemLanguage::English}, {"spanish", SystemLanguage::Spanish}, {"french", SystemLanguage::French},
+    {"german", SystemLanguage::German},   {"italian", SystemLanguage::Italian}, {"portuguese", SystemLanguage::Portuguese},
 };
 
 std::optional<SystemLanguage>& overrideSlot() {

@@ -29,8 +29,7 @@ void TextoUI::SetText() {
         case TextMeshes::BasicText:
             if (auto* label = gameObject().getComponent<Text>()) label->setText(text);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -51,8 +51,7 @@ void WaterController::OnUpdate() {
     if (vertexAnim) {
         const float s2 = std::sin(2 * t), c2 = std::cos(2 * t);
         vertices_ = mesh->vertices();
-        for (size_t i = 0; i < vertices_.size() && i < n; ++i)
-            vertices_[i].y = (s2 * phases_[i].x + c2 * phases_[i].y) * heigh;
+        for (size_t i = 0; i < vertices_.size() && i < n; ++i) vertices_[i].y = (s2 * phases_[i].x + c2 * phases_[i].y) * heigh;
         mesh->setVertices(vertices_);
     }
 }

@@ -21,8 +21,7 @@ void AbstractTargetFollower::OnLateUpdate() {
     // A rig on the physics step follows at that step's pace, but every frame and
     // towards where the target is drawn: stepping it only on physics steps made the
     // character jump about on screen whenever the display ran faster than the steps.
-    if (m_UpdateType == UpdateType::PhysicsStep || m_UpdateType == UpdateType::LateFrame)
-        FollowTarget(engine().time().deltaTime());
+    if (m_UpdateType == UpdateType::PhysicsStep || m_UpdateType == UpdateType::LateFrame) FollowTarget(engine().time().deltaTime());
 }
 
 void AbstractTargetFollower::ManualUpdate() {

@@ -132,8 +132,7 @@ void CameraClearance::fadeProps(Engine& engine, const Vec3& lens, GameObject* ta
 void CameraClearance::fadeGhost(Engine& engine, const Vec3& lens) {
     GameObject* ghost = engine.find("Ghost");
     if (!ghost) return;
-    float fade = std::max(smooth(kGhostNear, kGhostFar, glm::length(ghost->transform().position() + Vec3(0, 0.65f, 0) - lens)),
-                          0.001f);
+    float fade = std::max(smooth(kGhostNear, kGhostFar, glm::length(ghost->transform().position() + Vec3(0, 0.65f, 0) - lens)), 0.001f);
     for (MeshRenderer* r : ghost->getComponentsInChildren<MeshRenderer>()) {
         Faded* f = faded(*r);
         if (!f) {

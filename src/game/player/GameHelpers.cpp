@@ -29,8 +29,8 @@ void GameHelpers::OnDestroy() {
     if (gameInstance().get() == this) gameInstance().reset();
 }
 
-GameObject* GameHelpers::CreateSound(const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch,
-                                     float volume, float range) {
+GameObject* GameHelpers::CreateSound(const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch, float volume,
+                                     float range) {
     return sound_effects::CreateSound(audioSource, clip, position, minPitch, maxPitch, volume, range);
 }
 
@@ -38,8 +38,7 @@ GameObject* GameHelpers::Create2DSound(const AssetRef<AudioClip>& clip, float mi
     return sound_effects::Create2DSound(audioSource, clip, minPitch, maxPitch, volume);
 }
 
-GameObject* GameHelpers::CreateSoundRange(const AssetRef<AudioClip>& clip, Vec3 position, float volume, float start,
-                                          float finish) {
+GameObject* GameHelpers::CreateSoundRange(const AssetRef<AudioClip>& clip, Vec3 position, float volume, float start, float finish) {
     return sound_effects::CreateSoundRange(audioSource, clip, position, volume, start, finish);
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/player/SoundEffects.h"
 
-GameObject* GameState::CreateSound(const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch,
-                                   float volume, float range) {
+GameObject* GameState::CreateSound(const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch, float volume,
+                                   float range) {
     return sound_effects::CreateSound(audioSource, clip, position, minPitch, maxPitch, volume, range);
 }
 
@@ -11,8 +11,7 @@ GameObject* GameState::Create2DSound(const AssetRef<AudioClip>& clip, float minP
     return sound_effects::Create2DSound(audioSource, clip, minPitch, maxPitch, volume);
 }
 
-GameObject* GameState::CreateSoundRange(const AssetRef<AudioClip>& clip, Vec3 position, float volume, float start,
-                                        float finish) {
+GameObject* GameState::CreateSoundRange(const AssetRef<AudioClip>& clip, Vec3 position, float volume, float start, float finish) {
     return sound_effects::CreateSoundRange(audioSource, clip, position, volume, start, finish);
 }
 

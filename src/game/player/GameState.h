@@ -18,8 +18,7 @@ public:
     TemplateRef audioSource;
     Ref<GameObject> MobilInput;
 
-    GameObject* CreateSound(const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch, float volume,
-                            float range);
+    GameObject* CreateSound(const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch, float volume, float range);
     GameObject* Create2DSound(const AssetRef<AudioClip>& clip, float minPitch, float maxPitch, float volume);
     GameObject* CreateSoundRange(const AssetRef<AudioClip>& clip, Vec3 position, float volume, float start, float finish);
     void Vibrate();

@@ -13,16 +13,14 @@ class Engine;
 
 namespace keybindings {
 
-enum class Action {
-    Forward, Back, Left, Right, Walk, Jump, TurnLeft, TurnRight, TiltUp, TiltDown, MouseLook, Pause, Restart, Count
-};
+enum class Action { Forward, Back, Left, Right, Walk, Jump, TurnLeft, TurnRight, TiltUp, TiltDown, MouseLook, Pause, Restart, Count };
 inline constexpr std::size_t kActionCount = static_cast<std::size_t>(Action::Count);
 
 struct ActionInfo {
-    const char* prefKey;   // "KeyJump"
-    const char* textKey;   // its name in the language files
+    const char* prefKey;  // "KeyJump"
+    const char* textKey;  // its name in the language files
     Key defaultKey;
-    Key alsoKey;           // a second key that stays with it (the camera's arrows, Escape), or None
+    Key alsoKey;  // a second key that stays with it (the camera's arrows, Escape), or None
 };
 const ActionInfo& info(Action a);
 

@@ -33,8 +33,7 @@ void SimpleCharacterControl::OnEnable() {
     Ref<SimpleCharacterControl> self(this);
     input->onSetup(
         [self, input] {
-            if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice)
-                input->attachDevice(c->virtualDevice, *c);
+            if (SimpleCharacterControl* c = self.get(); c && c->virtualDevice) input->attachDevice(c->virtualDevice, *c);
         },
         *this);
     if (TouchManager* touch = input->touchManager(); touch && touch->areControlsEnabled()) {
@@ -97,8 +96,8 @@ void SimpleCharacterControl::OnContactEnter(const Collision& collision) {
 
 void SimpleCharacterControl::OnContactStay(const Collision& collision) {
     noteSteepFaces(collision);
-    bool ground = std::any_of(collision.contacts.begin(), collision.contacts.end(),
-                              [](const ContactPoint& p) { return isGroundNormal(p.normal); });
+    bool ground =
+        std::any_of(collision.contacts.begin(), collision.contacts.end(), [](const ContactPoint& p) { return isGroundNormal(p.normal); });
     if (ground) addGround(collision.collider);
     else removeGround(collision.collider);
 }

@@ -21,8 +21,7 @@ enum class ControlMode { Tank = 0, Direct = 1 };
 
 template <>
 struct EnumNames<ControlMode> {
-    static constexpr std::pair<ControlMode, const char*> values[] = {{ControlMode::Tank, "Tank"},
-                                                                    {ControlMode::Direct, "Direct"}};
+    static constexpr std::pair<ControlMode, const char*> values[] = {{ControlMode::Tank, "Tank"}, {ControlMode::Direct, "Direct"}};
 };
 
 class SimpleCharacterControl : public Component {

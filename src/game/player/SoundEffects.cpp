@@ -14,8 +14,7 @@ namespace {
 
 // A sound object at `position` with no rotation; null (and an error log) when the
 // template or its audio source is missing.
-AudioSource* makeSoundObject(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position,
-                             GameObject*& object) {
+AudioSource* makeSoundObject(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position, GameObject*& object) {
     object = nullptr;
     if (!clip) {
         logError("CreateSound: no clip to play");
@@ -34,9 +33,7 @@ AudioSource* makeSoundObject(const TemplateRef& audioSource, const AssetRef<Audi
     return source;
 }
 
-float randomPitch(float minPitch, float maxPitch) {
-    return Engine::current().random().range(minPitch, maxPitch) / 100.0f;
-}
+float randomPitch(float minPitch, float maxPitch) { return Engine::current().random().range(minPitch, maxPitch) / 100.0f; }
 
 }  // namespace
 
@@ -45,8 +42,8 @@ float lifetime(const AudioClip& clip, float pitch) {
     return std::max(clip.length(), played) + 0.1f;
 }
 
-GameObject* CreateSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position, float minPitch,
-                        float maxPitch, float volume, float range) {
+GameObject* CreateSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch,
+                        float volume, float range) {
     GameObject* object = nullptr;
     AudioSource* source = makeSoundObject(audioSource, clip, position, object);
     if (!source) return nullptr;
@@ -58,8 +55,7 @@ GameObject* CreateSound(const TemplateRef& audioSource, const AssetRef<AudioClip
     return object;
 }
 
-GameObject* Create2DSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, float minPitch,
-                          float maxPitch, float volume) {
+GameObject* Create2DSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, float minPitch, float maxPitch, float volume) {
     Camera* cam = Camera::main();
     Vec3 at = cam ? cam->transform().position() : Vec3(0);
     GameObject* object = nullptr;
@@ -76,8 +72,8 @@ GameObject* Create2DSound(const TemplateRef& audioSource, const AssetRef<AudioCl
     return object;
 }
 
-GameObject* CreateSoundRange(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position,
-                             float volume, float start, float finish) {
+GameObject* CreateSoundRange(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position, float volume, float start,
+                             float finish) {
     GameObject* object = nullptr;
     AudioSource* source = makeSoundObject(audioSource, clip, position, object);
     if (!source) return nullptr;

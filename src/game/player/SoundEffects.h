@@ -15,12 +15,11 @@ namespace sound_effects {
 // the clip needs longer, so the object lives for the longer of the two.
 float lifetime(const AudioClip& clip, float pitch);
 
-GameObject* CreateSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position, float minPitch,
-                        float maxPitch, float volume, float range);
-GameObject* Create2DSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, float minPitch,
-                          float maxPitch, float volume);
-GameObject* CreateSoundRange(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position,
-                             float volume, float start, float finish);
+GameObject* CreateSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position, float minPitch, float maxPitch,
+                        float volume, float range);
+GameObject* Create2DSound(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, float minPitch, float maxPitch, float volume);
+GameObject* CreateSoundRange(const TemplateRef& audioSource, const AssetRef<AudioClip>& clip, Vec3 position, float volume, float start,
+                             float finish);
 void Vibrate();
 
 }  // namespace sound_effects

@@ -26,7 +26,9 @@ std::optional<MedalTimes> medalTimes(Engine& engine, int level);
 // The medal's name key ("ui_medal_gold"...), empty for none.
 std::string medalKey(Medal m);
 // The medal's colour on the interface.
-struct MedalColour { float r, g, b; };
+struct MedalColour {
+    float r, g, b;
+};
 MedalColour medalColour(Medal m);
 
 }  // namespace records

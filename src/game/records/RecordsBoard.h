@@ -16,8 +16,8 @@ class RecordsBoard : public Component {
 public:
     Ref<Image> medalDisc;
     Ref<RichTextLabel> medalName;
-    Ref<RichTextLabel> table;      // one line a run: "1.  00:35.20   4/01/2027"
-    Ref<GameObject> emptyNote;     // "No runs yet"
+    Ref<RichTextLabel> table;   // one line a run: "1.  00:35.20   4/01/2027"
+    Ref<GameObject> emptyNote;  // "No runs yet"
 
     void show(int level);
 

@@ -89,8 +89,7 @@ RecordsBook readBook(std::span<const std::uint8_t> bytes) {
     if (::crc32(bytes.first(checked)) != tail.u32()) throw RecordsFormatError("damaged (checksum mismatch)");
     Reader r{bytes.first(checked), kMagic.size()};
     std::uint32_t version = r.u16();
-    if (version != kFormatVersion)
-        throw RecordsFormatError(fmt::format("format version {}, this game reads {}", version, kFormatVersion));
+    if (version != kFormatVersion) throw RecordsFormatError(fmt::format("format version {}, this game reads {}", version, kFormatVersion));
     std::uint32_t count = r.u16();
     RecordsBook book;
     int previous = 0;
@@ -130,7 +129,8 @@ std::string recordsPathIn(const std::string& dataFolder) { return dataFolder + "
 
 void storeBook(const std::string& dataFolder, const RecordsBook& book) {
     const std::string path = recordsPathIn(dataFolder);
-    writeKeepingGoodBackup(path, writeBook(book), [](std::span<const std::uint8_t> b) { readBook(b); }, kMaxFileBytes);
+    writeKeepingGoodBackup(
+        path, writeBook(book), [](std::span<const std::uint8_t> b) { readBook(b); }, kMaxFileBytes);
 }
 
 RecordsBook loadBook(const std::string& dataFolder) {
@@ -184,8 +184,6 @@ std::uint32_t today() {
 
 std::string formatDate(std::uint32_t d) { return fmt::format("{}/{:02d}/{:04d}", d % 100, d / 100 % 100, d / 10000); }
 
-std::string formatHundredths(std::uint32_t h) {
-    return fmt::format("{:02d}:{:02d}.{:02d}", h / 6000, h / 100 % 60, h % 100);
-}
+std::string formatHundredths(std::uint32_t h) { return fmt::format("{:02d}:{:02d}.{:02d}", h / 6000, h / 100 % 60, h % 100); }
 
 }  // namespace records

@@ -39,8 +39,8 @@ struct RecordEntry {
 
 struct LevelRecords {
     Medal medal = Medal::None;
-    std::vector<RecordEntry> best;         // at most kTableSize, fastest first
-    std::vector<std::uint32_t> splits;     // the best run's time at each button, hundredths
+    std::vector<RecordEntry> best;      // at most kTableSize, fastest first
+    std::vector<std::uint32_t> splits;  // the best run's time at each button, hundredths
     bool operator==(const LevelRecords&) const = default;
 };
 

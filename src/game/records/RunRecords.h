@@ -14,10 +14,10 @@ class RunRecords : public Component {
 public:
     struct Outcome {
         std::uint32_t hundredths = 0;
-        Medal medal = Medal::None;          // won by this run
-        Medal bestMedal = Medal::None;      // the level's best after it
+        Medal medal = Medal::None;      // won by this run
+        Medal bestMedal = Medal::None;  // the level's best after it
         std::optional<MedalTimes> times;
-        std::optional<std::size_t> place;   // in the table of five, from 0
+        std::optional<std::size_t> place;  // in the table of five, from 0
     };
 
     // A new "Records" object in the level's scene.

@@ -13,7 +13,7 @@ class RichTextLabel;
 
 class SplitLabel : public Component {
 public:
-    Ref<GameObject> box;          // shown while the split is
+    Ref<GameObject> box;  // shown while the split is
     Ref<RichTextLabel> label;
     float seconds = 2.5f;
 

@@ -20,8 +20,7 @@ AchievementsScreen localizedAchievements() {
     screen.heading = LanguageManager::GetText("ui_achievements");
     auto ids = GPGSIds::achievements();
     screen.entries.push_back({*ids[0], LanguageManager::GetText("achievement_first_button")});
-    for (int level = 1; level <= 10; ++level)
-        screen.entries.push_back({*ids[static_cast<size_t>(level)], levelTitle(level)});
+    for (int level = 1; level <= 10; ++level) screen.entries.push_back({*ids[static_cast<size_t>(level)], levelTitle(level)});
     screen.entries.push_back({*ids[11], LanguageManager::GetText("achievement_fell")});
     return screen;
 }

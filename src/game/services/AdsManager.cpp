@@ -20,9 +20,7 @@ std::string amountText(double amount) {
 
 // The event handlers only log: nothing is requested again after a show, close or failure.
 void logEvents(FullScreenAd& ad, const std::string& format) {
-    ad.onAdPaid = [format](const AdValue& v) {
-        logInfo(format + " ad paid " + std::to_string(v.value) + " " + v.currencyCode + ".");
-    };
+    ad.onAdPaid = [format](const AdValue& v) { logInfo(format + " ad paid " + std::to_string(v.value) + " " + v.currencyCode + "."); };
     ad.onAdImpressionRecorded = [format] { logInfo(format + " ad recorded an impression."); };
     ad.onAdClicked = [format] { logInfo(format + " ad was clicked."); };
     ad.onAdFullScreenContentOpened = [format] { logInfo(format + " ad full screen content opened."); };
@@ -46,23 +44,20 @@ void AdsManager::LoadInterstitialAd() {
     }
     logInfo("Loading the interstitial ad.");
     Ref<AdsManager> self(this);
-    InterstitialAd::load(
-        interstitialAdUnitId(), AdRequest{},
-        [self](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
-            if (!ad || error) {
-                logError("interstitial ad failed to load an ad with error : " +
-                         (error ? error->toString() : std::string()));
-                return;
-            }
-            const ResponseInfo* info = ad->responseInfo();
-            logInfo("Interstitial ad loaded with response : " + (info ? info->toString() : std::string()));
-            AdsManager* manager = self.get();
-            if (!manager) return;  // its scene has ended meanwhile
-            // Two requests in flight: the later answer replaces the earlier one.
-            if (manager->_interstitialAd) manager->_interstitialAd->destroy();
-            manager->_interstitialAd = ad;
-            manager->RegisterEventHandlers(*ad);
-        });
+    InterstitialAd::load(interstitialAdUnitId(), AdRequest{}, [self](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
+        if (!ad || error) {
+            logError("interstitial ad failed to load an ad with error : " + (error ? error->toString() : std::string()));
+            return;
+        }
+        const ResponseInfo* info = ad->responseInfo();
+        logInfo("Interstitial ad loaded with response : " + (info ? info->toString() : std::string()));
+        AdsManager* manager = self.get();
+        if (!manager) return;  // its scene has ended meanwhile
+        // Two requests in flight: the later answer replaces the earlier one.
+        if (manager->_interstitialAd) manager->_interstitialAd->destroy();
+        manager->_interstitialAd = ad;
+        manager->RegisterEventHandlers(*ad);
+    });
 }
 
 void AdsManager::ShowInterstitialAd() {
@@ -82,25 +77,23 @@ void AdsManager::LoadRewardedAd() {
     rewardIsLoad = false;
     logInfo("Loading the rewarded ad.");
     Ref<AdsManager> self(this);
-    RewardedAd::load(
-        rewardedAdUnitId(), AdRequest{}, [self](std::shared_ptr<RewardedAd> ad, std::optional<LoadAdError> error) {
-            if (!ad || error) {
-                logError("Rewarded ad failed to load an ad with error : " +
-                         (error ? error->toString() : std::string()));
-                if (Engine* engine = Engine::tryCurrent())
-                    if (auto* toast = engine->services().find<Toast>())
-                        toast->show(LanguageManager::GetText("ui_toast_error_adsrewards"), 6, Color(1, 0, 0, 1));
-                return;
-            }
-            const ResponseInfo* info = ad->responseInfo();
-            logInfo("Rewarded ad loaded with response : " + (info ? info->toString() : std::string()));
-            AdsManager* manager = self.get();
-            if (!manager) return;
-            if (manager->_rewardedAd) manager->_rewardedAd->destroy();
-            manager->_rewardedAd = ad;
-            manager->RegisterEventHandlers(*ad);
-            manager->rewardIsLoad = true;
-        });
+    RewardedAd::load(rewardedAdUnitId(), AdRequest{}, [self](std::shared_ptr<RewardedAd> ad, std::optional<LoadAdError> error) {
+        if (!ad || error) {
+            logError("Rewarded ad failed to load an ad with error : " + (error ? error->toString() : std::string()));
+            if (Engine* engine = Engine::tryCurrent())
+                if (auto* toast = engine->services().find<Toast>())
+                    toast->show(LanguageManager::GetText("ui_toast_error_adsrewards"), 6, Color(1, 0, 0, 1));
+            return;
+        }
+        const ResponseInfo* info = ad->responseInfo();
+        logInfo("Rewarded ad loaded with response : " + (info ? info->toString() : std::string()));
+        AdsManager* manager = self.get();
+        if (!manager) return;
+        if (manager->_rewardedAd) manager->_rewardedAd->destroy();
+        manager->_rewardedAd = ad;
+        manager->RegisterEventHandlers(*ad);
+        manager->rewardIsLoad = true;
+    });
 }
 
 bool AdsManager::RewardedAdIsLoad() const { return _rewardedAd && _rewardedAd->canShowAd(); }

@@ -55,10 +55,8 @@ void PlayGamesManager::OnStart() {
         PlayGamesManager* manager = self.get();
         if (!manager) return;
         manager->mAuthenticating = false;
-        if (success)
-            manager->engine().log().write(LogLevel::Info, "Login successful!");
-        else
-            manager->engine().log().write(LogLevel::Warning, "Failed to sign in with Google Play Games.");
+        if (success) manager->engine().log().write(LogLevel::Info, "Login successful!");
+        else manager->engine().log().write(LogLevel::Warning, "Failed to sign in with Google Play Games.");
     });
 }
 

@@ -11,9 +11,8 @@ AnimationSystem& installAnimation(Engine& engine) {
     auto& system = engine.services().emplace<AnimationSystem>(engine);
     engine.addSystem(system);
     if (auto* assets = engine.services().find<AssetDatabase>()) {
-        assets->registerLoader<AnimatorController>([](AssetDatabase& db, const std::string& path) {
-            return AnimatorController::parse(*db.jsonDocument(path), path);
-        });
+        assets->registerLoader<AnimatorController>(
+            [](AssetDatabase& db, const std::string& path) { return AnimatorController::parse(*db.jsonDocument(path), path); });
     }
     return system;
 }

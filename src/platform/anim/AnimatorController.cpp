@@ -49,9 +49,9 @@ AnimatedProperty propertyOf(const Reader& r, const std::string& s, const std::st
 }
 
 ConditionMode modeOf(const Reader& r, const std::string& s, const std::string& path) {
-    static const std::map<std::string, ConditionMode> modes = {
-        {"if", ConditionMode::If},           {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-        {"less", ConditionMode::Less},       {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual}};
+    static const std::map<std::string, ConditionMode> modes = {{"if", ConditionMode::If},           {"ifNot", ConditionMode::IfNot},
+                                                               {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},
+                                                               {"equals", ConditionMode::Equals},   {"notEqual", ConditionMode::NotEqual}};
     auto it = modes.find(s);
     if (it == modes.end()) r.fail(path, "unknown condition mode '" + s + "' (if, ifNot, greater, less, equals, notEqual)");
     return it->second;
@@ -173,8 +173,7 @@ std::shared_ptr<AnimatorController> AnimatorController::parse(const Json& doc, c
             const Json& b = states[i]["blend"];
             std::string bp = p + "/blend";
             s.blendParameter = parameterRef(r, *c, r.member(b, "parameter", bp), bp + "/parameter");
-            if (c->parameters[*s.blendParameter].type != ParameterType::Float)
-                r.fail(bp + "/parameter", "a blend needs a float parameter");
+            if (c->parameters[*s.blendParameter].type != ParameterType::Float) r.fail(bp + "/parameter", "a blend needs a float parameter");
             const Json& ms = r.array(r.member(b, "motions", bp), bp + "/motions");
             if (ms.empty()) r.fail(bp + "/motions", "a blend needs at least one motion");
             for (size_t m = 0; m < ms.size(); ++m) {
@@ -202,16 +201,14 @@ std::shared_ptr<AnimatorController> AnimatorController::parse(const Json& doc, c
             if (from != "Any") t.from = stateRef(r, *c, ts[i]["from"], p + "/from");
             t.to = stateRef(r, *c, r.member(ts[i], "to", p), p + "/to");
             if (ts[i].contains("duration")) t.duration = std::max(0.0f, r.number(ts[i]["duration"], p + "/duration"));
-            if (ts[i].contains("exitTime") && !ts[i]["exitTime"].is_null())
-                t.exitTime = r.number(ts[i]["exitTime"], p + "/exitTime");
+            if (ts[i].contains("exitTime") && !ts[i]["exitTime"].is_null()) t.exitTime = r.number(ts[i]["exitTime"], p + "/exitTime");
             if (ts[i].contains("conditions")) {
                 const Json& cs = r.array(ts[i]["conditions"], p + "/conditions");
                 for (size_t k = 0; k < cs.size(); ++k) {
                     std::string cp = jsonPathJoin(p + "/conditions", k);
                     TransitionCondition cond;
                     cond.parameter = parameterRef(r, *c, r.member(cs[k], "parameter", cp), cp + "/parameter");
-                    cond.mode = cs[k].contains("mode") ? modeOf(r, r.string(cs[k]["mode"], cp + "/mode"), cp + "/mode")
-                                                       : ConditionMode::If;
+                    cond.mode = cs[k].contains("mode") ? modeOf(r, r.string(cs[k]["mode"], cp + "/mode"), cp + "/mode") : ConditionMode::If;
                     if (cs[k].contains("threshold")) cond.threshold = r.number(cs[k]["threshold"], cp + "/threshold");
                     t.conditions.push_back(cond);
                 }

@@ -51,8 +51,7 @@ int listComponents(const CommandLine& given, const GameDefinition& game) {
     for (const TypeInfo* type : engine.services().get<ComponentRegistry>().all()) {
         std::printf("%s\n", type->name.c_str());
         for (const FieldInfo& f : type->fields) std::printf("    %-28s %s\n", f.name.c_str(), f.typeLabel.c_str());
-        for (const OperationInfo& o : type->operations)
-            std::printf("    %s(%s)\n", o.name.c_str(), o.argumentLabel.c_str());
+        for (const OperationInfo& o : type->operations) std::printf("    %s(%s)\n", o.name.c_str(), o.argumentLabel.c_str());
     }
     return 0;
 }
@@ -118,8 +117,7 @@ std::optional<int> startUp(int argc, char** argv, RunningApp& run) {
     CommandLine resolved = options;
     // A folder that cannot be made is still handed on: storage then plays on a folder
     // of this session's own and says so.
-    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/data") : options.dataDir)
-                                          : dataFolder;
+    resolved.dataDir = dataFolder.empty() ? (options.dataDir.empty() ? std::string("/nonexistent/data") : options.dataDir) : dataFolder;
 
     if (!options.headless) {
         run.window = openSdlWindow(game.title, options.width, options.height, options.fullscreen);

@@ -35,10 +35,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, con
         ->expected(2)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->allow_extra_args(false);
-    app.add_option("--ads", out.ads, "How the stand-in advertising network answers")
-        ->check(CLI::IsMember({"fill", "nofill", "offline"}));
-    app.add_option("--ads-latency", out.adsLatency, "Seconds the advertising network takes to answer")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--ads", out.ads, "How the stand-in advertising network answers")->check(CLI::IsMember({"fill", "nofill", "offline"}));
+    app.add_option("--ads-latency", out.adsLatency, "Seconds the advertising network takes to answer")->check(CLI::NonNegativeNumber);
     app.add_option("--games", out.games, "How the stand-in games service answers the sign-in")
         ->check(CLI::IsMember({"signin", "fail", "cancel"}));
     app.add_option("--seed", out.seed, "Seed of the random numbers, so a scripted run repeats");
@@ -46,16 +44,12 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, con
     app.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 switches)");
     app.add_option("--width", out.width, "Window width")->check(CLI::Range(160, 16384));
     app.add_option("--height", out.height, "Window height")->check(CLI::Range(120, 16384));
-    app.add_option("--quality", out.quality, "Start with this quality preset (0 low, 1 medium, 2 high)")
-        ->check(CLI::Range(0, 2));
-    app.add_option("--shadows", out.shadows, "Start with this shadow mode (0 none, 1 hard, 2 hard and soft)")
-        ->check(CLI::Range(0, 2));
+    app.add_option("--quality", out.quality, "Start with this quality preset (0 low, 1 medium, 2 high)")->check(CLI::Range(0, 2));
+    app.add_option("--shadows", out.shadows, "Start with this shadow mode (0 none, 1 hard, 2 hard and soft)")->check(CLI::Range(0, 2));
     std::map<std::string, std::vector<std::string>> words;  // the options of several words
     for (const GameOption& option : gameOptions) {
-        if (option.values > 1)
-            app.add_option("--" + option.name, words[option.name], option.help)->expected(option.values);
-        else
-            app.add_option("--" + option.name, out.gameOptions[option.name], option.help);
+        if (option.values > 1) app.add_option("--" + option.name, words[option.name], option.help)->expected(option.values);
+        else app.add_option("--" + option.name, out.gameOptions[option.name], option.help);
     }
     try {
         app.parse(argc, argv);
@@ -68,8 +62,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, con
         for (size_t i = 0; i < given.size(); ++i) joined += (i ? "\n" : "") + given[i];
         out.gameOptions[name] = joined;
     }
-    auto frames = [](const std::vector<std::string>& pairs, const char* option,
-                     std::vector<std::pair<uint64_t, std::string>>& into) {
+    auto frames = [](const std::vector<std::string>& pairs, const char* option, std::vector<std::pair<uint64_t, std::string>>& into) {
         for (size_t i = 0; i + 1 < pairs.size(); i += 2) {
             try {
                 size_t used = 0;

@@ -13,27 +13,27 @@
 struct GameOption {
     std::string name;  // without the dashes
     std::string help;
-    int values = 1;    // how many words follow it ("--export-ghost LEVEL FILE": 2)
+    int values = 1;  // how many words follow it ("--export-ghost LEVEL FILE": 2)
 };
 
 struct CommandLine {
     bool headless = false;
-    int headlessFps = 60;          // the fixed frame rate of a headless run
-    std::string scene;             // start here instead of the first scene of the build
+    int headlessFps = 60;            // the fixed frame rate of a headless run
+    std::string scene;               // start here instead of the first scene of the build
     std::optional<uint64_t> frames;  // quit with status 0 after this many frames
     std::string dataDir;
     std::string assetDir;
-    std::string checkScene;        // validate one scene or template file and exit
-    bool listComponents = false;   // print every component type with its fields and operations
+    std::string checkScene;       // validate one scene or template file and exit
+    bool listComponents = false;  // print every component type with its fields and operations
     std::string inputScript;
-    std::vector<std::pair<uint64_t, std::string>> snapshots;  // frame, file
+    std::vector<std::pair<uint64_t, std::string>> snapshots;    // frame, file
     std::vector<std::pair<uint64_t, std::string>> screenshots;  // frame, PNG file
     uint64_t seed = 12345;
-    std::string ads;               // fill, nofill or offline; empty: the preferences (else fill)
+    std::string ads;                  // fill, nofill or offline; empty: the preferences (else fill)
     std::optional<float> adsLatency;  // seconds the stand-in advertising network takes to answer
-    std::string games = "signin";  // how the stand-in games service answers: signin, fail or cancel
+    std::string games = "signin";     // how the stand-in games service answers: signin, fail or cancel
     bool fullscreen = false;
-    bool touch = false;            // the mouse acts as a finger (on-screen controls on the desktop)
+    bool touch = false;  // the mouse acts as a finger (on-screen controls on the desktop)
     int width = 1280;
     int height = 720;
     std::optional<int> quality;  // quality preset 0..2 instead of the engine's (the options may change it)

@@ -35,9 +35,9 @@ namespace {
 
 RenderTarget renderTarget(DisplaySetup display) {
     switch (display.kind) {
-    case DisplaySetup::Kind::Offscreen: return RenderTarget::offscreen(display.width, display.height);
-    case DisplaySetup::Kind::Window: return RenderTarget::currentContext(display.width, display.height);
-    case DisplaySetup::Kind::None: break;
+        case DisplaySetup::Kind::Offscreen: return RenderTarget::offscreen(display.width, display.height);
+        case DisplaySetup::Kind::Window: return RenderTarget::currentContext(display.width, display.height);
+        case DisplaySetup::Kind::None: break;
     }
     return RenderTarget::none();
 }

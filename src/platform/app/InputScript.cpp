@@ -86,8 +86,7 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
             e.kind = w[2] == "down" ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             // Key names may have spaces ("Left Shift").
             for (size_t i = 3; i < w.size(); ++i) e.name += (i > 3 ? " " : "") + w[i];
-            if (keyFromName(e.name) == Key::None)
-                throw InputScriptError(where + ": unknown key name '" + echo(e.name) + "'");
+            if (keyFromName(e.name) == Key::None) throw InputScriptError(where + ": unknown key name '" + echo(e.name) + "'");
         } else if (what == "mouse") {
             need(4, "TIME mouse down|up|move [BUTTON] X Y");
             if (w[2] == "move") {
@@ -112,15 +111,13 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
                 need(6, "TIME pad axis INDEX AXIS VALUE");
                 e.kind = InputEvent::Kind::PadAxis;
                 e.name = w[4];
-                if (!padAxisFromName(e.name))
-                    throw InputScriptError(where + ": unknown pad axis '" + echo(e.name) + "'");
+                if (!padAxisFromName(e.name)) throw InputScriptError(where + ": unknown pad axis '" + echo(e.name) + "'");
                 e.value = number(w[5], "the axis value", where);
                 if (e.value < -1 || e.value > 1) throw InputScriptError(where + ": axis values go from -1 to 1");
             } else if (w[2] == "button") {
                 need(6, "TIME pad button INDEX BUTTON down|up");
                 e.name = w[4];
-                if (!padButtonFromName(e.name))
-                    throw InputScriptError(where + ": unknown pad button '" + echo(e.name) + "'");
+                if (!padButtonFromName(e.name)) throw InputScriptError(where + ": unknown pad button '" + echo(e.name) + "'");
                 if (w[5] != "down" && w[5] != "up") throw InputScriptError(where + ": pad buttons go 'down' or 'up'");
                 e.kind = w[5] == "down" ? InputEvent::Kind::PadButtonDown : InputEvent::Kind::PadButtonUp;
             } else {

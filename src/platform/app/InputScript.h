@@ -13,14 +13,28 @@
 #include <vector>
 
 struct InputEvent {
-    enum class Kind { KeyDown, KeyUp, MouseDown, MouseUp, MouseMove, PadConnect, PadDisconnect, PadAxis, PadButtonDown,
-                      PadButtonUp, TouchDown, TouchMove, TouchUp, Quit };
+    enum class Kind {
+        KeyDown,
+        KeyUp,
+        MouseDown,
+        MouseUp,
+        MouseMove,
+        PadConnect,
+        PadDisconnect,
+        PadAxis,
+        PadButtonDown,
+        PadButtonUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        Quit
+    };
     double time = 0;
     Kind kind = Kind::Quit;
-    std::string name;   // key name, mouse button, pad axis or pad button
-    int index = 0;      // pad index or finger id
-    float value = 0;    // pad axis value
-    Vec2 position{0};   // fractions of the window, 0 0 = top left
+    std::string name;  // key name, mouse button, pad axis or pad button
+    int index = 0;     // pad index or finger id
+    float value = 0;   // pad axis value
+    Vec2 position{0};  // fractions of the window, 0 0 = top left
     int line = 0;
 };
 

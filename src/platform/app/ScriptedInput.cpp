@@ -29,8 +29,7 @@ bool applyInputEvent(Engine& engine, const InputEvent& e) {
             break;
         case InputEvent::Kind::PadButtonDown:
         case InputEvent::Kind::PadButtonUp:
-            if (auto b = padButtonFromName(e.name))
-                input->handlePadButton(e.index, *b, e.kind == InputEvent::Kind::PadButtonDown);
+            if (auto b = padButtonFromName(e.name)) input->handlePadButton(e.index, *b, e.kind == InputEvent::Kind::PadButtonDown);
             break;
         case InputEvent::Kind::TouchDown: input->handleTouch(e.index, TouchPhase::Down, e.position); break;
         case InputEvent::Kind::TouchMove: input->handleTouch(e.index, TouchPhase::Move, e.position); break;

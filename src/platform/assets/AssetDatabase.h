@@ -42,9 +42,7 @@ public:
     template <class T>
     void registerLoader(std::function<std::shared_ptr<T>(AssetDatabase&, const std::string& path)> loader) {
         std::lock_guard lock(mutex_);
-        loaders_[typeid(T)] = [loader](AssetDatabase& db, const std::string& p) -> std::shared_ptr<void> {
-            return loader(db, p);
-        };
+        loaders_[typeid(T)] = [loader](AssetDatabase& db, const std::string& p) -> std::shared_ptr<void> { return loader(db, p); };
     }
     template <class T>
     bool hasLoader() const {

@@ -32,12 +32,10 @@ void Event::Invoke() const {
             }
         }
         if (!receiver) {
-            logError(fmt::format("Listener {}.{} not found on '{}'", e.component.empty() ? "?" : e.component,
-                                 e.operation, target->path()));
+            logError(fmt::format("Listener {}.{} not found on '{}'", e.component.empty() ? "?" : e.component, e.operation, target->path()));
             continue;
         }
-        target->scene().engine().invokeHook(*receiver, e.operation.c_str(),
-                                            [&] { registry.invoke(*receiver, e.operation, e.argument); });
+        target->scene().engine().invokeHook(*receiver, e.operation.c_str(), [&] { registry.invoke(*receiver, e.operation, e.argument); });
     }
     // A copy: a listener may add or clear listeners.
     auto listeners = listeners_;
@@ -89,8 +87,8 @@ std::string entryFault(GameObject& target, const EventEntry& e, Engine& engine) 
     if (!op) return "'" + target.path() + "' has no operation " + name;
     // Operations without an argument ignore one given (kept for scenes that pass one anyway).
     if (op->argumentLabel.empty() || argumentFits(op->argumentLabel, e.argument)) return {};
-    return fmt::format("{} on '{}' takes {} {} argument, found {}", name, target.path(),
-                       op->argumentLabel == "int" ? "an" : "a", op->argumentLabel, argumentKind(e.argument));
+    return fmt::format("{} on '{}' takes {} {} argument, found {}", name, target.path(), op->argumentLabel == "int" ? "an" : "a",
+                       op->argumentLabel, argumentKind(e.argument));
 }
 }  // namespace
 

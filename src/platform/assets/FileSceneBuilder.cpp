@@ -57,8 +57,7 @@ void preloadTemplates(AssetDatabase& assets, const Json& root) {
         stack.pop_back();
         if (j.is_object()) {
             auto t = j.find("template");
-            if (t != j.end() && t->is_string() && seen.insert(t->get<std::string>()).second &&
-                assets.hasTemplate(t->get<std::string>())) {
+            if (t != j.end() && t->is_string() && seen.insert(t->get<std::string>()).second && assets.hasTemplate(t->get<std::string>())) {
                 try {
                     stack.push_back(assets.templateDocument(t->get<std::string>()).get());
                 } catch (const std::exception&) {

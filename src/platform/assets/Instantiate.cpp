@@ -33,9 +33,7 @@ GameObject* buildInstance(Scene& scene, const std::string& what, Build&& build) 
     return root;
 }
 
-Scene& targetScene(Transform* parent) {
-    return parent ? parent->gameObject().scene() : Engine::current().activeScene();
-}
+Scene& targetScene(Transform* parent) { return parent ? parent->gameObject().scene() : Engine::current().activeScene(); }
 
 }  // namespace
 

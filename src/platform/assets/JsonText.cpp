@@ -27,8 +27,7 @@ std::optional<size_t> jsonTooDeepAt(std::string_view text, int limit) {
 
 Json parseJsonText(std::string_view text, const std::string& file) {
     if (auto line = jsonTooDeepAt(text))
-        throw JsonTextError(file, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " +
-                                      std::to_string(*line) + ")");
+        throw JsonTextError(file, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels (line " + std::to_string(*line) + ")");
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {

@@ -22,8 +22,7 @@ std::optional<size_t> jsonTooDeepAt(std::string_view text, int limit = kMaxJsonD
 // "file: nested deeper than 128 levels (line 7)"), reason() leaves the file out.
 class JsonTextError : public std::runtime_error {
 public:
-    JsonTextError(const std::string& file, std::string reason)
-        : std::runtime_error(file + ": " + reason), reason_(std::move(reason)) {}
+    JsonTextError(const std::string& file, std::string reason) : std::runtime_error(file + ": " + reason), reason_(std::move(reason)) {}
     const std::string& reason() const { return reason_; }
 
 private:

@@ -73,9 +73,7 @@ Json SaveContext::reference(const GameObject* target) {
 
 bool LoadContext::overBudget(const std::string& path, const std::string& what) {
     // The first fault told: it explains the ones before it (templates nesting too deep).
-    if (!overBudget_)
-        faults_.insert(faults_.begin(),
-                       {file_, path, "the load would make more than " + what + "; nothing more is built"});
+    if (!overBudget_) faults_.insert(faults_.begin(), {file_, path, "the load would make more than " + what + "; nothing more is built"});
     overBudget_ = true;
     return false;
 }

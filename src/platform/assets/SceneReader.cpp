@@ -150,8 +150,7 @@ GameObject* SceneReader::readObjectBody(Scene& scene, const Json& o, Transform* 
         if (!comps->is_array()) {
             ctx_.fault(jsonPathJoin(path, "components"), "expected a list of components");
         } else {
-            for (size_t i = 0; i < comps->size(); ++i)
-                readComponent(*g, (*comps)[i], jsonPathJoin(jsonPathJoin(path, "components"), i));
+            for (size_t i = 0; i < comps->size(); ++i) readComponent(*g, (*comps)[i], jsonPathJoin(jsonPathJoin(path, "components"), i));
         }
     }
     if (auto ov = o.find("overrides"); ov != o.end()) {
@@ -240,8 +239,7 @@ void SceneReader::applyOverrides(Scene& scene, GameObject& root, const Json& ove
             if (key == "children") {
                 if (!value.is_array()) ctx_.fault(kp, "expected a list of objects");
                 else
-                    for (size_t i = 0; i < value.size(); ++i)
-                        readObject(scene, value[i], &target->transform(), jsonPathJoin(kp, i));
+                    for (size_t i = 0; i < value.size(); ++i) readObject(scene, value[i], &target->transform(), jsonPathJoin(kp, i));
                 continue;
             }
             if (readObjectKey(*target, key, value, p)) continue;

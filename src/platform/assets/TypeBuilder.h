@@ -27,9 +27,7 @@ public:
         f.read = [member](Component& c, const Json& v, LoadContext& ctx, const std::string& path) {
             FieldCodec<F>::read(static_cast<T&>(c).*member, v, ctx, path);
         };
-        f.write = [member](const Component& c, SaveContext& ctx) {
-            return FieldCodec<F>::write(static_cast<const T&>(c).*member, ctx);
-        };
+        f.write = [member](const Component& c, SaveContext& ctx) { return FieldCodec<F>::write(static_cast<const T&>(c).*member, ctx); };
         replaceOrAdd(info_.fields, std::move(f));
         return *this;
     }
@@ -73,9 +71,8 @@ public:
     template <class C, class A>
     TypeBuilder& operation(const std::string& name, void (C::*fn)(A)) {
         using Plain = std::remove_cvref_t<A>;
-        OperationInfo op{name, argumentLabel<Plain>(), [fn, name](Component& c, const Argument& arg) {
-                             (static_cast<T&>(c).*fn)(convert<Plain>(arg, name));
-                         }};
+        OperationInfo op{name, argumentLabel<Plain>(),
+                         [fn, name](Component& c, const Argument& arg) { (static_cast<T&>(c).*fn)(convert<Plain>(arg, name)); }};
         replaceOrAdd(info_.operations, std::move(op));
         return *this;
     }

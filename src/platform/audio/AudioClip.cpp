@@ -18,9 +18,7 @@ namespace {
 
 std::atomic<uint64_t> g_nextClipId{1};
 
-uint32_t readU32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+uint32_t readU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 // Every chunk of a RIFF file must fit in the file: the decoder allocates what a chunk
 // claims, and a damaged "data" chunk can claim gigabytes. True when the file has samples.
@@ -32,8 +30,8 @@ bool checkWavChunks(const std::string& name, const std::vector<uint8_t>& bytes) 
         uint32_t size = readU32(bytes.data() + pos + 4);
         size_t left = bytes.size() - pos - 8;
         if (size > left)
-            throw AudioClipError(name + ": the WAV chunk '" + id + "' claims " + std::to_string(size) +
-                                 " bytes but the file has " + std::to_string(left) + " left");
+            throw AudioClipError(name + ": the WAV chunk '" + id + "' claims " + std::to_string(size) + " bytes but the file has " +
+                                 std::to_string(left) + " left");
         if (id == "data" && size > 0) samples = true;
         pos += 8 + size + (size & 1);
     }
@@ -90,12 +88,20 @@ std::shared_ptr<AudioClip> decodeOgg(const std::string& name, const std::vector<
 }  // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<int16_t> samples, int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels), sampleRate_(sampleRate),
-      frames_(channels > 0 ? samples_.size() / static_cast<size_t>(channels) : 0), id_(g_nextClipId++) {}
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      channels_(channels),
+      sampleRate_(sampleRate),
+      frames_(channels > 0 ? samples_.size() / static_cast<size_t>(channels) : 0),
+      id_(g_nextClipId++) {}
 
 AudioClip::AudioClip(std::string name, std::shared_ptr<const AudioBytes> bytes, const AudioStreamInfo& info)
-    : name_(std::move(name)), channels_(info.channels), sampleRate_(info.sampleRate), frames_(static_cast<size_t>(info.frames)),
-      id_(g_nextClipId++), bytes_(std::move(bytes)) {}
+    : name_(std::move(name)),
+      channels_(info.channels),
+      sampleRate_(info.sampleRate),
+      frames_(static_cast<size_t>(info.frames)),
+      id_(g_nextClipId++),
+      bytes_(std::move(bytes)) {}
 
 std::unique_ptr<AudioStream> AudioClip::openStream() const {
     if (!bytes_) return nullptr;
@@ -129,8 +135,8 @@ std::shared_ptr<AudioClip> streamAudioClip(const std::string& name, std::shared_
     uint64_t frames = 0;
     while (size_t got = stream->read(chunk.data(), 4096)) frames += got;
     if (stream->failed())
-        throw AudioClipError(fmt::format("{}: the sound is damaged {:.2f} s in", name,
-                                         static_cast<double>(frames) / static_cast<double>(info.sampleRate)));
+        throw AudioClipError(
+            fmt::format("{}: the sound is damaged {:.2f} s in", name, static_cast<double>(frames) / static_cast<double>(info.sampleRate)));
     info.frames = frames;
     return std::make_shared<AudioClip>(name, std::move(bytes), info);
 }

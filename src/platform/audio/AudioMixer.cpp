@@ -59,8 +59,7 @@ std::shared_ptr<AudioMixer> loadAudioMixer(AssetDatabase& assets, const std::str
     auto doc = assets.jsonDocument(path);
     const Json& j = *doc;
     auto mixer = std::make_shared<AudioMixer>();
-    if (!j.is_object() || !j.contains("groups") || !j["groups"].is_array())
-        throw AssetError(path + ": a mixer needs a \"groups\" list");
+    if (!j.is_object() || !j.contains("groups") || !j["groups"].is_array()) throw AssetError(path + ": a mixer needs a \"groups\" list");
     for (size_t i = 0; i < j["groups"].size(); ++i) {
         const Json& g = j["groups"][i];
         std::string where = path + ": groups[" + std::to_string(i) + "]";

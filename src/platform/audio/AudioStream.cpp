@@ -41,7 +41,9 @@ private:
     std::uint64_t size_;
 };
 
-std::uint32_t u32(const std::uint8_t* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24; }
+std::uint32_t u32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+}
 std::uint16_t u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 // 16-bit samples as they lie in the file's data chunk.
@@ -135,7 +137,8 @@ std::unique_ptr<AudioStream> openAudioStream(std::shared_ptr<const AudioBytes> b
     std::uint8_t head[12]{};
     const std::size_t got = bytes->readAt(0, head, sizeof head);
     if (got >= 4 && std::memcmp(head, "OggS", 4) == 0) return openOggVorbisStream(std::move(bytes), info, error);
-    if (got == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return openWavStream(std::move(bytes), info, error);
+    if (got == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0)
+        return openWavStream(std::move(bytes), info, error);
     error = "neither a WAV nor an OGG file";
     return nullptr;
 }

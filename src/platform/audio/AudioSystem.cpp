@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
-    : engine_(engine), backend_(std::move(backend)) {
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend) : engine_(engine), backend_(std::move(backend)) {
     engine_.addSystem(*this);
 }
 
@@ -46,7 +45,7 @@ void AudioSystem::play(AudioSource& source, float offsetSeconds) {
     if (!source.clip) return;
     if (source.mixer && !source.outputGroup.empty() && !source.mixer->hasGroup(source.outputGroup))
         engine_.log().write(LogLevel::Warning, fmt::format("AudioSource on '{}': the mixer has no group '{}', so no group's volume applies",
-                                                          source.gameObject().path(), source.outputGroup));
+                                                           source.gameObject().path(), source.outputGroup));
     Voice* v = mainVoice(source);
     if (!v) {
         int id = backend_->createVoice();
@@ -155,8 +154,7 @@ void AudioSystem::renderFrames(size_t frames) {
     if (frames == 0) return;
     // With no voice playing and nobody listening to the mix, mixing would only make
     // silence: the clock moves on without it.
-    bool silent = !capturing_ && std::none_of(voices_.begin(), voices_.end(),
-                                              [&](const Voice& v) { return backend_->playing(v.id); });
+    bool silent = !capturing_ && std::none_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return backend_->playing(v.id); });
     if (!silent) backend_->render(frames, capturing_ ? &capture_ : nullptr);
     renderedFrames_ += frames;
     dspTime_ = static_cast<double>(renderedFrames_) / backend_->sampleRate();

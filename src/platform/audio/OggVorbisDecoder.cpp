@@ -70,7 +70,8 @@ public:
             const std::size_t bytesLeft = (frames - done) * static_cast<std::size_t>(channels_) * sizeof(std::int16_t);
             const int ask = bytesLeft > 65536 ? 65536 : static_cast<int>(bytesLeft);
             int section = 0;
-            const long got = ov_read(&file_, reinterpret_cast<char*>(out + done * static_cast<std::size_t>(channels_)), ask, 0, 2, 1, &section);
+            const long got =
+                ov_read(&file_, reinterpret_cast<char*>(out + done * static_cast<std::size_t>(channels_)), ask, 0, 2, 1, &section);
             if (got == 0) {
                 ended_ = true;
             } else if (got < 0) {

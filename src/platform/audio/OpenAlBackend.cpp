@@ -188,11 +188,11 @@ private:
     struct Stream {
         std::unique_ptr<AudioStream> decoder;
         std::array<ALuint, kStreamBuffers> buffers{};  // made at the first play
-        std::vector<ALuint> idle;                     // not queued
-        std::deque<size_t> queued;                    // frames of each queued chunk, oldest first
-        uint64_t position = 0;                        // frame of the clip where the oldest queued chunk starts
-        bool active = false;                          // played and neither stopped nor at its end
-        bool ended = false;                           // the decoder has given its last chunk
+        std::vector<ALuint> idle;                      // not queued
+        std::deque<size_t> queued;                     // frames of each queued chunk, oldest first
+        uint64_t position = 0;                         // frame of the clip where the oldest queued chunk starts
+        bool active = false;                           // played and neither stopped nor at its end
+        bool ended = false;                            // the decoder has given its last chunk
     };
     struct Voice {
         ALuint source = 0;
@@ -367,9 +367,21 @@ std::unique_ptr<AudioBackend> openOpenAlBackend(bool loopback, std::string& erro
         render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         device = open ? open(nullptr) : nullptr;
         // Plain stereo, no HRTF or limiter: what tests measure is what was played.
-        attrs = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate,
-                 ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MONO_SOURCES, kMonoSources,
-                 ALC_STEREO_SOURCES, kStereoSources, 0};
+        attrs = {ALC_FORMAT_CHANNELS_SOFT,
+                 ALC_STEREO_SOFT,
+                 ALC_FORMAT_TYPE_SOFT,
+                 ALC_FLOAT_SOFT,
+                 ALC_FREQUENCY,
+                 kRate,
+                 ALC_HRTF_SOFT,
+                 ALC_FALSE,
+                 ALC_OUTPUT_LIMITER_SOFT,
+                 ALC_FALSE,
+                 ALC_MONO_SOURCES,
+                 kMonoSources,
+                 ALC_STEREO_SOURCES,
+                 kStereoSources,
+                 0};
 #endif
     } else {
         device = alcOpenDevice(nullptr);

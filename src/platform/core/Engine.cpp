@@ -8,12 +8,11 @@
 namespace {
 // The engine of this run: the one process-wide pointer the service locator rests on.
 Engine* g_current = nullptr;
-}
+}  // namespace
 
 Engine::Engine() : Engine(Options{}) {}
 
-Engine::Engine(Options options)
-    : options_(options), random_(options.seed), routines_(time_), scenes_(*this) {
+Engine::Engine(Options options) : options_(options), random_(options.seed), routines_(time_), scenes_(*this) {
     log_.setEchoToStderr(options.echoLog);
     scenes_.setBackgroundLoadsWaited(options.headless);
     previous_ = g_current;
@@ -75,8 +74,7 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) {
 }
 
 void Engine::reportHookFailure(Component& c, const char* hook, std::exception_ptr error) {
-    log_.write(LogLevel::Error,
-               fmt::format("{}.{} on '{}' failed: {}", c.typeName(), hook, c.gameObject().path(), failureText(error)));
+    log_.write(LogLevel::Error, fmt::format("{}.{} on '{}' failed: {}", c.typeName(), hook, c.gameObject().path(), failureText(error)));
 }
 
 void Engine::wakeAndEnable(GameObject& o) {

@@ -63,8 +63,7 @@ bool Logger::contains(std::string_view text) const {
 
 size_t Logger::count(std::string_view text) const {
     std::lock_guard lock(mutex_);
-    return static_cast<size_t>(
-        std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
+    return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 void Logger::clearCapture() {

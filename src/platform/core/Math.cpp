@@ -19,9 +19,7 @@ float deltaAngle(float current, float target) {
     return d > 180.0f ? d - 360.0f : d;
 }
 
-Quat angleAxis(float degrees, const Vec3& axis) {
-    return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis));
-}
+Quat angleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis)); }
 
 Quat fromEuler(const Vec3& degrees) {
     // Applied Z, then X, then Y: q = qy * qx * qz.

@@ -71,7 +71,7 @@ private:
 struct RoutineWait {
     enum class Kind { None, GameTime, RealTime, NextFrame, EndOfFrame, Condition };
     Kind kind = Kind::None;
-    double until = 0;  // for the two time waits
+    double until = 0;              // for the two time waits
     unsigned long long frame = 0;  // next-frame waits resume on a later frame than this
     std::function<bool()> condition;
 };
@@ -92,7 +92,7 @@ private:
 namespace routine_detail {
 // Sets the wait of the routine being resumed; defined beside the scheduler.
 void setWait(Routine::Handle h, RoutineWait wait);
-}
+}  // namespace routine_detail
 
 struct WaitForSeconds {
     float seconds;

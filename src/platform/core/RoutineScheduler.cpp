@@ -39,9 +39,7 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     setWait(h, {RoutineWait::Kind::RealTime, timeOf(h).unscaledTime() + seconds, 0, {}});
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const {
-    setWait(h, {RoutineWait::Kind::NextFrame, 0, timeOf(h).frameCount(), {}});
-}
+void NextFrame::await_suspend(Routine::Handle h) const { setWait(h, {RoutineWait::Kind::NextFrame, 0, timeOf(h).frameCount(), {}}); }
 
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { setWait(h, {RoutineWait::Kind::EndOfFrame, 0, 0, {}}); }
 
@@ -124,14 +122,14 @@ void RoutineScheduler::drive(RoutineTask& task) {
             finish(task);
             return;
         }
-        if (!top.done()) return;    // waiting
+        if (!top.done()) return;  // waiting
         std::exception_ptr error = top.promise().error;
         task.stack.pop_back();
         top.destroy();
         if (error) {
             Component* c = task.owner.get();
-            logError(fmt::format("Routine of {} on '{}' failed: {}", c ? std::string(c->typeName()) : "?",
-                                 c ? c->gameObject().path() : "?", failureText(error)));
+            logError(fmt::format("Routine of {} on '{}' failed: {}", c ? std::string(c->typeName()) : "?", c ? c->gameObject().path() : "?",
+                                 failureText(error)));
             finish(task);
             return;
         }

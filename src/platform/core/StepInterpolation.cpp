@@ -29,8 +29,7 @@ StepInterpolation::Pose StepInterpolation::startPose(const Transform* t) const {
         return {r.startPos, r.startRot, t->lossyScale()};
     }
     Pose p = startPose(t->parent_);
-    return {p.pos + p.rot * (p.scale * t->localPosition_), glm::normalize(p.rot * t->localRotation_),
-            p.scale * t->localScale_};
+    return {p.pos + p.rot * (p.scale * t->localPosition_), glm::normalize(p.rot * t->localRotation_), p.scale * t->localScale_};
 }
 
 void StepInterpolation::noteChange(Transform& t) {

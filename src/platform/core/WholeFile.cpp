@@ -48,6 +48,4 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::
     return readInto<std::vector<std::uint8_t>>(path, maxBytes);
 }
 
-std::string readWholeText(const std::filesystem::path& path, std::size_t maxBytes) {
-    return readInto<std::string>(path, maxBytes);
-}
+std::string readWholeText(const std::filesystem::path& path, std::size_t maxBytes) { return readInto<std::string>(path, maxBytes); }

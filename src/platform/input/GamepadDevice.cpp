@@ -70,8 +70,7 @@ void GamepadDevice::update(uint64_t, float) {
     auto trigger = [](float v) { return v > 0.1f ? v : 0.0f; };
     updateWithValue(T::LeftTrigger, trigger(axis(PadAxis::TriggerLeft)));
     updateWithValue(T::RightTrigger, trigger(axis(PadAxis::TriggerRight)));
-    for (const auto& b : kButtons)
-        updateWithState(b.control, button(b.button) || pressedSince_[static_cast<size_t>(b.button)]);
+    for (const auto& b : kButtons) updateWithState(b.control, button(b.button) || pressedSince_[static_cast<size_t>(b.button)]);
     forgetPresses();
 }
 

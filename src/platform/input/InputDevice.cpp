@@ -52,8 +52,8 @@ void InputDevice::feedStick(StickFeed& s, Vec2 v) {
 
 // A stick fed as a whole wins over its four direction controls fed one by one.
 Vec2 InputDevice::stickFrom(StickFeed& fed, T up, T down, T left, T right) {
-    Vec2 v = fed.fed ? fed.value
-                     : Vec2(control(right).pending() - control(left).pending(), control(up).pending() - control(down).pending());
+    Vec2 v =
+        fed.fed ? fed.value : Vec2(control(right).pending() - control(left).pending(), control(up).pending() - control(down).pending());
     fed = {};
     return glm::clamp(v, Vec2(-1), Vec2(1));
 }

@@ -94,10 +94,8 @@ private:
     };
     static size_t index(InputControlType t) { return static_cast<size_t>(t); }
     static void feedStick(StickFeed& s, Vec2 v);
-    Vec2 stickFrom(StickFeed& fed, InputControlType up, InputControlType down, InputControlType left,
-                   InputControlType right);
-    void splitStick(const TwoAxisControl& s, InputControlType up, InputControlType down, InputControlType left,
-                    InputControlType right);
+    Vec2 stickFrom(StickFeed& fed, InputControlType up, InputControlType down, InputControlType left, InputControlType right);
+    void splitStick(const TwoAxisControl& s, InputControlType up, InputControlType down, InputControlType left, InputControlType right);
     void commitDerived();
     void noteInput(uint64_t tick);
 

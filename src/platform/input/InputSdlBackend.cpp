@@ -41,11 +41,14 @@ public:
         while (input.pad(slot)) ++slot;
         const char* name = SDL_GameControllerName(gc);
         bool rumble = SDL_GameControllerHasRumble(gc) == SDL_TRUE;
-        input.connectPad(slot, name ? name : "Gamepad", [gc](float low, float high) {
-            // SDL caps one request at 0xFFFF ms; stopping sends zeros.
-            Uint32 ms = (low > 0 || high > 0) ? 0xFFFF : 0;
-            SDL_GameControllerRumble(gc, static_cast<Uint16>(low * 0xFFFF), static_cast<Uint16>(high * 0xFFFF), ms);
-        }, rumble);
+        input.connectPad(
+            slot, name ? name : "Gamepad",
+            [gc](float low, float high) {
+                // SDL caps one request at 0xFFFF ms; stopping sends zeros.
+                Uint32 ms = (low > 0 || high > 0) ? 0xFFFF : 0;
+                SDL_GameControllerRumble(gc, static_cast<Uint16>(low * 0xFFFF), static_cast<Uint16>(high * 0xFFFF), ms);
+            },
+            rumble);
         pads_[id] = {gc, slot};
     }
     void removed(InputSystem& input, SDL_JoystickID id) {

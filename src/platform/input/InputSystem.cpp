@@ -120,12 +120,9 @@ void InputSystem::handleMouseMove(Vec2 position, Vec2 motion) {
     if (mouseAsTouch_ && keyboard_.mouseHeld(MouseButton::Left)) handleTouch(0, TouchPhase::Move, position);
 }
 
-GamepadDevice& InputSystem::handlePadConnect(int index) {
-    return connectPad(index, fmt::format("Gamepad {}", index), nullptr, true);
-}
+GamepadDevice& InputSystem::handlePadConnect(int index) { return connectPad(index, fmt::format("Gamepad {}", index), nullptr, true); }
 
-GamepadDevice& InputSystem::connectPad(int index, const std::string& name, GamepadDevice::RumbleSink rumble,
-                                       bool canRumble) {
+GamepadDevice& InputSystem::connectPad(int index, const std::string& name, GamepadDevice::RumbleSink rumble, bool canRumble) {
     if (auto* existing = pad(index)) return *existing;
     auto device = std::make_shared<GamepadDevice>(index, name, std::move(rumble), canRumble);
     pads_[index] = device;
@@ -210,9 +207,7 @@ void InputSystem::runTick(float deltaTime, double now) {
         if (d->lastInputTick() > 0 && (!active_ || d->lastInputTick() > active_->lastInputTick())) active_ = d.get();
 }
 
-void InputSystem::input(Engine& engine) {
-    runTick(engine.time().unscaledDeltaTime(), engine.time().unscaledTime());
-}
+void InputSystem::input(Engine& engine) { runTick(engine.time().unscaledDeltaTime(), engine.time().unscaledTime()); }
 
 void InputSystem::frameEnd(Engine&) {
     releaseDeadOwners();

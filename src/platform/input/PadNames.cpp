@@ -3,10 +3,10 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, static_cast<size_t>(PadAxis::Count)> kAxes = {
-    "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
+constexpr std::array<std::string_view, static_cast<size_t>(PadAxis::Count)> kAxes = {"leftx",  "lefty",       "rightx",
+                                                                                     "righty", "lefttrigger", "righttrigger"};
 constexpr std::array<std::string_view, static_cast<size_t>(PadButton::Count)> kButtons = {
-    "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
+    "a",    "b",      "x",      "y",      "back", "guide", "start", "leftstick", "rightstick", "leftshoulder", "rightshoulder",
     "dpup", "dpdown", "dpleft", "dpright"};
 }  // namespace
 

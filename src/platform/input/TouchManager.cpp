@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-TouchManager::TouchManager()
-    : device_(std::make_shared<TouchDevice>([this](TouchDevice&, float dt) { feed(dt); })) {}
+TouchManager::TouchManager() : device_(std::make_shared<TouchDevice>([this](TouchDevice&, float dt) { feed(dt); })) {}
 
 TouchManager::~TouchManager() {
     device_->setFeeder(nullptr);
@@ -109,6 +108,5 @@ std::vector<TouchGlyph> TouchManager::glyphs() const {
 }
 
 void TouchManager::Describe(TypeBuilder<TouchManager>& t) {
-    t.field("controlsEnabled", &TouchManager::controlsEnabled)
-        .field("enableControlsOnTouch", &TouchManager::enableControlsOnTouch);
+    t.field("controlsEnabled", &TouchManager::controlsEnabled).field("enableControlsOnTouch", &TouchManager::enableControlsOnTouch);
 }

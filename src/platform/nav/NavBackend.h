@@ -34,6 +34,5 @@ struct NavGeometry;
 
 namespace nav_detail {
 // Builds a mesh from world-space triangles; null (and a reason) when nothing walkable is found.
-std::unique_ptr<NavMeshData> buildNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings,
-                                          std::string& problem);
-}
+std::unique_ptr<NavMeshData> buildNavMesh(const NavGeometry& geometry, const NavBakeSettings& settings, std::string& problem);
+}  // namespace nav_detail

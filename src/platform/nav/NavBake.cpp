@@ -29,8 +29,7 @@ constexpr unsigned short kWalkFlag = 1;
 dtPolyRef NavMeshData::nearest(const Vec3& p, Vec3& onMesh, const float* halfExtents) const {
     dtPolyRef ref = 0;
     float pos[3] = {p.x, p.y, p.z}, out[3];
-    if (dtStatusFailed(query->findNearestPoly(pos, halfExtents ? halfExtents : extents, &filter, &ref, out)) || !ref)
-        return 0;
+    if (dtStatusFailed(query->findNearestPoly(pos, halfExtents ? halfExtents : extents, &filter, &ref, out)) || !ref) return 0;
     onMesh = Vec3(out[0], out[1], out[2]);
     return ref;
 }
@@ -75,8 +74,7 @@ std::unique_ptr<NavMeshData> buildNavMesh(const NavGeometry& geo, const NavBakeS
     }
     std::vector<unsigned char> areas(ntris, 0);
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nverts, geo.triangles.data(), ntris, areas.data());
-    if (!rcRasterizeTriangles(&ctx, verts, nverts, geo.triangles.data(), areas.data(), ntris, *solid,
-                              cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&ctx, verts, nverts, geo.triangles.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
         problem = "rasterising failed";
         return nullptr;
     }
@@ -96,8 +94,7 @@ std::unique_ptr<NavMeshData> buildNavMesh(const NavGeometry& geo, const NavBakeS
     RcPtr<rcContourSet> cset(rcAllocContourSet());
     RcPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
     RcPtr<rcPolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-    if (!cset || !pmesh || !dmesh ||
-        !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) ||
+    if (!cset || !pmesh || !dmesh || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset) ||
         !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh) ||
         !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
         problem = "building polygons failed";

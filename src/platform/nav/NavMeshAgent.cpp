@@ -12,7 +12,7 @@
 namespace {
 // Closer than this to a corner counts as there.
 constexpr float kCornerReach = 0.01f;
-}
+}  // namespace
 
 Vec3 NavMeshAgent::feet() const { return transform().position() - Vec3(0, baseOffset, 0); }
 
@@ -22,9 +22,8 @@ bool NavMeshAgent::replan() {
     if (!hasPath_) {
         corners_.clear();
         if (!warnedOffMesh_) {
-            engine().log().write(LogLevel::Warning, fmt::format("NavMeshAgent on '{}' found no path to ({}, {}, {})",
-                                                                gameObject().path(), destination_.x, destination_.y,
-                                                                destination_.z));
+            engine().log().write(LogLevel::Warning, fmt::format("NavMeshAgent on '{}' found no path to ({}, {}, {})", gameObject().path(),
+                                                                destination_.x, destination_.y, destination_.z));
             warnedOffMesh_ = true;
         }
     }
@@ -99,8 +98,7 @@ void NavMeshAgent::OnUpdate() {
 
     Vec3 flat(velocity_.x, 0, velocity_.z);
     if (updateRotation && glm::length(flat) > 1e-3f)
-        transform().setRotation(
-            math::rotateTowards(transform().rotation(), math::lookRotation(flat), angularSpeed * dt));
+        transform().setRotation(math::rotateTowards(transform().rotation(), math::lookRotation(flat), angularSpeed * dt));
 }
 
 void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& t) {

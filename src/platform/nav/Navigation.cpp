@@ -52,8 +52,7 @@ bool Navigation::bake(Scene& scene, const NavBakeSettings& settings) {
     if (!mesh_) {
         // A scene without walkable scenery (a menu) is normal; only say so when it had some.
         if (geo.sourceCount > 0)
-            engine_.log().write(LogLevel::Warning,
-                                fmt::format("No navigation mesh for scene '{}': {}", scene.name(), problem));
+            engine_.log().write(LogLevel::Warning, fmt::format("No navigation mesh for scene '{}': {}", scene.name(), problem));
         return false;
     }
     return true;
@@ -81,8 +80,7 @@ bool Navigation::findPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& c
     if (!startRef || !endRef) return false;
     dtPolyRef polys[kMaxPolys];
     int npolys = 0;
-    if (dtStatusFailed(mesh_->query->findPath(startRef, endRef, &start.x, &end.x, &mesh_->filter, polys, &npolys,
-                                              kMaxPolys)) ||
+    if (dtStatusFailed(mesh_->query->findPath(startRef, endRef, &start.x, &end.x, &mesh_->filter, polys, &npolys, kMaxPolys)) ||
         npolys == 0)
         return false;
     // A partial path ends at the polygon nearest the goal; aim at its closest point.
@@ -92,8 +90,7 @@ bool Navigation::findPath(const Vec3& from, const Vec3& to, std::vector<Vec3>& c
     }
     float straight[kMaxPolys * 3];
     int count = 0;
-    if (dtStatusFailed(mesh_->query->findStraightPath(&start.x, &end.x, polys, npolys, straight, nullptr, nullptr,
-                                                      &count, kMaxPolys)))
+    if (dtStatusFailed(mesh_->query->findStraightPath(&start.x, &end.x, polys, npolys, straight, nullptr, nullptr, &count, kMaxPolys)))
         return false;
     for (int i = 0; i < count; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     return !corners.empty();
@@ -107,9 +104,7 @@ Vec3 Navigation::moveAlongSurface(const Vec3& from, const Vec3& to) {
     float result[3];
     dtPolyRef visited[16];
     int nvisited = 0;
-    if (dtStatusFailed(mesh_->query->moveAlongSurface(ref, &start.x, &to.x, &mesh_->filter, result, visited,
-                                                      &nvisited, 16)))
-        return from;
+    if (dtStatusFailed(mesh_->query->moveAlongSurface(ref, &start.x, &to.x, &mesh_->filter, result, visited, &nvisited, 16))) return from;
     Vec3 out(result[0], result[1], result[2]);
     // moveAlongSurface keeps the start height; put the point back on the polygon it reached.
     if (nvisited > 0) {

@@ -21,10 +21,8 @@
 
 template <>
 struct EnumNames<EmitterShape> {
-    static constexpr std::pair<EmitterShape, const char*> values[] = {{EmitterShape::Point, "Point"},
-                                                                      {EmitterShape::Sphere, "Sphere"},
-                                                                      {EmitterShape::Circle, "Circle"},
-                                                                      {EmitterShape::Box, "Box"}};
+    static constexpr std::pair<EmitterShape, const char*> values[] = {
+        {EmitterShape::Point, "Point"}, {EmitterShape::Sphere, "Sphere"}, {EmitterShape::Circle, "Circle"}, {EmitterShape::Box, "Box"}};
 };
 
 // The particle's own rules (life, speed, shape, size and colour over life...) are the
@@ -34,9 +32,9 @@ public:
     static constexpr int kMaxCapacity = 4096;
 
     int capacity = 64;
-    float rate = 10;       // particles a second while playing
-    int burst = 0;         // particles at once when it starts playing (and at EmitBurst)
-    bool looping = true;   // else it plays for `duration` and stops
+    float rate = 10;      // particles a second while playing
+    int burst = 0;        // particles at once when it starts playing (and at EmitBurst)
+    bool looping = true;  // else it plays for `duration` and stops
     float duration = 1;
     bool playOnStart = true;
     bool worldSpace = true;  // false: the particles move with the emitter

@@ -23,9 +23,7 @@ Color lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-float halfSizeBound(const ParticleSettings& s) {
-    return 0.5f * std::max(s.sizeStart, s.sizeEnd) * (1 + s.sizeRandom) * 1.4143f;
-}
+float halfSizeBound(const ParticleSettings& s) { return 0.5f * std::max(s.sizeStart, s.sizeEnd) * (1 + s.sizeRandom) * 1.4143f; }
 
 }  // namespace
 
@@ -47,8 +45,7 @@ void ParticlePool::grow(const Particle& p, float halfSize) {
     }
 }
 
-int ParticlePool::spawn(int n, const Mat4& place, const Quat& rotation, const ParticleSettings& s,
-                        ParticleRandom& rng) {
+int ParticlePool::spawn(int n, const Mat4& place, const Quat& rotation, const ParticleSettings& s, ParticleRandom& rng) {
     int room = capacity() - count_;
     n = std::clamp(n, 0, room);
     Vec3 axis = glm::length(s.direction) > 1e-6f ? glm::normalize(s.direction) : Vec3(0, 1, 0);
@@ -70,8 +67,8 @@ int ParticlePool::spawn(int n, const Mat4& place, const Quat& rotation, const Pa
                 break;
             }
             case EmitterShape::Box:
-                offset = Vec3(rng.range(-0.5f, 0.5f) * s.boxSize.x, rng.range(-0.5f, 0.5f) * s.boxSize.y,
-                              rng.range(-0.5f, 0.5f) * s.boxSize.z);
+                offset =
+                    Vec3(rng.range(-0.5f, 0.5f) * s.boxSize.x, rng.range(-0.5f, 0.5f) * s.boxSize.y, rng.range(-0.5f, 0.5f) * s.boxSize.z);
                 break;
         }
         Vec3 dir = inCone(axis, s.spread, rng);

@@ -14,21 +14,21 @@ enum class EmitterShape { Point, Sphere, Circle, Box };
 
 // Where and how particles start, and how they change over their life.
 struct ParticleSettings {
-    float life = 1, lifeRandom = 0;      // seconds; a fraction either way
-    float speed = 1, speedRandom = 0;    // metres a second
-    Vec3 direction{0, 1, 0};             // in the emitter's frame
-    float spread = 30;                   // degrees around the direction (180: every way)
-    float radial = 0;                    // 0: along the direction, 1: out from the shape's centre
+    float life = 1, lifeRandom = 0;    // seconds; a fraction either way
+    float speed = 1, speedRandom = 0;  // metres a second
+    Vec3 direction{0, 1, 0};           // in the emitter's frame
+    float spread = 30;                 // degrees around the direction (180: every way)
+    float radial = 0;                  // 0: along the direction, 1: out from the shape's centre
     EmitterShape shape = EmitterShape::Point;
-    float radius = 0.5f;                 // sphere and circle
-    Vec3 boxSize{1, 0, 1};               // box
-    float gravity = 0;                   // metres a second², down (negative rises)
-    float drag = 0;                      // of the speed lost a second
+    float radius = 0.5f;    // sphere and circle
+    Vec3 boxSize{1, 0, 1};  // box
+    float gravity = 0;      // metres a second², down (negative rises)
+    float drag = 0;         // of the speed lost a second
     float sizeStart = 0.2f, sizeEnd = 0.2f, sizeRandom = 0;
     Color colorStart = Color::white();
     Color colorEnd{1, 1, 1, 0};
-    float fadeIn = 0;                    // of the life over which alpha rises from 0
-    float spin = 0;                      // degrees a second at most, either way
+    float fadeIn = 0;                           // of the life over which alpha rises from 0
+    float spin = 0;                             // degrees a second at most, either way
     const std::vector<Color>* tints = nullptr;  // each particle takes one (times the colour over life)
 };
 
@@ -79,8 +79,7 @@ public:
     bool bounds(Bounds& out) const;
     // Two triangles a particle, facing the view. `toWorld` places particles that live in
     // the emitter's frame (null: they are in the world already).
-    void appendQuads(const SpriteView& view, const ParticleSettings& s, const Mat4* toWorld,
-                     std::vector<SpriteVertex>& out) const;
+    void appendQuads(const SpriteView& view, const ParticleSettings& s, const Mat4* toWorld, std::vector<SpriteVertex>& out) const;
 
 private:
     void grow(const Particle& p, float halfSize);

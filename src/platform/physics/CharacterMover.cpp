@@ -51,12 +51,11 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         const Collider* c = be.soleColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return !c || (!c->isTrigger && &c->gameObject() != &mover.gameObject());
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0, const btCollisionObjectWrapper* w1,
+                             int, int index1) override {
         if (cp.getDistance() >= 0) return 0;
         bool selfFirst = w0->getCollisionObject() == self;
-        Collider* other = selfFirst ? be.colliderAt(w1->getCollisionObject(), index1)
-                                    : be.colliderAt(w0->getCollisionObject(), index0);
+        Collider* other = selfFirst ? be.colliderAt(w1->getCollisionObject(), index1) : be.colliderAt(w0->getCollisionObject(), index0);
         if (!other || other->isTrigger || &other->gameObject() == &mover.gameObject()) return 0;
         // Bullet's normal points from the second object towards the first.
         Vec3 n = vec(cp.m_normalWorldOnB) * (selfFirst ? 1.0f : -1.0f);

@@ -23,14 +23,10 @@ Rigidbody* Collider::attachedRigidbody() const {
     return gameObject().getComponentInParent<Rigidbody>();
 }
 
-void Collider::Describe(TypeBuilder<Collider>& t) {
-    t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center);
-}
+void Collider::Describe(TypeBuilder<Collider>& t) { t.field("isTrigger", &Collider::isTrigger).field("center", &Collider::center); }
 
 GameObject& Collision::gameObject() const { return collider->gameObject(); }
-Transform& Collision::transform() const {
-    return rigidbody ? rigidbody->transform() : collider->transform();
-}
+Transform& Collision::transform() const { return rigidbody ? rigidbody->transform() : collider->transform(); }
 
 Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 Transform* RaycastHit::transform() const {

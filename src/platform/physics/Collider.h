@@ -16,10 +16,10 @@ class PhysicsWorld;
 struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule, Mesh };
     Kind kind = Kind::Box;
-    Vec3 size{1};        // box
-    float radius = 0.5f;  // sphere, capsule
-    float height = 2;     // capsule, caps included
-    int direction = 1;    // capsule axis: 0 X, 1 Y, 2 Z
+    Vec3 size{1};                                 // box
+    float radius = 0.5f;                          // sphere, capsule
+    float height = 2;                             // capsule, caps included
+    int direction = 1;                            // capsule axis: 0 X, 1 Y, 2 Z
     const std::vector<Vec3>* vertices = nullptr;  // mesh
     const std::vector<int>* triangles = nullptr;  // mesh, three indices a triangle
     uint64_t meshVersion = 0;

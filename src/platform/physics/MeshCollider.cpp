@@ -18,10 +18,8 @@ void MeshCollider::OnEnable() {
         if (w && w->meshSource) {
             std::vector<Vec3> v;
             std::vector<int> t;
-            if (w->meshSource(mesh, v, t))
-                setMesh(std::move(v), std::move(t));
-            else
-                engine().log().write(LogLevel::Error, fmt::format("MeshCollider on '{}': no mesh named '{}'", gameObject().path(), mesh));
+            if (w->meshSource(mesh, v, t)) setMesh(std::move(v), std::move(t));
+            else engine().log().write(LogLevel::Error, fmt::format("MeshCollider on '{}': no mesh named '{}'", gameObject().path(), mesh));
         }
     }
     Collider::OnEnable();

@@ -56,10 +56,14 @@ void worldPose(const Collider& c, Vec3& pos, Quat& rot) {
 
 ShapeKey Backend::keyOf(const ColliderState& s) const {
     ColliderShape sh = s.collider->shape();
-    return ShapeKey{sh.kind,          sh.size,
-                    sh.radius,        sh.height,
-                    sh.direction,     sh.meshVersion,
-                    s.collider->transform().lossyScale(), s.collider->center,
+    return ShapeKey{sh.kind,
+                    sh.size,
+                    sh.radius,
+                    sh.height,
+                    sh.direction,
+                    sh.meshVersion,
+                    s.collider->transform().lossyScale(),
+                    s.collider->center,
                     s.collider->isTrigger};
 }
 
@@ -129,8 +133,7 @@ void Backend::refreshCollider(ColliderState& s, bool resolve) {
             std::erase(s.solidOf->solids, &s);
         }
         if (want) {
-            auto at = std::find_if(want->solids.begin(), want->solids.end(),
-                                   [&](ColliderState* o) { return o->serial > s.serial; });
+            auto at = std::find_if(want->solids.begin(), want->solids.end(), [&](ColliderState* o) { return o->serial > s.serial; });
             want->solids.insert(at, &s);
             want->needsBuild = true;
         }
@@ -181,8 +184,7 @@ void Backend::buildCollider(ColliderState& s) {
     o.setCollisionFlags(flags);
     // Static scenery sleeps (its bounds are refreshed only when it moves); the rest
     // never sleeps, so triggers and movers always see what touches them.
-    o.forceActivationState(s.group == kStaticSolid || s.group == kStaticTrigger ? ISLAND_SLEEPING
-                                                                               : DISABLE_DEACTIVATION);
+    o.forceActivationState(s.group == kStaticSolid || s.group == kStaticTrigger ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
     worldPose(*s.collider, s.pos, s.rot);
     o.setWorldTransform(bt(s.pos, s.rot));
     o.setInterpolationWorldTransform(o.getWorldTransform());
@@ -265,8 +267,7 @@ void Backend::buildBody(BodyState& b) {
         b.motion->setWorldTransform(pose);
         body.setMotionState(b.motion.get());
         body.setMassProps(0, btVector3(0, 0, 0));
-        body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) &
-                               ~btCollisionObject::CF_STATIC_OBJECT);
+        body.setCollisionFlags((body.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT);
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
     } else {
@@ -348,8 +349,7 @@ void Backend::pushPoses() {
     for (ColliderState* s : colliderOrder) {
         if (s && s->solidOf) {
             BodyState& b = *s->solidOf;
-            if (s->childIndex < 0 || b.direct || !b.compound || &s->collider->gameObject() == &b.rb->gameObject())
-                continue;
+            if (s->childIndex < 0 || b.direct || !b.compound || &s->collider->gameObject() == &b.rb->gameObject()) continue;
             Vec3 p;
             Quat q;
             worldPose(*s->collider, p, q);

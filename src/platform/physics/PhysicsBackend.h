@@ -197,8 +197,8 @@ struct Backend {
     ShapeKey keyOf(const ColliderState& s) const;
 
     // The first collider a convex shape meets between two poses, skipping `ignore`'s object.
-    Collider* sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, const Collider* ignore,
-                    int layerMask, bool hitTriggers, float& fraction, Vec3& normal) const;
+    Collider* sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, const Collider* ignore, int layerMask,
+                    bool hitTriggers, float& fraction, Vec3& normal) const;
     // The collider behind a hit on object `o` (child `index` for bodies).
     Collider* colliderAt(const btCollisionObject* o, int index) const;
     // The one collider an object stands for (scenery, a trigger, a mover, a body of one

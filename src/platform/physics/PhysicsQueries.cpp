@@ -57,8 +57,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         hit = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         return r.m_hitFraction;
     }
 };
@@ -88,8 +87,7 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         hit = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         point = r.m_hitPointLocal;
         return r.m_hitFraction;
     }
@@ -97,8 +95,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
 
 }  // namespace
 
-Collider* Backend::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                         const Collider* ignore, int layerMask, bool hitTriggers, float& fraction, Vec3& normal) const {
+Collider* Backend::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, const Collider* ignore, int layerMask,
+                         bool hitTriggers, float& fraction, Vec3& normal) const {
     SweepCallback cb(*this, layerMask, hitTriggers, ignore);
     const_cast<btDiscreteDynamicsWorld&>(world).convexSweepTest(&shape, from, to, cb);
     fraction = cb.m_closestHitFraction;
@@ -125,9 +123,8 @@ bool rayQuery(Backend& be, const Vec3& from, const Vec3& dir, float length, Rayc
     return true;
 }
 
-bool sweepQuery(Backend& be, const btConvexShape& shape, const Vec3& from, const Quat& rot, const Vec3& dir,
-                float length, RaycastHit* out, int mask, bool triggers,
-                const std::function<bool(const Collider&)>* accept = nullptr) {
+bool sweepQuery(Backend& be, const btConvexShape& shape, const Vec3& from, const Quat& rot, const Vec3& dir, float length, RaycastHit* out,
+                int mask, bool triggers, const std::function<bool(const Collider&)>* accept = nullptr) {
     Vec3 d = math::normalizeOrZero(dir);
     if (d == Vec3(0) || length <= 0) return false;
     be.rebuild();
@@ -149,8 +146,8 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, RaycastHit
     return rayQuery(*backend_, origin, direction, lengthOf(maxDistance), hit, layerMask, queriesHitTriggers);
 }
 
-bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, const RayFilter& filter, RaycastHit* hit,
-                           float maxDistance, int layerMask) {
+bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, const RayFilter& filter, RaycastHit* hit, float maxDistance,
+                           int layerMask) {
     return rayQuery(*backend_, origin, direction, lengthOf(maxDistance), hit, layerMask, filter.hitTriggers, &filter);
 }
 
@@ -158,32 +155,28 @@ bool PhysicsWorld::linecast(const Vec3& start, const Vec3& end, RaycastHit* hit,
     return rayQuery(*backend_, start, end - start, glm::length(end - start), hit, layerMask, queriesHitTriggers);
 }
 
-bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit,
-                              float maxDistance, int layerMask) {
+bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit, float maxDistance, int layerMask) {
     if (!(radius > 0)) return false;
     btSphereShape ball(radius);
-    return sweepQuery(*backend_, ball, origin, math::identity(), direction, lengthOf(maxDistance), hit, layerMask,
-                      queriesHitTriggers);
+    return sweepQuery(*backend_, ball, origin, math::identity(), direction, lengthOf(maxDistance), hit, layerMask, queriesHitTriggers);
 }
 
-bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit,
-                              float maxDistance, int layerMask, const std::function<bool(const Collider&)>& accept) {
+bool PhysicsWorld::sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit, float maxDistance, int layerMask,
+                              const std::function<bool(const Collider&)>& accept) {
     if (!(radius > 0)) return false;
     btSphereShape ball(radius);
-    return sweepQuery(*backend_, ball, origin, math::identity(), direction, lengthOf(maxDistance), hit, layerMask, true,
-                      &accept);
+    return sweepQuery(*backend_, ball, origin, math::identity(), direction, lengthOf(maxDistance), hit, layerMask, true, &accept);
 }
 
-bool PhysicsWorld::capsuleCast(const Vec3& p1, const Vec3& p2, float radius, const Vec3& direction, RaycastHit* hit,
-                               float maxDistance, int layerMask) {
+bool PhysicsWorld::capsuleCast(const Vec3& p1, const Vec3& p2, float radius, const Vec3& direction, RaycastHit* hit, float maxDistance,
+                               int layerMask) {
     if (!(radius > 0)) return false;
     Vec3 axis = p2 - p1;
     float len = glm::length(axis);
     btCapsuleShape capsule(radius, len);
     // Bullet's capsule runs along Y; turn it onto the segment.
     Quat rot = len > 1e-6f ? Quat(Vec3(0, 1, 0), axis / len) : math::identity();
-    return sweepQuery(*backend_, capsule, (p1 + p2) * 0.5f, rot, direction, lengthOf(maxDistance), hit, layerMask,
-                      queriesHitTriggers);
+    return sweepQuery(*backend_, capsule, (p1 + p2) * 0.5f, rot, direction, lengthOf(maxDistance), hit, layerMask, queriesHitTriggers);
 }
 
 namespace {
@@ -197,8 +190,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
         const Collider* c = be.soleColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return !c || accepted(c, mask, triggers);
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
         if (cp.getDistance() > 0) return 0;
         Collider* c = be.colliderAt(w1->getCollisionObject(), index1);
         if (accepted(c, mask, triggers) && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);

@@ -86,8 +86,8 @@ BuiltShape buildShape(const ColliderShape& s, const Vec3& scaleIn, bool forDynam
             for (const Vec3& v : *s.vertices) out.meshVertices.push_back(bt(v * scaleIn));
             out.meshIndices = tris;
             out.meshArray = std::make_unique<btTriangleIndexVertexArray>(
-                static_cast<int>(tris.size() / 3), out.meshIndices.data(), 3 * sizeof(int),
-                static_cast<int>(out.meshVertices.size()), reinterpret_cast<btScalar*>(out.meshVertices.data()), sizeof(btVector3));
+                static_cast<int>(tris.size() / 3), out.meshIndices.data(), 3 * sizeof(int), static_cast<int>(out.meshVertices.size()),
+                reinterpret_cast<btScalar*>(out.meshVertices.data()), sizeof(btVector3));
             out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshArray.get(), true);
             break;
         }

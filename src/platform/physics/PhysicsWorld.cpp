@@ -7,9 +7,7 @@
 
 using physics_detail::Backend;
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), backend_(std::make_unique<Backend>(engine)) {
-    engine_.addSystem(*this);
-}
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), backend_(std::make_unique<Backend>(engine)) { engine_.addSystem(*this); }
 
 PhysicsWorld::~PhysicsWorld() {
     engine_.removeSystem(*this);

@@ -54,13 +54,13 @@ public:
                  float maxDistance = kUnlimited, int layerMask = layers::kDefaultRaycast);
     // The first collider between start and end.
     bool linecast(const Vec3& start, const Vec3& end, RaycastHit* hit = nullptr, int layerMask = layers::kDefaultRaycast);
-    bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit = nullptr,
-                    float maxDistance = kUnlimited, int layerMask = layers::kDefaultRaycast);
+    bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit = nullptr, float maxDistance = kUnlimited,
+                    int layerMask = layers::kDefaultRaycast);
     // The same, meeting only the colliders `accept` takes (triggers included only if it
     // takes them, whatever queriesHitTriggers says): a camera looking past its own
     // character, say.
-    bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit, float maxDistance,
-                    int layerMask, const std::function<bool(const Collider&)>& accept);
+    bool sphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit* hit, float maxDistance, int layerMask,
+                    const std::function<bool(const Collider&)>& accept);
     // A capsule between the centres of its two caps, swept along direction.
     bool capsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction, RaycastHit* hit = nullptr,
                      float maxDistance = kUnlimited, int layerMask = layers::kDefaultRaycast);

@@ -65,9 +65,7 @@ void Rigidbody::addTorque(const Vec3& t, ForceMode mode) {
         case ForceMode::Force:
         case ForceMode::Acceleration: pendingTorque += t; break;
         case ForceMode::Impulse:
-        case ForceMode::VelocityChange:
-            setAngularVelocity(angularVelocity() + t * math::kRad2Deg);
-            break;
+        case ForceMode::VelocityChange: setAngularVelocity(angularVelocity() + t * math::kRad2Deg); break;
     }
 }
 

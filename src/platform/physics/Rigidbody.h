@@ -20,9 +20,9 @@ enum class ForceMode {
 template <>
 struct EnumNames<ForceMode> {
     static constexpr std::pair<ForceMode, const char*> values[] = {{ForceMode::Force, "Force"},
-                                                                  {ForceMode::Acceleration, "Acceleration"},
-                                                                  {ForceMode::Impulse, "Impulse"},
-                                                                  {ForceMode::VelocityChange, "VelocityChange"}};
+                                                                   {ForceMode::Acceleration, "Acceleration"},
+                                                                   {ForceMode::Impulse, "Impulse"},
+                                                                   {ForceMode::VelocityChange, "VelocityChange"}};
 };
 
 class Rigidbody : public Component {

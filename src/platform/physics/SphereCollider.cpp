@@ -8,6 +8,4 @@ ColliderShape SphereCollider::shape() const {
     return s;
 }
 
-void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
-    t.inherit<Collider>().field("radius", &SphereCollider::radius);
-}
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) { t.inherit<Collider>().field("radius", &SphereCollider::radius); }

@@ -16,8 +16,7 @@ Camera* Camera::main(Engine& engine) {
         int count = 0;
         for (Camera* c : r->cameras()) {
             GameObject& o = c->gameObject();
-            if (c->enabled() && !c->destroyRequested() && o.activeInHierarchy() && !o.destroyRequested() &&
-                o.compareTag("MainCamera")) {
+            if (c->enabled() && !c->destroyRequested() && o.activeInHierarchy() && !o.destroyRequested() && o.compareTag("MainCamera")) {
                 found = c;
                 if (++count > 1) break;
             }
@@ -38,9 +37,7 @@ Camera* Camera::main() {
 
 Mat4 Camera::viewMatrix() const { return glViewFromPose(transform().position(), transform().rotation()); }
 
-Mat4 Camera::drawnViewMatrix() const {
-    return glViewFromPose(transform().drawnPosition() + kickOffset(), transform().drawnRotation());
-}
+Mat4 Camera::drawnViewMatrix() const { return glViewFromPose(transform().drawnPosition() + kickOffset(), transform().drawnRotation()); }
 
 void Camera::kick(Vec3 offset, float seconds) {
     if (!kicks || seconds <= 0) return;

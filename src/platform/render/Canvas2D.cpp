@@ -19,8 +19,8 @@ void Canvas2D::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, c
     ScreenRect clip = clipped ? scissors_.back() : ScreenRect{};
     if (clipped && (clip.w <= 0 || clip.h <= 0)) return;
     bool merge = !batches_.empty() && batches_.back().texture == t && batches_.back().clipped == clipped &&
-                 (!clipped || (batches_.back().clip.x == clip.x && batches_.back().clip.y == clip.y &&
-                               batches_.back().clip.w == clip.w && batches_.back().clip.h == clip.h));
+                 (!clipped || (batches_.back().clip.x == clip.x && batches_.back().clip.y == clip.y && batches_.back().clip.w == clip.w &&
+                               batches_.back().clip.h == clip.h));
     if (!merge) batches_.push_back({t, clipped, clip, vertices_.size(), 0});
     Vertex a{{r.x, r.y, 0}, {uv.x, uv.y}, c};
     Vertex b{{r.x + r.w, r.y, 0}, {uv.x + uv.w, uv.y}, c};
@@ -32,8 +32,7 @@ void Canvas2D::quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, c
 
 void Canvas2D::drawRect(const ScreenRect& r, const Color& color) { quad(r, {0, 0, 1, 1}, color, nullptr); }
 
-void Canvas2D::drawImage(const ScreenRect& r, std::shared_ptr<const Texture> texture, const ScreenRect& uv,
-                         const Color& tint) {
+void Canvas2D::drawImage(const ScreenRect& r, std::shared_ptr<const Texture> texture, const ScreenRect& uv, const Color& tint) {
     quad(r, uv, tint, texture);
 }
 
@@ -41,8 +40,8 @@ void Canvas2D::drawGlyphs(std::shared_ptr<const Texture> atlas, std::span<const 
     for (const auto& g : glyphs) quad(g.rect, g.uv, color, atlas);
 }
 
-void Canvas2D::drawWorldGlyphs(const Mat4& model, std::shared_ptr<const Texture> atlas,
-                               std::span<const CanvasGlyph> glyphs, const Color& color) {
+void Canvas2D::drawWorldGlyphs(const Mat4& model, std::shared_ptr<const Texture> atlas, std::span<const CanvasGlyph> glyphs,
+                               const Color& color) {
     WorldBatch batch{model, std::move(atlas), worldVertices_.size(), 0};
     for (const auto& g : glyphs) {
         const ScreenRect& r = g.rect;

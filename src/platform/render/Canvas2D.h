@@ -50,8 +50,7 @@ public:
 
     void drawRect(const ScreenRect& r, const Color& color);
     // `uv` is the part of the texture shown (0..1, origin top left); null texture draws white.
-    void drawImage(const ScreenRect& r, std::shared_ptr<const Texture> texture, const ScreenRect& uv,
-                   const Color& tint = Color::white());
+    void drawImage(const ScreenRect& r, std::shared_ptr<const Texture> texture, const ScreenRect& uv, const Color& tint = Color::white());
     void drawImage(const ScreenRect& r, std::shared_ptr<const Texture> texture, const Color& tint = Color::white()) {
         drawImage(r, std::move(texture), {0, 0, 1, 1}, tint);
     }
@@ -59,8 +58,7 @@ public:
     void drawGlyphs(std::shared_ptr<const Texture> atlas, std::span<const CanvasGlyph> glyphs, const Color& color);
     // Glyphs in the plane of `model` (local x right, y up, one unit per local unit), drawn
     // with the scene and hidden behind nearer objects.
-    void drawWorldGlyphs(const Mat4& model, std::shared_ptr<const Texture> atlas, std::span<const CanvasGlyph> glyphs,
-                         const Color& color);
+    void drawWorldGlyphs(const Mat4& model, std::shared_ptr<const Texture> atlas, std::span<const CanvasGlyph> glyphs, const Color& color);
 
     // Later draws are clipped to this rectangle (intersected with the enclosing one).
     void pushScissor(const ScreenRect& r);

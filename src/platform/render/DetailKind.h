@@ -12,15 +12,14 @@ enum class DetailKind { None, Grass, Sand, Stone, Wood, Metal, LavaRock, Ice };
 template <>
 struct EnumNames<DetailKind> {
     static constexpr std::pair<DetailKind, const char*> values[] = {
-        {DetailKind::None, "None"},   {DetailKind::Grass, "Grass"}, {DetailKind::Sand, "Sand"},
-        {DetailKind::Stone, "Stone"}, {DetailKind::Wood, "Wood"},   {DetailKind::Metal, "Metal"},
-        {DetailKind::LavaRock, "LavaRock"}, {DetailKind::Ice, "Ice"}};
+        {DetailKind::None, "None"}, {DetailKind::Grass, "Grass"}, {DetailKind::Sand, "Sand"},         {DetailKind::Stone, "Stone"},
+        {DetailKind::Wood, "Wood"}, {DetailKind::Metal, "Metal"}, {DetailKind::LavaRock, "LavaRock"}, {DetailKind::Ice, "Ice"}};
 };
 
 // The kinds that have maps, in the order of the layers of the detail texture; a kind's
 // layer is its value less one.
 inline constexpr int kDetailKindCount = 7;
 // The maps' file stem in textures/materials/ ("grass" for grass_top.png and grass_side.png).
-inline constexpr std::array<const char*, kDetailKindCount> kDetailFileStems = {"grass", "sand",  "stone", "wood",
-                                                                             "metal", "lava_rock", "ice"};
+inline constexpr std::array<const char*, kDetailKindCount> kDetailFileStems = {"grass", "sand",      "stone", "wood",
+                                                                               "metal", "lava_rock", "ice"};
 inline int detailLayer(DetailKind k) { return static_cast<int>(k) - 1; }

@@ -11,9 +11,8 @@ class Light;
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 template <>
 struct EnumNames<FogMode> {
-    static constexpr std::pair<FogMode, const char*> values[] = {{FogMode::Linear, "Linear"},
-                                                                 {FogMode::Exponential, "Exponential"},
-                                                                 {FogMode::ExponentialSquared, "ExponentialSquared"}};
+    static constexpr std::pair<FogMode, const char*> values[] = {
+        {FogMode::Linear, "Linear"}, {FogMode::Exponential, "Exponential"}, {FogMode::ExponentialSquared, "ExponentialSquared"}};
 };
 
 struct Environment {

@@ -12,8 +12,7 @@ enum class LightShadows { None, Hard, Soft };
 
 template <>
 struct EnumNames<LightType> {
-    static constexpr std::pair<LightType, const char*> values[] = {{LightType::Directional, "Directional"},
-                                                                   {LightType::Point, "Point"}};
+    static constexpr std::pair<LightType, const char*> values[] = {{LightType::Directional, "Directional"}, {LightType::Point, "Point"}};
 };
 template <>
 struct EnumNames<LightShadows> {

@@ -16,8 +16,7 @@ enum class BlendMode { Opaque, Alpha, Additive };
 
 template <>
 struct EnumNames<MaterialKind> {
-    static constexpr std::pair<MaterialKind, const char*> values[] = {{MaterialKind::Lit, "Lit"},
-                                                                      {MaterialKind::Unlit, "Unlit"}};
+    static constexpr std::pair<MaterialKind, const char*> values[] = {{MaterialKind::Lit, "Lit"}, {MaterialKind::Unlit, "Unlit"}};
 };
 template <>
 struct EnumNames<BlendMode> {

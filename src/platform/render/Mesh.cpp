@@ -50,12 +50,11 @@ void Mesh::setUV(std::vector<Vec2> uv) {
 
 void Mesh::setTriangles(std::vector<uint32_t> t) {
     if (t.size() % 3 != 0)
-        throw std::invalid_argument("mesh " + name + ": triangle index count " + std::to_string(t.size()) +
-                                    " is not a multiple of 3");
+        throw std::invalid_argument("mesh " + name + ": triangle index count " + std::to_string(t.size()) + " is not a multiple of 3");
     for (uint32_t i : t)
         if (i >= vertices_.size())
-            throw std::invalid_argument("mesh " + name + ": triangle index " + std::to_string(i) +
-                                        " is outside its " + std::to_string(vertices_.size()) + " vertices");
+            throw std::invalid_argument("mesh " + name + ": triangle index " + std::to_string(i) + " is outside its " +
+                                        std::to_string(vertices_.size()) + " vertices");
     triangles_ = std::move(t);
     lowDetail_.reset();
     ++version_;

@@ -40,15 +40,13 @@ std::shared_ptr<Mesh> meshFromJson(const Json& doc, const std::string& file) {
         triangles.push_back(tris[i].get<uint32_t>());
     }
     if (triangles.size() % 3 != 0)
-        throw AssetError(
-            fmt::format("{}: \"triangles\" holds {} indices, not a multiple of 3", file, triangles.size()));
+        throw AssetError(fmt::format("{}: \"triangles\" holds {} indices, not a multiple of 3", file, triangles.size()));
     size_t count = vertices.size();
     mesh->setVertices(std::move(vertices));
     mesh->setTriangles(std::move(triangles));
     if (doc.contains("normals")) {
         std::vector<Vec3> normals = vectors(doc, "normals", file);
-        if (normals.size() != count)
-            throw AssetError(fmt::format("{}: {} normals for {} vertices", file, normals.size(), count));
+        if (normals.size() != count) throw AssetError(fmt::format("{}: {} normals for {} vertices", file, normals.size(), count));
         mesh->setNormals(std::move(normals));
     } else {
         mesh->recalculateNormals();

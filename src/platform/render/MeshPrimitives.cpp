@@ -1,6 +1,5 @@
 #include "platform/render/MeshPrimitives.h"
 
-
 namespace {
 
 // Collects vertices and triangles; each triangle is turned to face along its vertices'
@@ -37,8 +36,7 @@ struct Builder {
 };
 
 // A ring of latitude `phi` (0 top, pi bottom) on a sphere of `radius` centred at `centre`.
-void sphereRows(Builder& b, Vec3 centre, float radius, float phiFrom, float phiTo, int rows, int segments,
-                float vFrom, float vTo) {
+void sphereRows(Builder& b, Vec3 centre, float radius, float phiFrom, float phiTo, int rows, int segments, float vFrom, float vTo) {
     uint32_t first = static_cast<uint32_t>(b.pos.size());
     for (int r = 0; r <= rows; ++r) {
         float phi = phiFrom + (phiTo - phiFrom) * static_cast<float>(r) / static_cast<float>(rows);
@@ -133,8 +131,7 @@ std::shared_ptr<Mesh> cylinder(int segments) {
             Vec2 c(std::cos(theta), std::sin(theta));
             b.vertex({c.x * 0.5f, y, c.y * 0.5f}, n, c * 0.5f + Vec2(0.5f));
         }
-        for (int s = 0; s < segments; ++s)
-            b.triangle(centre, centre + 1 + static_cast<uint32_t>(s), centre + 2 + static_cast<uint32_t>(s));
+        for (int s = 0; s < segments; ++s) b.triangle(centre, centre + 1 + static_cast<uint32_t>(s), centre + 2 + static_cast<uint32_t>(s));
     }
     return b.finish("Cylinder");
 }

@@ -68,11 +68,9 @@ std::shared_ptr<Material> materialFromJson(AssetDatabase& assets, const Json& do
             if (v.is_number()) {
                 m->setFloat(key, v.get<float>());
             } else if (v.is_array()) {
-                if ((v.size() != 3 && v.size() != 4) ||
-                    !std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); }))
+                if ((v.size() != 3 && v.size() != 4) || !std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); }))
                     throw AssetError(fmt::format("{}: colour \"{}\" must be 3 or 4 numbers, found {}", file, key, v.dump()));
-                m->setColor(key, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
-                                  v.size() == 4 ? v[3].get<float>() : 1.f});
+                m->setColor(key, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.f});
             } else if (v.is_string() || v.is_object()) {
                 std::string path = v.is_string() ? v.get<std::string>() : v.value("texture", std::string());
                 if (path.empty()) throw AssetError(fmt::format("{}: texture \"{}\" names no file", file, key));
@@ -99,8 +97,9 @@ void registerRenderAssetLoaders(AssetDatabase& assets) {
     assets.registerLoader<Mesh>([](AssetDatabase& db, const std::string& path) {
         if (path.ends_with(".mesh.json")) return meshFromJson(*db.jsonDocument(path), path);
         if (!path.starts_with(kBuiltin))
-            throw AssetError(path + ": a mesh is built in (builtin/Cube, Sphere, Capsule, Cylinder, Quad, Plane) or a "
-                                    "generated .mesh.json file");
+            throw AssetError(path +
+                             ": a mesh is built in (builtin/Cube, Sphere, Capsule, Cylinder, Quad, Plane) or a "
+                             "generated .mesh.json file");
         auto m = builtinMesh(std::string_view(path).substr(kBuiltin.size()));
         if (!m) throw AssetError(path + ": no such built-in mesh (Cube, Sphere, Capsule, Cylinder, Quad, Plane)");
         return m;

@@ -42,8 +42,7 @@ std::unique_ptr<RenderBackend> makeBackend(Engine& engine, RenderTarget target) 
 RenderService& installRender(Engine& engine, RenderTarget target) {
     if (auto* existing = engine.services().find<RenderService>()) return *existing;
     auto& service = engine.services().emplace<RenderService>(engine, makeBackend(engine, target), target.width, target.height);
-    if (service.hasGpu())
-        engine.log().write(LogLevel::Info, fmt::format("Renderer: {}", service.describeDevice()));
+    if (service.hasGpu()) engine.log().write(LogLevel::Info, fmt::format("Renderer: {}", service.describeDevice()));
     if (auto* assets = engine.services().find<AssetDatabase>()) registerRenderAssetLoaders(*assets);
     engine.addSystem(service);
     return service;

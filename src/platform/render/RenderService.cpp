@@ -112,8 +112,7 @@ void RenderService::gatherSprites(const SpriteView& view, const Mat4& viewProj, 
         float depth = glm::dot(b.center - view.position, view.forward);
         out.runs.push_back({s->spriteTexture(), s->spriteBlend(), first, out.vertices.size() - first, depth});
     }
-    std::stable_sort(out.runs.begin(), out.runs.end(),
-                     [](const SpriteRun& a, const SpriteRun& b) { return a.viewDepth > b.viewDepth; });
+    std::stable_sort(out.runs.begin(), out.runs.end(), [](const SpriteRun& a, const SpriteRun& b) { return a.viewDepth > b.viewDepth; });
 }
 
 void RenderService::componentDestroyed(Component& c) {
@@ -266,8 +265,7 @@ void RenderService::drawFrame() {
 
     std::vector<PointLightData> points;
     for (Light* l : lights_)
-        if (l->type == LightType::Point && live(*l))
-            points.push_back({l->transform().drawnPosition(), l->color, l->intensity, l->range});
+        if (l->type == LightType::Point && live(*l)) points.push_back({l->transform().drawnPosition(), l->color, l->intensity, l->range});
 
     int sceneW = std::max(1, static_cast<int>(static_cast<float>(width_) * preset.renderScale));
     int sceneH = std::max(1, static_cast<int>(static_cast<float>(height_) * preset.renderScale));
@@ -314,8 +312,7 @@ void RenderService::drawFrame() {
         std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
             return a.material != b.material ? a.material < b.material : a.mesh < b.mesh;
         });
-        std::sort(transparent.begin(), transparent.end(),
-                  [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
+        std::sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) { return a.viewDepth > b.viewDepth; });
 
         // The nearest point lights whose reach touches the view.
         std::vector<PointLightData> near;
@@ -338,8 +335,7 @@ void RenderService::drawFrame() {
             stats_.spriteQuads += static_cast<int>(spriteList_.vertices.size() / 6);
         }
 
-        if (backend_)
-            backend_->renderView(view, environment_, sunData, near, opaque, transparent, spriteList_, canvas_);
+        if (backend_) backend_->renderView(view, environment_, sunData, near, opaque, transparent, spriteList_, canvas_);
     }
     for (const auto& p : all)
         if (p.renderer->visible_) ++stats_.visibleRenderers;

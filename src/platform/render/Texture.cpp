@@ -24,11 +24,10 @@ Texture::Texture(int width, int height, TextureFormat format, std::vector<uint8_
 }
 
 void Texture::setPixels(std::vector<uint8_t> pixels) {
-    size_t want = static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(layers_) *
-                  bytesPerPixel(format_);
+    size_t want = static_cast<size_t>(width_) * static_cast<size_t>(height_) * static_cast<size_t>(layers_) * bytesPerPixel(format_);
     if (pixels.size() != want)
-        throw std::invalid_argument("texture " + name + ": " + std::to_string(pixels.size()) + " bytes for " +
-                                    std::to_string(width_) + "x" + std::to_string(height_) + " pixels");
+        throw std::invalid_argument("texture " + name + ": " + std::to_string(pixels.size()) + " bytes for " + std::to_string(width_) +
+                                    "x" + std::to_string(height_) + " pixels");
     pixels_ = std::move(pixels);
     ++version_;
 }
@@ -49,12 +48,10 @@ std::shared_ptr<Texture> Texture::fromFile(const std::filesystem::path& file) {
     // The picture's size, before its pixels are given memory.
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
         (w > kMaxTextureSide || h > kMaxTextureSide))
-        throw std::runtime_error("texture " + file.string() + " is " + std::to_string(w) + "x" + std::to_string(h) +
-                                 " pixels, more than " + std::to_string(kMaxTextureSide) + " on a side");
-    unsigned char* data =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data)
-        throw std::runtime_error("texture " + file.string() + " is not a readable picture: " + stbi_failure_reason());
+        throw std::runtime_error("texture " + file.string() + " is " + std::to_string(w) + "x" + std::to_string(h) + " pixels, more than " +
+                                 std::to_string(kMaxTextureSide) + " on a side");
+    unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) throw std::runtime_error("texture " + file.string() + " is not a readable picture: " + stbi_failure_reason());
     std::vector<uint8_t> pixels(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     stbi_image_free(data);
     auto t = std::make_shared<Texture>(w, h, TextureFormat::Rgba8, std::move(pixels));

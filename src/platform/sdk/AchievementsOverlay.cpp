@@ -87,7 +87,6 @@ void AchievementsOverlay::OnUpdate() {
     Engine& e = engine();
     auto* keyboard = e.services().find<Keyboard>();
     auto* input = e.services().find<InputSystem>();
-    bool back =
-        (keyboard && keyboard->wentDown(Key::Escape)) || (input && input->activeDevice().action2().wasPressed());
+    bool back = (keyboard && keyboard->wentDown(Key::Escape)) || (input && input->activeDevice().action2().wasPressed());
     if (back) platform_->closeAchievementsUI();
 }

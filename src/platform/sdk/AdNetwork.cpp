@@ -27,14 +27,12 @@ AdNetwork* AdNetwork::find() {
 }
 
 void AdNetwork::deliver(std::function<void()> callback, float delaySeconds) {
-    worker_.submit([this, callback = std::move(callback)]() mutable { dispatcher_.post(std::move(callback)); },
-                   delaySeconds);
+    worker_.submit([this, callback = std::move(callback)]() mutable { dispatcher_.post(std::move(callback)); }, delaySeconds);
 }
 
 void AdNetwork::initialize(std::function<void(const InitializationStatus&)> done) {
     InitializationStatus status;
-    if (settings_.mode == AdsMode::Offline)
-        status.adapters[kAdapter] = {AdapterStatus::State::NotReady, "No network connection."};
+    if (settings_.mode == AdsMode::Offline) status.adapters[kAdapter] = {AdapterStatus::State::NotReady, "No network connection."};
     else status.adapters[kAdapter] = {AdapterStatus::State::Ready, "Ready."};
     deliver(
         [this, status, done = std::move(done)] {
@@ -62,8 +60,7 @@ void AdNetwork::load(FullScreenAd::Format, const std::string& adUnitId, LoadDone
         error->message = "No fill.";
         error->responseInfo = info;
     }
-    deliver([error, info, done = std::move(done)] { done(error, error ? ResponseInfo{} : info); },
-            settings_.loadLatency);
+    deliver([error, info, done = std::move(done)] { done(error, error ? ResponseInfo{} : info); }, settings_.loadLatency);
 }
 
 std::optional<AdError> AdNetwork::open(FullScreenAd& ad) {
@@ -76,8 +73,7 @@ std::optional<AdError> AdNetwork::open(FullScreenAd& ad) {
     GameObject& overlay = AdOverlay::create(engine_, *this, showing_, settings_.adSeconds);
     overlay_ = &overlay;
     if (events)
-        if (auto* close = overlay.getComponent<AdOverlay>()->closeButton())
-            events->SetSelectedGameObject(&close->gameObject());
+        if (auto* close = overlay.getComponent<AdOverlay>()->closeButton()) events->SetSelectedGameObject(&close->gameObject());
     ad.emit([](FullScreenAd& a) {
         if (a.onAdFullScreenContentOpened) a.onAdFullScreenContentOpened();
     });

@@ -28,7 +28,7 @@ namespace {
 
 std::string countdownPattern(const FullScreenAd& ad, const AdOverlayTexts& texts) {
     return ad.format() == FullScreenAd::Format::Rewarded ? texts.text(ad_text::kRewardIn, "Reward in {0} s")
-                                                          : texts.text(ad_text::kEndsIn, "Ends in {0} s");
+                                                         : texts.text(ad_text::kEndsIn, "Ends in {0} s");
 }
 
 std::string countdownFor(const std::string& pattern, float remaining) {
@@ -62,15 +62,14 @@ GameObject& AdOverlay::create(Engine& engine, AdNetwork& network, std::shared_pt
     auto& creativeButton = creative.addComponent<Button>();
     GameObject& headline = scene.createObject("Headline", &creative.transform());
     headline.addComponent<RectTransform>().stretchToParent();
-    label(headline, texts.text(ad_text::kHeadline, "Sample advertisement\nTap to learn more"), 64, Color::black(),
-          TextAlign::MiddleCenter, true)
+    label(headline, texts.text(ad_text::kHeadline, "Sample advertisement\nTap to learn more"), 64, Color::black(), TextAlign::MiddleCenter,
+          true)
         .bestFit = true;
 
     GameObject& badge = scene.createObject("Label", &root.transform());
     place(badge, {0, 1}, {40, -30}, {420, 80});
     panel(badge, Color(1, 0.85f, 0.1f, 1), false);
-    Text& badgeText =
-        label(badge, texts.text(ad_text::kBadge, "Advertisement"), 48, Color::black(), TextAlign::MiddleCenter, true);
+    Text& badgeText = label(badge, texts.text(ad_text::kBadge, "Advertisement"), 48, Color::black(), TextAlign::MiddleCenter, true);
     badgeText.wrap = false;
     badgeText.bestFit = true;
     badgeText.minFontSize = 24;

@@ -19,8 +19,8 @@ struct AdOverlayTexts {
 
 // Keys of the overlay's texts (the language files hold them in six languages).
 namespace ad_text {
-inline constexpr std::string_view kBadge = "ui_ad_badge";          // "Advertisement"
-inline constexpr std::string_view kHeadline = "ui_ad_headline";    // the stand-in creative
-inline constexpr std::string_view kEndsIn = "ui_ad_ends_in";       // "Ends in {0} s"
-inline constexpr std::string_view kRewardIn = "ui_ad_reward_in";   // "Reward in {0} s"
+inline constexpr std::string_view kBadge = "ui_ad_badge";         // "Advertisement"
+inline constexpr std::string_view kHeadline = "ui_ad_headline";   // the stand-in creative
+inline constexpr std::string_view kEndsIn = "ui_ad_ends_in";      // "Ends in {0} s"
+inline constexpr std::string_view kRewardIn = "ui_ad_reward_in";  // "Reward in {0} s"
 }  // namespace ad_text

@@ -1,8 +1,6 @@
 #include "platform/sdk/AdTypes.h"
 
-std::string AdError::toString() const {
-    return "Code: " + std::to_string(code) + ", Message: " + message + ", Domain: " + domain;
-}
+std::string AdError::toString() const { return "Code: " + std::to_string(code) + ", Message: " + message + ", Domain: " + domain; }
 
 std::string ResponseInfo::toString() const {
     return "Response ID: " + responseId + ", Adapter: " + adapterClassName + ", Ad unit: " + adUnitId;

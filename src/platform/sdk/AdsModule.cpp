@@ -14,7 +14,7 @@ AdNetwork& installAds(Engine& engine, const AdsSettings& settings) {
     MainThreadDispatcher& dispatcher = installMainThreadDispatcher(engine);
     char latency[32];
     std::snprintf(latency, sizeof latency, "%g", settings.loadLatency);
-    engine.log().write(LogLevel::Info, "Advertising stand-in: " + std::string(adsModeName(settings.mode)) +
-                                           ", answers after " + latency + " s.");
+    engine.log().write(LogLevel::Info,
+                       "Advertising stand-in: " + std::string(adsModeName(settings.mode)) + ", answers after " + latency + " s.");
     return engine.services().emplace<AdNetwork>(engine, settings, dispatcher);
 }

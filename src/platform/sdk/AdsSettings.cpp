@@ -28,8 +28,8 @@ AdsSettings adsSettingsFromPreferences(const PreferenceStore& prefs, AdsSettings
         float latency = prefs.getFloat("ads_latency", static_cast<float>(prefs.getInt("ads_latency", -1)));
         if (latency >= 0) base.loadLatency = latency;
         else
-            logWarning("Preference \"ads_latency\" must be a number of seconds of 0 or more; keeping " +
-                       std::to_string(base.loadLatency) + ".");
+            logWarning("Preference \"ads_latency\" must be a number of seconds of 0 or more; keeping " + std::to_string(base.loadLatency) +
+                       ".");
     }
     return base;
 }

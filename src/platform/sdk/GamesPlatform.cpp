@@ -48,8 +48,7 @@ void GamesPlatform::showAchievementsUI() {
     GameObject& overlay = AchievementsOverlay::create(engine_, *this, screen);
     overlay_ = &overlay;
     if (events)
-        if (Button* close = overlay.getComponent<AchievementsOverlay>()->closeButton())
-            events->SetSelectedGameObject(&close->gameObject());
+        if (Button* close = overlay.getComponent<AchievementsOverlay>()->closeButton()) events->SetSelectedGameObject(&close->gameObject());
 }
 
 void GamesPlatform::closeAchievementsUI() {
@@ -67,7 +66,7 @@ GamesPlatform& installGames(Engine& engine, const GamesSettings& settings) {
     MainThreadDispatcher& dispatcher = installMainThreadDispatcher(engine);
     char latency[32];
     std::snprintf(latency, sizeof latency, "%g", settings.latency);
-    engine.log().write(LogLevel::Info, "Games services stand-in: " + std::string(gamesModeName(settings.mode)) +
-                                           ", answers after " + latency + " s.");
+    engine.log().write(LogLevel::Info,
+                       "Games services stand-in: " + std::string(gamesModeName(settings.mode)) + ", answers after " + latency + " s.");
     return engine.services().emplace<GamesPlatform>(engine, settings, dispatcher);
 }

@@ -11,8 +11,7 @@ public:
     using LoadCallback = std::function<void(std::shared_ptr<RewardedAd>, std::optional<LoadAdError>)>;
     using RewardHandler = std::function<void(const Reward&)>;
 
-    RewardedAd(std::string adUnitId, ResponseInfo info)
-        : FullScreenAd(Format::Rewarded, std::move(adUnitId), std::move(info)) {}
+    RewardedAd(std::string adUnitId, ResponseInfo info) : FullScreenAd(Format::Rewarded, std::move(adUnitId), std::move(info)) {}
 
     static void load(const std::string& adUnitId, const AdRequest& request, LoadCallback done);
     // `onUserEarnedReward` runs (on the main thread) only when the advertisement was

@@ -25,6 +25,5 @@ void openURL(const std::string& url) {
         urlHandler()(url);
         return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0)
-        throw std::runtime_error(std::string("The browser could not be opened: ") + SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) throw std::runtime_error(std::string("The browser could not be opened: ") + SDL_GetError());
 }

@@ -112,9 +112,7 @@ const Value* ClassObject::find(std::string_view member) const {
     return nullptr;
 }
 
-Value* ClassObject::find(std::string_view member) {
-    return const_cast<Value*>(std::as_const(*this).find(member));
-}
+Value* ClassObject::find(std::string_view member) { return const_cast<Value*>(std::as_const(*this).find(member)); }
 
 static Value defaultFor(const std::optional<TypeRef>& type) {
     if (type && type->kind == BinaryType::Primitive && isValuePrimitive(type->primitive)) return zeroOf(type->primitive);

@@ -38,9 +38,9 @@ public:
     Value(ArrayObject* a) : v_(a) {}
     // Avoid the bool/int conversions that a Primitive would take silently.
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_same_v<T, Char> || std::is_same_v<T, Decimal> ||
-                 std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>
-    Value(T p) : v_(Primitive(p)) {}
+    requires std::is_arithmetic_v<T> || std::is_same_v<T, Char> || std::is_same_v<T, Decimal> || std::is_same_v<T, TimeSpan> ||
+        std::is_same_v<T, DateTime>
+        Value(T p) : v_(Primitive(p)) {}
 
     bool isNull() const { return std::holds_alternative<Null>(v_); }
     const Primitive* primitive() const { return std::get_if<Primitive>(&v_); }
@@ -48,9 +48,7 @@ public:
         auto p = std::get_if<std::shared_ptr<const std::string>>(&v_);
         return p ? p->get() : nullptr;
     }
-    const std::shared_ptr<const std::string>* sharedString() const {
-        return std::get_if<std::shared_ptr<const std::string>>(&v_);
-    }
+    const std::shared_ptr<const std::string>* sharedString() const { return std::get_if<std::shared_ptr<const std::string>>(&v_); }
     ClassObject* classObject() const {
         auto p = std::get_if<ClassObject*>(&v_);
         return p ? *p : nullptr;

@@ -391,8 +391,7 @@ private:
         return &a;
     }
 
-    ArrayObject& newArray(std::int32_t id, TypeRef element, std::vector<std::int32_t> lengths,
-                          std::vector<std::int32_t> lowerBounds) {
+    ArrayObject& newArray(std::int32_t id, TypeRef element, std::vector<std::int32_t> lengths, std::vector<std::int32_t> lowerBounds) {
         std::size_t slots = 1;
         for (std::int32_t l : lengths) {
             if (l != 0 && slots > slotBudget_ / static_cast<std::size_t>(l)) slots = slotBudget_ + 1;
@@ -473,8 +472,7 @@ private:
                 case RecordType::ArraySinglePrimitive:
                 case RecordType::ArraySingleObject:
                 case RecordType::ArraySingleString: return Item{readObject(type), 0, 0};
-                default:
-                    failAt(at, fmt::format("unexpected {} record (type {}) inside an object", recordName(type), type));
+                default: failAt(at, fmt::format("unexpected {} record (type {}) inside an object", recordName(type), type));
             }
         }
     }

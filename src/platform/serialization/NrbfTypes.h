@@ -90,8 +90,8 @@ struct Decimal {
 };
 
 // Alternative order follows nothing in particular; use primitiveTypeOf for the tag.
-using Primitive = std::variant<bool, std::uint8_t, Char, Decimal, double, std::int16_t, std::int32_t, std::int64_t,
-                               std::int8_t, float, TimeSpan, DateTime, std::uint16_t, std::uint32_t, std::uint64_t>;
+using Primitive = std::variant<bool, std::uint8_t, Char, Decimal, double, std::int16_t, std::int32_t, std::int64_t, std::int8_t, float,
+                               TimeSpan, DateTime, std::uint16_t, std::uint32_t, std::uint64_t>;
 
 PrimitiveType primitiveTypeOf(const Primitive& value);
 std::string_view primitiveTypeName(PrimitiveType type);

@@ -16,9 +16,7 @@ namespace {
 struct Where {
     std::string_view member;  // empty: an array element
     std::string_view owner;
-    std::string text() const {
-        return member.empty() ? std::string("array element") : fmt::format("member {} of {}", member, owner);
-    }
+    std::string text() const { return member.empty() ? std::string("array element") : fmt::format("member {} of {}", member, owner); }
 };
 
 class Writer {
@@ -110,8 +108,7 @@ private:
     void rawPrimitive(const Value& v, PrimitiveType type, const Where& where) {
         const Primitive* p = v.primitive();
         if (!p || primitiveTypeOf(*p) != type) {
-            throw WriteError(
-                fmt::format("{} holds {} where {} is declared", where.text(), v.describe(), primitiveTypeName(type)));
+            throw WriteError(fmt::format("{} holds {} where {} is declared", where.text(), v.describe(), primitiveTypeName(type)));
         }
         primitive(*p);
     }
@@ -206,8 +203,7 @@ private:
     void writeClass(const ClassObject& c) {
         const ClassShape& shape = *c.shape;
         if (c.values.size() != shape.members.size()) {
-            throw WriteError(fmt::format("class {} has {} values for {} members", shape.name, c.values.size(),
-                                         shape.members.size()));
+            throw WriteError(fmt::format("class {} has {} values for {} members", shape.name, c.values.size(), shape.members.size()));
         }
         const bool typed = shape.hasTypes();
         ensureLibrary(shape.library);

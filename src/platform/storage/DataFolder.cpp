@@ -52,8 +52,7 @@ DataFolder::DataFolder(std::string path) : path_(withoutTrailingSlash(std::move(
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (error || !std::filesystem::is_directory(path_)) {
-        throw std::runtime_error("data folder " + path_ + " cannot be created: " +
-                                 (error ? error.message() : std::string("not a folder")));
+        throw std::runtime_error("data folder " + path_ + " cannot be created: " + (error ? error.message() : std::string("not a folder")));
     }
 }
 
@@ -78,8 +77,7 @@ DataFolder DataFolder::forSession(Session why, const std::string& seedFrom) {
         for (const auto& entry : std::filesystem::directory_iterator(seedFrom, error)) {
             const std::string name = entry.path().filename().string();
             if (name == ".lock" || name.ends_with(".log") || name.ends_with(".log.1")) continue;
-            std::filesystem::copy(entry.path(), std::filesystem::path(pattern) / name,
-                                  std::filesystem::copy_options::recursive, error);
+            std::filesystem::copy(entry.path(), std::filesystem::path(pattern) / name, std::filesystem::copy_options::recursive, error);
         }
     }
     DataFolder folder(pattern);

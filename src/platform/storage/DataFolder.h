@@ -16,9 +16,9 @@ class DataFolder {
 public:
     // Why the game plays on a folder of its own for this session only.
     enum class Session {
-        None,     // the player's folder: progress is kept
-        NoFolder, // the folder cannot be made or used: progress lasts until the game quits
-        InUse,    // another copy of the game holds the folder: this one plays without saving
+        None,      // the player's folder: progress is kept
+        NoFolder,  // the folder cannot be made or used: progress lasts until the game quits
+        InUse,     // another copy of the game holds the folder: this one plays without saving
     };
 
     // Uses `path` as it is (trailing slashes removed) and creates it when missing.

@@ -35,8 +35,7 @@ void writeFileAtomic(const std::string& path, std::string_view text);
 // backup stays as it was, with a warning): a damaged file never replaces a good backup.
 // Files larger than `maxBytes` are not backed up.
 void writeKeepingGoodBackup(const std::string& path, std::span<const std::uint8_t> bytes,
-                            const std::function<void(std::span<const std::uint8_t>)>& readsWell,
-                            std::size_t maxBytes = 64u << 20);
+                            const std::function<void(std::span<const std::uint8_t>)>& readsWell, std::size_t maxBytes = 64u << 20);
 
 // The file a symbolic link at `path` leads to (followed to its end), or `path` itself.
 std::string resolveLinks(const std::string& path);

@@ -94,8 +94,7 @@ void PreferenceStore::load() {
         } catch (const std::exception& moveFailure) {
             kept = std::string("they could not be kept aside: ") + moveFailure.what();
         }
-        logWarning("preferences " + text_->name() + " are damaged (" + e.what() + "); " + kept +
-                   "; starting with none");
+        logWarning("preferences " + text_->name() + " are damaged (" + e.what() + "); " + kept + "; starting with none");
     }
 }
 

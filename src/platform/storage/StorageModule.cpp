@@ -37,14 +37,13 @@ bool installStorage(Engine& engine, const std::string& dataFolder) {
                                  std::string(e.what()) + ": progress is kept until the game quits");
     }
     if (!folder->lock()) {
-        return installForSession(engine, DataFolder::Session::InUse, folder->path(),
-                                 "The data folder " + folder->path() +
-                                     " is in use by another copy of the game: this one plays on without saving");
+        return installForSession(
+            engine, DataFolder::Session::InUse, folder->path(),
+            "The data folder " + folder->path() + " is in use by another copy of the game: this one plays on without saving");
     }
     std::error_code ignored;
     int stale = removeStaleTemporaryFiles(folder->path());
-    if (std::filesystem::is_directory(folder->path() + "/ghosts", ignored))
-        stale += removeStaleTemporaryFiles(folder->path() + "/ghosts");
+    if (std::filesystem::is_directory(folder->path() + "/ghosts", ignored)) stale += removeStaleTemporaryFiles(folder->path() + "/ghosts");
     if (stale > 0) logInfo("Removed " + std::to_string(stale) + " temporary files a crash left in " + folder->path());
     install(engine, std::move(*folder));
     return true;

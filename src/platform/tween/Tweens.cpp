@@ -47,8 +47,7 @@ TweenHandle Tweens::moveAnchored(GameObject& o, const Vec2& target, float d, Twe
     }
     return start(o, TweenProperty::AnchoredPosition, Vec3(target, 0), d, std::move(opt));
 }
-TweenHandle Tweens::value(GameObject& owner, float from, float to, float d, std::function<void(float)> set,
-                          TweenOptions opt) {
+TweenHandle Tweens::value(GameObject& owner, float from, float to, float d, std::function<void(float)> set, TweenOptions opt) {
     if (!opt.from) opt.from = Vec3(from, 0, 0);
     return start(owner, TweenProperty::Value, Vec3(to, 0, 0), d, std::move(opt), std::move(set));
 }

@@ -31,16 +31,16 @@ private:
 };
 
 enum class TweenProperty {
-    Position,        // world position
-    PositionOf,      // world position towards another object's (followed while it moves)
+    Position,    // world position
+    PositionOf,  // world position towards another object's (followed while it moves)
     LocalPosition,
     LocalX,
     WorldY,
-    Scale,           // local scale
-    ScaleZ,          // local scale along z
-    Rotation,        // world Euler angles, degrees
+    Scale,             // local scale
+    ScaleZ,            // local scale along z
+    Rotation,          // world Euler angles, degrees
     AnchoredPosition,  // an interface rectangle's anchored position
-    Value,           // a float handed to a callback
+    Value,             // a float handed to a callback
 };
 
 class Tweens : public EngineSystem {
@@ -63,8 +63,7 @@ public:
     // The object needs a RectTransform; without one the call is a warning and nothing.
     TweenHandle moveAnchored(GameObject& o, const Vec2& target, float duration, TweenOptions opt = {});
     // A number from `from` to `to`, handed to `set` every frame; ends with `owner`.
-    TweenHandle value(GameObject& owner, float from, float to, float duration, std::function<void(float)> set,
-                      TweenOptions opt = {});
+    TweenHandle value(GameObject& owner, float from, float to, float duration, std::function<void(float)> set, TweenOptions opt = {});
 
     void cancel(uint64_t id);
     // Ends every tween of the object; completions are not called.

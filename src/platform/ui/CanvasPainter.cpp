@@ -52,8 +52,7 @@ std::shared_ptr<const Texture> CanvasPainter::texture(const std::string& path) {
     return t;
 }
 
-void CanvasPainter::drawImage(const UiRect& r, const std::string& path, const Color& c, const Vec4& border,
-                              float borderScale) {
+void CanvasPainter::drawImage(const UiRect& r, const std::string& path, const Color& c, const Vec4& border, float borderScale) {
     std::shared_ptr<const Texture> t = texture(path);
     bool sliced = t && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
     if (!sliced) {

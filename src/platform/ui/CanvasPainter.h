@@ -19,8 +19,7 @@ public:
 
     void setWorldTransform(const Mat4* canvasToWorld) override;
     void drawRect(const UiRect& r, const Color& c) override;
-    void drawImage(const UiRect& r, const std::string& texture, const Color& c, const Vec4& border,
-                   float borderScale) override;
+    void drawImage(const UiRect& r, const std::string& texture, const Color& c, const Vec4& border, float borderScale) override;
     void drawGlyphs(const GlyphAtlas& atlas, const std::vector<GlyphQuad>& quads) override;
     void pushClip(const UiRect& r) override;
     void popClip() override;

@@ -9,9 +9,7 @@
 
 #include <algorithm>
 
-void Dropdown::setValueWithoutNotify(int v) {
-    value_ = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1);
-}
+void Dropdown::setValueWithoutNotify(int v) { value_ = options.empty() ? 0 : std::clamp(v, 0, static_cast<int>(options.size()) - 1); }
 
 void Dropdown::setValue(int v) {
     int before = value_;
@@ -20,8 +18,7 @@ void Dropdown::setValue(int v) {
 }
 
 void Dropdown::RefreshShownValue() {
-    if (TextGraphic* t = captionText.get())
-        t->text = value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : "";
+    if (TextGraphic* t = captionText.get()) t->text = value_ >= 0 && value_ < static_cast<int>(options.size()) ? options[value_] : "";
 }
 
 void Dropdown::show() {
@@ -81,8 +78,8 @@ void Dropdown::drawLabel(UiPainter& p, UiResources& r, const std::string& text, 
     const Fonts& fonts = r.fonts();
     if (!fonts.regular || text.empty()) return;
     TextStyle style{fontSize, c, false, false};
-    auto layout = layoutText({TextRun{text, style, false}}, fonts, box.w / pixelsPerUnit_.x - 24,
-                             box.h / pixelsPerUnit_.y, TextAlign::MiddleLeft, false);
+    auto layout = layoutText({TextRun{text, style, false}}, fonts, box.w / pixelsPerUnit_.x - 24, box.h / pixelsPerUnit_.y,
+                             TextAlign::MiddleLeft, false);
     std::vector<GlyphQuad> quads;
     constexpr float inv = 1.0f / GlyphAtlas::kSize;
     int px = std::max(1, static_cast<int>(fontSize * pixelsPerUnit_.y + 0.5f));
@@ -123,8 +120,8 @@ void Dropdown::paintList(UiPainter& p, UiResources& r, Vec2 screenSize) {
         p.drawRect(all, solid);
     } else {
         float spread = Image::kShadowSpread * k;
-        p.drawImage({all.x - spread + 5 * k, all.y - spread + 7 * k, all.w + 2 * spread, all.h + 2 * spread},
-                    Image::kShadowSprite, {0, 0, 0, 0.45f}, Vec4(Image::kShadowBorder), k);
+        p.drawImage({all.x - spread + 5 * k, all.y - spread + 7 * k, all.w + 2 * spread, all.h + 2 * spread}, Image::kShadowSprite,
+                    {0, 0, 0, 0.45f}, Vec4(Image::kShadowBorder), k);
         p.drawImage(all, sprite, solid, Vec4(border), k);
     }
     for (int i = 0; i < static_cast<int>(options.size()); ++i) {

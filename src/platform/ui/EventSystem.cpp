@@ -39,9 +39,7 @@ bool isInside(GameObject& object, GameObject& root) {
     return false;
 }
 
-bool usableObject(GameObject* g) {
-    return g && PanelFocus::usable(g->getComponent<Selectable>());
-}
+bool usableObject(GameObject* g) { return g && PanelFocus::usable(g->getComponent<Selectable>()); }
 
 }  // namespace
 
@@ -103,8 +101,7 @@ void EventSystem::panelClosed(GameObject& panel) {
 Selectable* EventSystem::firstControlIn(GameObject& root) {
     if (!root.activeInHierarchy()) return nullptr;
     for (auto& c : root.components())
-        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable() && s->navigation != NavigationMode::None)
-            return s;
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsInteractable() && s->navigation != NavigationMode::None) return s;
     for (Transform* child : root.transform().children())
         if (Selectable* s = firstControlIn(child->gameObject())) return s;
     return nullptr;

@@ -80,7 +80,7 @@ public:
 
     // The frame drawn around the selected widget, so the selection shows at a glance.
     Color highlightColor{1.0f, 0.82f, 0.25f, 1};
-    float highlightWidth = 8;  // canvas units, outside the widget's rectangle
+    float highlightWidth = 8;     // canvas units, outside the widget's rectangle
     std::string highlightSprite;  // a rounded frame texture (tools/gen-ui-textures); empty: four bars
 
     // Devices beyond the keyboard (gamepads, the game's own input devices).
@@ -91,8 +91,7 @@ public:
     Selectable* findNeighbour(Selectable& from, MoveDirection d, const std::vector<Selectable*>& candidates) const;
 
     // One frame: navigation and pointer over this frame's targets (draw order).
-    void process(Engine& engine, const std::vector<HitTarget>& targets, std::vector<Selectable*> selectables,
-                 Selectable* overlay);
+    void process(Engine& engine, const std::vector<HitTarget>& targets, std::vector<Selectable*> selectables, Selectable* overlay);
     // What the pointer is over and holding (for the colour states).
     Selectable* hovered() const { return hovered_.get(); }
     Selectable* pressed() const { return pressed_.get(); }

@@ -12,7 +12,7 @@ class UiResources;
 struct UiPaint {
     UiPainter& painter;
     UiResources& resources;
-    UiRect screen;      // the rectangle in pixels
+    UiRect screen;       // the rectangle in pixels
     Vec2 pixelsPerUnit;  // canvas units to pixels here (canvas scale times local scales)
 };
 
@@ -25,8 +25,7 @@ public:
     // it lies in (a disabled button greys its label and icon too).
     Color drawColor() const { return shade(color); }
     Color shade(const Color& c) const {
-        return {c.r * tint.r * groupTint.r, c.g * tint.g * groupTint.g, c.b * tint.b * groupTint.b,
-                c.a * tint.a * groupTint.a};
+        return {c.r * tint.r * groupTint.r, c.g * tint.g * groupTint.g, c.b * tint.b * groupTint.b, c.a * tint.a * groupTint.a};
     }
     virtual void paint(const UiPaint&) {}
 

@@ -21,7 +21,7 @@ void Toast::paint(UiPainter& p, UiResources& r, Vec2 screen, float scale) const 
     float pad = 24;
     Vec2 size = Vec2(layout.width + 2 * pad, layout.height + 2 * pad) * scale;
     Vec2 at = position_ == ToastPosition::TopCenter ? Vec2((screen.x - size.x) / 2, 40 * scale)
-                                                     : Vec2(screen.x - size.x - 40 * scale, screen.y - size.y - 40 * scale);
+                                                    : Vec2(screen.x - size.x - 40 * scale, screen.y - size.y - 40 * scale);
     p.drawRect({at.x, at.y, size.x, size.y}, Color(0, 0, 0, 0.75f));
     std::vector<GlyphQuad> quads;
     constexpr float inv = 1.0f / GlyphAtlas::kSize;
@@ -30,10 +30,10 @@ void Toast::paint(UiPainter& p, UiResources& r, Vec2 screen, float scale) const 
         if (g.codepoint == ' ') continue;
         const GlyphImage& img = r.fonts().regular->glyph(g.codepoint, px, r.atlas());
         if (!img.valid) continue;
-        quads.push_back({{at.x + (pad + g.x) * scale + img.offsetX, at.y + (pad + g.baseline) * scale + img.offsetY,
-                          float(img.w), float(img.h)},
-                         {img.x * inv, img.y * inv, img.w * inv, img.h * inv},
-                         color_});
+        quads.push_back(
+            {{at.x + (pad + g.x) * scale + img.offsetX, at.y + (pad + g.baseline) * scale + img.offsetY, float(img.w), float(img.h)},
+             {img.x * inv, img.y * inv, img.w * inv, img.h * inv},
+             color_});
     }
     if (!quads.empty()) p.drawGlyphs(r.atlas(), quads);
 }
@@ -79,8 +79,7 @@ void ScreenFader::advance(float dt) {
             return;
         case Phase::Loading:
             // Reveal once the scene asked for has replaced the one that was covered.
-            if (&engine_.activeScene() != sceneAtCover_ || engine_.activeScene().name() == request_.scene)
-                phase_ = Phase::Revealing;
+            if (&engine_.activeScene() != sceneAtCover_ || engine_.activeScene().name() == request_.scene) phase_ = Phase::Revealing;
             return;
         case Phase::Revealing:
             t_ += dt;

@@ -10,9 +10,9 @@ namespace {
 std::optional<Color> parseColor(std::string_view v) {
     if (!v.empty() && v.front() == '"' && v.back() == '"' && v.size() >= 2) v = v.substr(1, v.size() - 2);
     static const std::map<std::string_view, Color> named = {
-        {"white", Color(1, 1, 1)}, {"black", Color(0, 0, 0)}, {"red", Color(1, 0, 0)},   {"green", Color(0, 1, 0)},
-        {"blue", Color(0, 0, 1)},  {"yellow", Color(1, 0.92f, 0.016f)}, {"orange", Color(1, 0.5f, 0)},
-        {"grey", Color(0.5f, 0.5f, 0.5f)}, {"gray", Color(0.5f, 0.5f, 0.5f)}};
+        {"white", Color(1, 1, 1)},     {"black", Color(0, 0, 0)},         {"red", Color(1, 0, 0)},
+        {"green", Color(0, 1, 0)},     {"blue", Color(0, 0, 1)},          {"yellow", Color(1, 0.92f, 0.016f)},
+        {"orange", Color(1, 0.5f, 0)}, {"grey", Color(0.5f, 0.5f, 0.5f)}, {"gray", Color(0.5f, 0.5f, 0.5f)}};
     if (auto it = named.find(v); it != named.end()) return it->second;
     if (v.size() != 7 && v.size() != 9) return std::nullopt;
     if (v[0] != '#') return std::nullopt;
@@ -36,10 +36,8 @@ std::vector<TextRun> parseRichText(std::string_view text, const TextStyle& base,
     std::string pending;
     auto flush = [&] {
         if (pending.empty()) return;
-        if (!runs.empty() && !runs.back().lineBreak && runs.back().style == stack.back())
-            runs.back().text += pending;
-        else
-            runs.push_back({pending, stack.back(), false});
+        if (!runs.empty() && !runs.back().lineBreak && runs.back().style == stack.back()) runs.back().text += pending;
+        else runs.push_back({pending, stack.back(), false});
         pending.clear();
     };
     auto lineBreak = [&] {

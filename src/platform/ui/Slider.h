@@ -19,10 +19,10 @@ public:
     Color trackColor{0.2f, 0.2f, 0.25f, 1};
     Color fillColor{0.35f, 0.65f, 1, 1};
     Color handleColor = Color::white();
-    float trackHeight = 0.35f;   // of the slider's height
-    std::string sprite;          // the track's and the fill's nine-slice texture; empty: plain bars
-    float border = 0;            // its border in texels, every side
-    std::string handleSprite;    // empty: a square handle
+    float trackHeight = 0.35f;      // of the slider's height
+    std::string sprite;             // the track's and the fill's nine-slice texture; empty: plain bars
+    float border = 0;               // its border in texels, every side
+    std::string handleSprite;       // empty: a square handle
     Ref<TextGraphic> percentLabel;  // shows "NN %" of the way from the minimum to the maximum
     Event onValueChanged;
 

@@ -14,8 +14,8 @@ struct Line {
 
 }  // namespace
 
-TextLayoutResult layoutText(const std::vector<TextRun>& runs, const Fonts& fonts, float width, float height,
-                            TextAlign align, bool wrap, float lineSpacing) {
+TextLayoutResult layoutText(const std::vector<TextRun>& runs, const Fonts& fonts, float width, float height, TextAlign align, bool wrap,
+                            float lineSpacing) {
     TextLayoutResult out;
     if (!fonts.regular) return out;
     std::vector<Line> lines(1);

@@ -16,9 +16,9 @@ enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCen
 template <>
 struct EnumNames<TextAlign> {
     static constexpr std::pair<TextAlign, const char*> values[] = {
-        {TextAlign::UpperLeft, "UpperLeft"},   {TextAlign::UpperCenter, "UpperCenter"}, {TextAlign::UpperRight, "UpperRight"},
+        {TextAlign::UpperLeft, "UpperLeft"},   {TextAlign::UpperCenter, "UpperCenter"},   {TextAlign::UpperRight, "UpperRight"},
         {TextAlign::MiddleLeft, "MiddleLeft"}, {TextAlign::MiddleCenter, "MiddleCenter"}, {TextAlign::MiddleRight, "MiddleRight"},
-        {TextAlign::LowerLeft, "LowerLeft"},   {TextAlign::LowerCenter, "LowerCenter"}, {TextAlign::LowerRight, "LowerRight"},
+        {TextAlign::LowerLeft, "LowerLeft"},   {TextAlign::LowerCenter, "LowerCenter"},   {TextAlign::LowerRight, "LowerRight"},
     };
 };
 
@@ -43,5 +43,5 @@ struct Fonts {
 };
 
 // `width` <= 0 or `wrap` false: no wrapping. Sizes are in the rectangle's units.
-TextLayoutResult layoutText(const std::vector<TextRun>& runs, const Fonts& fonts, float width, float height,
-                            TextAlign align, bool wrap, float lineSpacing = 1);
+TextLayoutResult layoutText(const std::vector<TextRun>& runs, const Fonts& fonts, float width, float height, TextAlign align, bool wrap,
+                            float lineSpacing = 1);

@@ -11,12 +11,8 @@ void paintTouchControls(UiPainter& painter, const std::vector<TouchGlyph>& glyph
         UiRect box{c.x - r, c.y - r, 2 * r, 2 * r};
         float alpha = g.pressed ? 0.55f : 0.3f;
         switch (g.kind) {
-            case TouchGlyph::Kind::StickBase:
-                painter.drawImage(box, "textures/ui/ring.png", {1, 1, 1, alpha}, Vec4(0), 1);
-                break;
-            case TouchGlyph::Kind::StickKnob:
-                painter.drawImage(box, "textures/ui/disc.png", {1, 1, 1, alpha + 0.15f}, Vec4(0), 1);
-                break;
+            case TouchGlyph::Kind::StickBase: painter.drawImage(box, "textures/ui/ring.png", {1, 1, 1, alpha}, Vec4(0), 1); break;
+            case TouchGlyph::Kind::StickKnob: painter.drawImage(box, "textures/ui/disc.png", {1, 1, 1, alpha + 0.15f}, Vec4(0), 1); break;
             case TouchGlyph::Kind::Button: {
                 // A dark disc under a white ring, the icon in the middle: it reads on sky and grass alike.
                 painter.drawImage(box, "textures/ui/disc.png", {0.1f, 0.08f, 0.16f, alpha + 0.1f}, Vec4(0), 1);

@@ -32,8 +32,7 @@ public:
     virtual void drawRect(const UiRect& r, const Color& c) = 0;
     // A texture by asset path; a border (left, bottom, right, top texels, scaled by
     // borderScale) asks for a nine-slice that keeps the corners unstretched.
-    virtual void drawImage(const UiRect& r, const std::string& texture, const Color& c, const Vec4& border,
-                           float borderScale) = 0;
+    virtual void drawImage(const UiRect& r, const std::string& texture, const Color& c, const Vec4& border, float borderScale) = 0;
     virtual void drawGlyphs(const GlyphAtlas& atlas, const std::vector<GlyphQuad>& quads) = 0;
     virtual void pushClip(const UiRect& r) = 0;
     virtual void popClip() = 0;

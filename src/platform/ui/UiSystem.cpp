@@ -17,16 +17,14 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
-UiSystem::UiSystem(Engine& engine, const std::filesystem::path& assetFolder)
-    : engine_(engine), resources_(assetFolder) {}
+UiSystem::UiSystem(Engine& engine, const std::filesystem::path& assetFolder) : engine_(engine), resources_(assetFolder) {}
 
 UiSystem::~UiSystem() { engine_.removeSystem(*this); }
 
 const std::vector<Canvas*>& UiSystem::canvasesFound() const {
     const Scene* scenes[2] = {&engine_.activeScene(), &engine_.persistentScene()};
     bool same = true;
-    for (int i = 0; i < 2; ++i)
-        same = same && scenes[i] == canvasScenes_[i] && scenes[i]->structureVersion() == canvasVersions_[i];
+    for (int i = 0; i < 2; ++i) same = same && scenes[i] == canvasScenes_[i] && scenes[i]->structureVersion() == canvasVersions_[i];
     if (!same) {
         // Inactive ones too: whether an object is active is asked at each use.
         canvases_.clear();
@@ -74,8 +72,8 @@ UiSystem::ObjectRoles UiSystem::collect(GameObject& o, CanvasPass& pass) {
     return r;
 }
 
-void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,
-                     CanvasPass& pass, bool dimmed) {
+void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip, CanvasPass& pass,
+                     bool dimmed) {
     if (!o.activeInHierarchy()) return;  // hidden: draws nothing, takes no input
     ObjectRoles roles = collect(o, pass);
     RectTransform* rt = roles.rect;
@@ -98,8 +96,7 @@ void UiSystem::visit(GameObject& o, const UiRect& parentRect, const UiMap& map, 
     UiRect childClip = clip;
     if (roles.mask || roles.scroll) childClip = clip.intersect(screen);
     bool dimChildren = dimmed || (roles.selectable && !roles.selectable->interactable);
-    for (Transform* t : o.transform().children())
-        visit(t->gameObject(), local, child, height, childClip, pass, dimChildren);
+    for (Transform* t : o.transform().children()) visit(t->gameObject(), local, child, height, childClip, pass, dimChildren);
 }
 
 void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
@@ -116,8 +113,7 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
         ObjectRoles roles = collect(root, pass);
         if (roles.rect) roles.rect->setLayoutResult(canvasRect, full);
         pass.items.push_back({&root, full, full, {f, f}, roles.firstPart, roles.partCount});
-        for (Transform* t : root.transform().children())
-            visit(t->gameObject(), canvasRect, map, screen_.y, full, pass, false);
+        for (Transform* t : root.transform().children()) visit(t->gameObject(), canvasRect, map, screen_.y, full, pass, false);
         return;
     }
     // A world canvas lays out in its own units; the painter places it in the world.
@@ -128,8 +124,8 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
     UiRect local{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     UiRect own{0, 0, size.x, size.y};
     if (rt) rt->setLayoutResult(local, own);
-    pass.toWorld = root.transform().drawnMatrix() * glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) *
-                   glm::scale(Mat4(1), Vec3(1, -1, 1));
+    pass.toWorld =
+        root.transform().drawnMatrix() * glm::translate(Mat4(1), Vec3(local.x, local.y + local.h, 0)) * glm::scale(Mat4(1), Vec3(1, -1, 1));
     UiMap map{{-local.x, -local.y}, {1, 1}};
     pass.items.push_back({&root, own, own, {1, 1}, roles.firstPart, roles.partCount});
     for (Transform* t : root.transform().children()) visit(t->gameObject(), local, map, size.y, own, pass, false);
@@ -166,8 +162,7 @@ void paintHighlight(UiPainter& p, const UiRect& r, float width, const Color& col
     if (width <= 0 || r.empty()) return;
     if (!sprite.empty()) {
         constexpr float ring = 8, border = 30;
-        p.drawImage({r.x - width, r.y - width, r.w + 2 * width, r.h + 2 * width}, sprite, color, Vec4(border),
-                    width / ring);
+        p.drawImage({r.x - width, r.y - width, r.w + 2 * width, r.h + 2 * width}, sprite, color, Vec4(border), width / ring);
         return;
     }
     p.drawRect({r.x - width, r.y - width, r.w + 2 * width, width}, color);

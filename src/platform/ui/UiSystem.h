@@ -74,8 +74,7 @@ private:
     // The canvases of both scenes, found again only when a scene's structure changed.
     const std::vector<Canvas*>& canvasesFound() const;
     void layoutCanvas(Canvas& c, CanvasPass& pass);
-    void visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip,
-               CanvasPass& pass, bool dimmed);
+    void visit(GameObject& o, const UiRect& parentRect, const UiMap& map, float height, const UiRect& clip, CanvasPass& pass, bool dimmed);
 
     Engine& engine_;
     UiResources resources_;

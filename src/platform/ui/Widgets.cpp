@@ -44,9 +44,7 @@ void Slider::showPercent() {
         t->text = std::to_string(static_cast<int>(std::lround(math::clamp01(normalizedValue()) * 100))) + " %";
 }
 
-float Slider::normalizedValue() const {
-    return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue);
-}
+float Slider::normalizedValue() const { return maxValue == minValue ? 0 : (value_ - minValue) / (maxValue - minValue); }
 
 bool Slider::onMove(MoveDirection d) {
     if (d != MoveDirection::Left && d != MoveDirection::Right) return false;

@@ -83,9 +83,7 @@ TEST(RecordStreams, ReferencePlayTimeAndSettingsReadAndWriteBackExactly) {
     }
 }
 
-TEST(RecordStreams, TrailingBytesAfterTheMessageEndAreIgnored) {
-    EXPECT_EQ(readGameData(fixture("save_trailing_bytes.dat")), nullLists());
-}
+TEST(RecordStreams, TrailingBytesAfterTheMessageEndAreIgnored) { EXPECT_EQ(readGameData(fixture("save_trailing_bytes.dat")), nullLists()); }
 
 TEST(RecordStreams, AnyLibraryNameIsAccepted) {
     auto bytes = fixture("save_progress.dat");

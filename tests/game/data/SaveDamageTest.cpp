@@ -24,9 +24,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> fixture(const std::string& name) {
-    return readFileBytes(std::string(BR_TEST_FIXTURES) + "/nrbf/" + name);
-}
+std::vector<std::uint8_t> fixture(const std::string& name) { return readFileBytes(std::string(BR_TEST_FIXTURES) + "/nrbf/" + name); }
 
 // Thousands of small writes: on a memory file system when there is one.
 std::filesystem::path scratchBase() {
@@ -54,8 +52,7 @@ bool sameSettings(const std::string& path, const std::vector<std::uint8_t>& expe
 // Every single-bit flip of a real save.dat and settings.dat is either read as the same
 // record or refused; without the checksum record a share of them read as another.
 TEST(SaveDamage, EveryBitFlipOfARealFileIsReadAsTheSameRecordOrRefused) {
-    const FlipCase cases[] = {{"save_progress.dat", "save.dat", sameGameData},
-                              {"settings_custom.dat", "settings.dat", sameSettings}};
+    const FlipCase cases[] = {{"save_progress.dat", "save.dat", sameGameData}, {"settings_custom.dat", "settings.dat", sameSettings}};
     for (const FlipCase& c : cases) {
         SCOPED_TRACE(c.file);
         TempFolder dir(scratchBase());
@@ -82,8 +79,8 @@ TEST(SaveDamage, EveryBitFlipOfARealFileIsReadAsTheSameRecordOrRefused) {
             }
             writeFileAtomic(checksumPathOf(path), record);
         }
-        std::printf("%s: %d flips, %d refused, %d read silently as another record (%d without the checksum record)\n",
-                    c.file, flips, refused, silentlyOther, silentlyOtherWithoutRecord);
+        std::printf("%s: %d flips, %d refused, %d read silently as another record (%d without the checksum record)\n", c.file, flips,
+                    refused, silentlyOther, silentlyOtherWithoutRecord);
         EXPECT_EQ(silentlyOther, 0);
         EXPECT_EQ(refused, flips);
         EXPECT_GT(silentlyOtherWithoutRecord, 0) << "the sweep finds what it is meant to find";

@@ -28,9 +28,7 @@ std::string fixturePath(const std::string& name) { return std::string(BR_TEST_FI
 
 class SaveTest : public ::testing::Test {
 protected:
-    SaveTest() : engine(Engine::Options{.echoLog = false}) {
-        engine.services().emplace<DataFolder>(dir.path.string());
-    }
+    SaveTest() : engine(Engine::Options{.echoLog = false}) { engine.services().emplace<DataFolder>(dir.path.string()); }
 
     Save& newSave() { return engine.activeScene().createObject("Save").addComponent<Save>(); }
     std::string file(const std::string& name) const { return dir.file(name); }
@@ -194,8 +192,7 @@ TEST_F(SaveTest, AWriteInterruptedAtAnyByteLeavesALoadableSave) {
     Save& reader = newSave();
     int cutShort = 0;
     for (std::size_t cut = 0; cut <= longest; ++cut) {
-        for (const char* name : {"save.dat", "save.dat.bak", "save.dat.sum", "save.dat.bak.sum"})
-            std::filesystem::remove(file(name));
+        for (const char* name : {"save.dat", "save.dat.bak", "save.dat.sum", "save.dat.bak.sum"}) std::filesystem::remove(file(name));
         writeFileChecked(file("save.dat"), writeGameData(before));
 
         const pid_t child = ::fork();

@@ -36,18 +36,16 @@ TEST(SaveTool, ShowsEveryReferenceFileAndWritesItBackIdentically) {
         const char* file;
         const char* expected;
     } cases[] = {
-        {"save_progress.dat",
-         R"({"class":"GameData","levelcomplete":7,"CurrentLevel":3,"tutorialComplete":true,"LevelsData":[)"
-         R"({"id":1,"displaySeconds":5.0,"displayMinutes":1.0,"datebeat":"2024-03-05"},)"
-         R"({"id":2,"displaySeconds":42.0,"displayMinutes":0.0,"datebeat":"2024-03-06"},)"
-         R"({"id":3,"displaySeconds":0.0,"displayMinutes":12.0,"datebeat":"2025-12-31"}],)"
-         R"("SkinSave":[{"id":0,"Unlock":true},{"id":10,"Unlock":false},{"id":20,"Unlock":true}]})"},
+        {"save_progress.dat", R"({"class":"GameData","levelcomplete":7,"CurrentLevel":3,"tutorialComplete":true,"LevelsData":[)"
+                              R"({"id":1,"displaySeconds":5.0,"displayMinutes":1.0,"datebeat":"2024-03-05"},)"
+                              R"({"id":2,"displaySeconds":42.0,"displayMinutes":0.0,"datebeat":"2024-03-06"},)"
+                              R"({"id":3,"displaySeconds":0.0,"displayMinutes":12.0,"datebeat":"2025-12-31"}],)"
+                              R"("SkinSave":[{"id":0,"Unlock":true},{"id":10,"Unlock":false},{"id":20,"Unlock":true}]})"},
         {"save_new_game.dat",
          R"({"class":"GameData","levelcomplete":1,"CurrentLevel":1,"tutorialComplete":false,"LevelsData":[],"SkinSave":[]})"},
         {"save_null_lists.dat",
          R"({"class":"GameData","levelcomplete":2,"CurrentLevel":2,"tutorialComplete":true,"LevelsData":null,"SkinSave":null})"},
-        {"gamesave_fresh.dat",
-         R"({"class":"GameSave","LevelData":null,"Playedhours":0,"Playedminutes":0,"Playedsecs":0})"},
+        {"gamesave_fresh.dat", R"({"class":"GameSave","LevelData":null,"Playedhours":0,"Playedminutes":0,"Playedsecs":0})"},
         {"settings_default.dat",
          R"({"class":"GameOptionManager+GameSettings","Graphics":2,"ShadowType":0,"masterVolumen":0.0,"musicVolumen":0.0,"effectsVolumen":0.0})"},
         {"settings_custom.dat",
@@ -81,8 +79,7 @@ TEST(SaveTool, DamagedFilesAndBadJsonAreClearErrors) {
         {"{", "standard input is not JSON"},
         {R"({"class":"Other"})", "record.class: expected"},
         {R"({"class":"GameSave","LevelData":null,"Playedhours":0,"Playedminutes":0})", "missing \"Playedsecs\""},
-        {R"({"class":"GameSave","LevelData":null,"Playedhours":0,"Playedminutes":0,"Playedsecs":0,"extra":1})",
-         "unknown key \"extra\""},
+        {R"({"class":"GameSave","LevelData":null,"Playedhours":0,"Playedminutes":0,"Playedsecs":0,"extra":1})", "unknown key \"extra\""},
         {R"({"class":"GameOptionManager+GameSettings","Graphics":3000000000,"ShadowType":0,"masterVolumen":0,"musicVolumen":0,"effectsVolumen":0})",
          "record.Graphics: expected a 32-bit integer"},
         {R"({"class":"GameData","levelcomplete":1,"CurrentLevel":1,"tutorialComplete":false,"SkinSave":[],)"

@@ -22,8 +22,8 @@ void put(const std::filesystem::path& file, const std::string& bytes) {
 std::string tinyWav() {
     auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    return "RIFF" + u32(36 + 8) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) + u16(2) +
-           u16(16) + "data" + u32(8) + std::string(8, '\0');
+    return "RIFF" + u32(36 + 8) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) + u16(2) + u16(16) + "data" +
+           u32(8) + std::string(8, '\0');
 }
 
 class SkinsTest : public ::testing::Test {
@@ -76,12 +76,10 @@ TEST_F(SkinsTest, AuthoringFaultsAreRefusedWithTheirPath) {
         const char* fault;
     } cases[] = {
         {R"({"currentSkin": 2, "Skins": [{"id": 0, "SkinTemplate": "skins/A"}]})", "/currentSkin: 2 is not the index"},
-        {R"({"Skins": [{"id": 3, "SkinTemplate": "skins/A"}, {"id": 3, "SkinTemplate": "skins/B"}]})",
-         "/Skins/1/id: id 3 is used twice"},
+        {R"({"Skins": [{"id": 3, "SkinTemplate": "skins/A"}, {"id": 3, "SkinTemplate": "skins/B"}]})", "/Skins/1/id: id 3 is used twice"},
         {R"({"Skins": [{"id": 0, "SkinTemplate": "skins/Missing"}]})", "/Skins/0/SkinTemplate: no template"},
         {R"({"Skins": [{"id": 0, "audioClipsJump": ["audio/jump_1.wav"]}]})", "/Skins/0/audioClipsJump: needs two"},
-        {R"({"Skins": [{"id": 0, "audioClipsJump": ["audio/none.wav", "audio/jump_1.wav"]}]})",
-         "/Skins/0/audioClipsJump/0"},
+        {R"({"Skins": [{"id": 0, "audioClipsJump": ["audio/none.wav", "audio/jump_1.wav"]}]})", "/Skins/0/audioClipsJump/0"},
         {R"({"Skins": [{"id": 0, "spritePortraid": "textures/none.png"}]})", "/Skins/0/spritePortraid: no file"},
         {R"({"Skins": [{"id": 0, "Unlocked": true}]})", "/Skins/0/Unlocked: unknown field"},
         {R"({"Skins": [{"id": "zero"}]})", "/Skins/0/id"},

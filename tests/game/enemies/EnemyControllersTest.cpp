@@ -191,8 +191,8 @@ TEST_P(GuardRanges, AttackAtTwoOrCloserChaseWithinTen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnemyControllerV2, GuardRanges,
-                         testing::Values(RangeCase{2.0f, true, false}, RangeCase{2.01f, false, true},
-                                         RangeCase{10.0f, false, true}, RangeCase{10.5f, false, false}),
+                         testing::Values(RangeCase{2.0f, true, false}, RangeCase{2.01f, false, true}, RangeCase{10.0f, false, true},
+                                         RangeCase{10.5f, false, false}),
                          [](const auto& info) { return "At" + std::to_string(int(info.param.distance * 100)); });
 
 TEST(EnemyControllerV2, PatrolPointsAreVisitedInALoop) {
@@ -217,8 +217,7 @@ TEST(EnemyControllerV2, WithoutATargetItWarnsEveryFrame) {
     g.controller->target.reset();
     w.frames(3);
     size_t n = 0;
-    for (auto& l : w.engine().log().captured())
-        n += l.text == "No target assigned to EnemyAI." && l.level == LogLevel::Warning;
+    for (auto& l : w.engine().log().captured()) n += l.text == "No target assigned to EnemyAI." && l.level == LogLevel::Warning;
     EXPECT_EQ(n, 3u);
 }
 

@@ -35,9 +35,7 @@ public:
         return g;
     }
     // Ground with its top at y = 0.
-    GameObject& floor(Vec3 centre = {0, 0, 0}, Vec3 size = {200, 1, 200}) {
-        return box("Floor", centre - Vec3(0, size.y / 2, 0), size);
-    }
+    GameObject& floor(Vec3 centre = {0, 0, 0}, Vec3 size = {200, 1, 200}) { return box("Floor", centre - Vec3(0, size.y / 2, 0), size); }
 
     // Something to look at: a cube whose origin is its middle, 1 above the given point.
     GameObject& target(Vec3 at) {

@@ -51,8 +51,7 @@ TEST_P(Patrol, WaypointsAreVisitedInListOrder) {
 INSTANTIATE_TEST_SUITE_P(SimpleEnemyAI, Patrol,
                          testing::Values(PatrolCase{"ThreeBackAndForth", 3, true, {0, 1, 2, 1, 0, 1, 2}},
                                          PatrolCase{"ThreeInALoop", 3, false, {0, 1, 2, 0, 1, 2}},
-                                         PatrolCase{"TwoBackAndForth", 2, true, {0, 1, 0, 1}},
-                                         PatrolCase{"OneBackAndForth", 1, true, {0}},
+                                         PatrolCase{"TwoBackAndForth", 2, true, {0, 1, 0, 1}}, PatrolCase{"OneBackAndForth", 1, true, {0}},
                                          PatrolCase{"OneInALoop", 1, false, {0}}),
                          [](const auto& info) { return info.param.name; });
 

@@ -47,17 +47,15 @@ TEST_P(SceneChoiceTest, TheSecondEntryIsTakenOnlyWhileTheOptionsWereNeverSet) {
     // asked for.
     std::string asked = logo.Nivel[GetParam().entry];
     bool named = false;
-    for (auto& l : engine.log().captured())
-        named |= l.level == LogLevel::Error && l.text.find("'" + asked + "'") != std::string::npos;
+    for (auto& l : engine.log().captured()) named |= l.level == LogLevel::Error && l.text.find("'" + asked + "'") != std::string::npos;
     EXPECT_TRUE(named) << asked;
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, SceneChoiceTest,
-                         ::testing::Values(ChoiceCase{false, false, 0}, ChoiceCase{false, true, 0},
-                                           ChoiceCase{true, true, 0}, ChoiceCase{true, false, 1}),
+                         ::testing::Values(ChoiceCase{false, false, 0}, ChoiceCase{false, true, 0}, ChoiceCase{true, true, 0},
+                                           ChoiceCase{true, false, 1}),
                          [](const ::testing::TestParamInfo<ChoiceCase>& i) {
-                             return std::string(i.param.hasOptions ? "Options" : "NoOptions") +
-                                    (i.param.keyStored ? "KeyStored" : "NoKey");
+                             return std::string(i.param.hasOptions ? "Options" : "NoOptions") + (i.param.keyStored ? "KeyStored" : "NoKey");
                          });
 
 TEST_F(BootTest, BackgroundLoadShowsTheLoadingPanelInsteadOfTheLogo) {

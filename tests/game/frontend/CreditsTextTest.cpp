@@ -36,8 +36,8 @@ TEST(CreditsText, TheScreenFactorFollowsTheScreenHeight) {
     struct Row {
         float height, factor;
     };
-    for (Row r : {Row{320, 0.1f}, Row{480, 0.1f}, Row{481, 0.6f}, Row{720, 0.6f}, Row{1080, 0.8f}, Row{1440, 2},
-                  Row{2160, 3}, Row{2161, 2}})
+    for (Row r :
+         {Row{320, 0.1f}, Row{480, 0.1f}, Row{481, 0.6f}, Row{720, 0.6f}, Row{1080, 0.8f}, Row{1440, 2}, Row{2160, 3}, Row{2161, 2}})
         EXPECT_FLOAT_EQ(C::GetSpeed(r.height), r.factor) << r.height;
     // Speed 2 on a 1080-pixel screen: 1.6 units a frame; ten lines end at 1560.
     EXPECT_FLOAT_EQ(2 * C::GetSpeed(1080), 1.6f);

@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Clocks, AutoSelectorTest,
                                            SelectorCase{UIAutoSelector::WaitMode::GameTime, 0, false},
                                            SelectorCase{UIAutoSelector::WaitMode::GameTime, 1, true}),
                          [](const auto& info) {
-                             return std::string(info.param.mode == UIAutoSelector::WaitMode::Realtime ? "Realtime"
-                                                                                                      : "GameTime") +
+                             return std::string(info.param.mode == UIAutoSelector::WaitMode::Realtime ? "Realtime" : "GameTime") +
                                     (info.param.timeScale == 0 ? "Paused" : "Running");
                          });
 

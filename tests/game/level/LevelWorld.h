@@ -36,9 +36,7 @@ public:
     LevelController& level() { return *object("LevelController").getComponent<LevelController>(); }
     MenuGameManager& menu() { return *object("Game UI/Canvas").getComponent<MenuGameManager>(); }
     DialogManager& dialog() { return *object("Game UI/Canvas/Dialog").getComponent<DialogManager>(); }
-    ButtonController& button(std::string_view name) {
-        return *object("Buttons/" + std::string(name)).getComponent<ButtonController>();
-    }
+    ButtonController& button(std::string_view name) { return *object("Buttons/" + std::string(name)).getComponent<ButtonController>(); }
     SimpleCharacterControl& character() { return *object("Player").getComponent<SimpleCharacterControl>(); }
 
     // Puts the character at `at`, at rest.

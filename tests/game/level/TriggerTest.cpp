@@ -8,9 +8,7 @@
 
 namespace {
 
-Color capColour(ButtonController& b) {
-    return b.transform().child(1).gameObject().getComponent<MeshRenderer>()->sharedMaterial().color();
-}
+Color capColour(ButtonController& b) { return b.transform().child(1).gameObject().getComponent<MeshRenderer>()->sharedMaterial().color(); }
 
 size_t soundObjects(Scene& scene) {
     size_t n = 0;

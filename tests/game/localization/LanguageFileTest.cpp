@@ -11,14 +11,12 @@ struct LineBreakCase {
 
 class LineBreaks : public testing::TestWithParam<LineBreakCase> {};
 
-TEST_P(LineBreaks, DoubleSlashBecomesOneLineBreakLeftToRight) {
-    EXPECT_EQ(replaceLineBreaks(GetParam().raw), GetParam().expected);
-}
+TEST_P(LineBreaks, DoubleSlashBecomesOneLineBreakLeftToRight) { EXPECT_EQ(replaceLineBreaks(GetParam().raw), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LineBreaks,
                          testing::Values(LineBreakCase{"two//lines", "two\nlines"}, LineBreakCase{"a///b", "a\n/b"},
-                                         LineBreakCase{"a////b", "a\n\nb"}, LineBreakCase{"//", "\n"},
-                                         LineBreakCase{"a/b/", "a/b/"}, LineBreakCase{"", ""}),
+                                         LineBreakCase{"a////b", "a\n\nb"}, LineBreakCase{"//", "\n"}, LineBreakCase{"a/b/", "a/b/"},
+                                         LineBreakCase{"", ""}),
                          [](const testing::TestParamInfo<LineBreakCase>& i) {
                              // Slashes are what these cases try, so each is spelt out.
                              std::string name;
@@ -66,8 +64,7 @@ TEST(LanguageFile, NestedMarkupKeepsDocumentOrderAndDeepNestingIsRefused) {
     LanguageFile f = parseLanguageFile(deep);
     EXPECT_FALSE(f.ok());
     EXPECT_TRUE(f.entries.empty());
-    EXPECT_NE(f.error.find("the text of \"deep\" nests elements deeper than 32 levels (line 2)"), std::string::npos)
-        << f.error;
+    EXPECT_NE(f.error.find("the text of \"deep\" nests elements deeper than 32 levels (line 2)"), std::string::npos) << f.error;
 }
 
 struct BrokenCase {
@@ -87,17 +84,14 @@ TEST_P(BrokenFiles, AreRejectedWholeWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenFiles,
-    testing::Values(BrokenCase{"NotXml", "key=value\nother=thing", "not valid XML"},
-                    BrokenCase{"Unclosed", "<r><t key=\"a\">x</r>", "not valid XML"},
-                    BrokenCase{"Empty", "", "no root element"},
-                    BrokenCase{"CommentUnderRoot", "<r>\n<t key=\"a\">x</t>\n<!-- note -->\n</r>",
-                               "a comment directly under the root (line 3)"},
-                    BrokenCase{"InstructionUnderRoot", "<r><?pi data?><t key=\"a\">x</t></r>",
-                               "a processing instruction directly under the root"},
-                    BrokenCase{"TextUnderRoot", "<r>stray<t key=\"a\">x</t></r>", "loose text directly under the root"},
-                    BrokenCase{"RepeatedKey", "<r>\n<t key=\"a\">x</t>\n<t key=\"a\">y</t>\n</r>",
-                               "the key \"a\" appears twice (lines 2 and 3)"},
-                    BrokenCase{"TwoRoots", "<r><t key=\"a\">x</t></r><r2/>", "more than one root element"}),
+    testing::Values(
+        BrokenCase{"NotXml", "key=value\nother=thing", "not valid XML"}, BrokenCase{"Unclosed", "<r><t key=\"a\">x</r>", "not valid XML"},
+        BrokenCase{"Empty", "", "no root element"},
+        BrokenCase{"CommentUnderRoot", "<r>\n<t key=\"a\">x</t>\n<!-- note -->\n</r>", "a comment directly under the root (line 3)"},
+        BrokenCase{"InstructionUnderRoot", "<r><?pi data?><t key=\"a\">x</t></r>", "a processing instruction directly under the root"},
+        BrokenCase{"TextUnderRoot", "<r>stray<t key=\"a\">x</t></r>", "loose text directly under the root"},
+        BrokenCase{"RepeatedKey", "<r>\n<t key=\"a\">x</t>\n<t key=\"a\">y</t>\n</r>", "the key \"a\" appears twice (lines 2 and 3)"},
+        BrokenCase{"TwoRoots", "<r><t key=\"a\">x</t></r><r2/>", "more than one root element"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -155,9 +155,8 @@ TEST_F(LanguageManagerTest, SecondInitFollowsTheDeviceButKeepsTheLoadedTable) {
 }
 
 TEST_F(LanguageManagerTest, OnlyTheSixNamesReachTheFileSystem) {
-    for (const std::string& tampered :
-         std::vector<std::string>{"../../../etc/passwd", "klingon", "English", "", "spanish\n", "Languages/spanish",
-                                  std::string(5000, 'x')}) {
+    for (const std::string& tampered : std::vector<std::string>{"../../../etc/passwd", "klingon", "English", "", "spanish\n",
+                                                                "Languages/spanish", std::string(5000, 'x')}) {
         SCOPED_TRACE(tampered.substr(0, 30));
         reads_.clear();
         engine_.log().clearCapture();
@@ -184,10 +183,8 @@ struct BrokenFile {
 class BrokenChosenFile : public LanguageManagerTest, public testing::WithParamInterface<BrokenFile> {};
 
 TEST_P(BrokenChosenFile, IsReportedAndTheGameGoesOnInEnglish) {
-    if (GetParam().spanish)
-        files_["Languages/spanish"] = *GetParam().spanish;
-    else
-        files_.erase("Languages/spanish");
+    if (GetParam().spanish) files_["Languages/spanish"] = *GetParam().spanish;
+    else files_.erase("Languages/spanish");
     device_ = SystemLanguage::Spanish;
 
     LanguageManager::Init();
@@ -199,14 +196,13 @@ TEST_P(BrokenChosenFile, IsReportedAndTheGameGoesOnInEnglish) {
     EXPECT_TRUE(LanguageManager::loaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, BrokenChosenFile,
-    testing::Values(BrokenFile{"Missing", std::nullopt, "is missing"},
-                    BrokenFile{"NotXml", "ui_level = Nivel", "not valid XML"},
-                    BrokenFile{"CommentUnderRoot", "<l><!-- x --><t key=\"ui_level\">Nivel</t></l>", "a comment"},
-                    BrokenFile{"RepeatedKey", "<l><t key=\"ui_level\">Nivel</t><t key=\"ui_level\">Otro</t></l>",
-                               "\"ui_level\" appears twice"}),
-    [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenChosenFile,
+                         testing::Values(BrokenFile{"Missing", std::nullopt, "is missing"},
+                                         BrokenFile{"NotXml", "ui_level = Nivel", "not valid XML"},
+                                         BrokenFile{"CommentUnderRoot", "<l><!-- x --><t key=\"ui_level\">Nivel</t></l>", "a comment"},
+                                         BrokenFile{"RepeatedKey", "<l><t key=\"ui_level\">Nivel</t><t key=\"ui_level\">Otro</t></l>",
+                                                    "\"ui_level\" appears twice"}),
+                         [](const testing::TestParamInfo<BrokenFile>& info) { return info.param.name; });
 
 TEST_F(LanguageManagerTest, BrokenEnglishLeavesTheChosenTextsAndShowsKeysForTheRest) {
     files_["Languages/english"] = "<oops";

@@ -39,16 +39,20 @@ const std::map<std::string, Texts>& shipped() {
 
 std::vector<std::string> numbered(const std::string& pattern, int from, int to) {
     std::vector<std::string> keys;
-    for (int i = from; i <= to; ++i)
-        keys.push_back(std::regex_replace(pattern, std::regex("\\{0\\}"), std::to_string(i)));
+    for (int i = from; i <= to; ++i) keys.push_back(std::regex_replace(pattern, std::regex("\\{0\\}"), std::to_string(i)));
     return keys;
 }
 
 // Keys the game's code builds and asks for, with their numbers filled in.
 std::vector<std::string> keysTheCodeAsksFor() {
-    std::vector<std::string> keys = {
-        "ui_version", "ui_toast_adsrewards_unlock", "ui_toast_error_adsrewards", "ui_toast_save_unreadable", "ui_toast_config_save", "ui_credits",
-        "ui_level",   "ui_skip_cutscene_mobile"};
+    std::vector<std::string> keys = {"ui_version",
+                                     "ui_toast_adsrewards_unlock",
+                                     "ui_toast_error_adsrewards",
+                                     "ui_toast_save_unreadable",
+                                     "ui_toast_config_save",
+                                     "ui_credits",
+                                     "ui_level",
+                                     "ui_skip_cutscene_mobile"};
     for (auto [pattern, from, to] : {std::tuple{"player_character_{0}", 0, 5},
                                      {"player_character_history_{0}", 0, 5},
                                      {"ui_m_gra_{0}", 0, 2},
@@ -66,8 +70,7 @@ void collectSceneKeys(const Json& j, const std::string& file, std::vector<std::p
     if (j.is_object()) {
         if (auto type = j.find("type"); type != j.end() && type->is_string()) {
             if (auto f = keyField.find(type->get<std::string>()); f != keyField.end())
-                if (auto k = j.find(f->second); k != j.end() && k->is_string())
-                    out.emplace_back(k->get<std::string>(), file);
+                if (auto k = j.find(f->second); k != j.end() && k->is_string()) out.emplace_back(k->get<std::string>(), file);
         }
         for (auto& [name, value] : j.items()) collectSceneKeys(value, file, out);
     } else if (j.is_array()) {
@@ -106,8 +109,7 @@ TEST(ShippedLanguages, EveryKeyTheGameUsesIsInEveryFile) {
     for (auto& k : keysTheCodeAsksFor()) used.emplace_back(k, "the game's code");
     for (auto& k : keysTheScenesSet()) used.push_back(k);
     for (auto& [language, texts] : shipped())
-        for (auto& [key, where] : used)
-            EXPECT_TRUE(texts.count(key)) << language << " lacks \"" << key << "\", used by " << where;
+        for (auto& [key, where] : used) EXPECT_TRUE(texts.count(key)) << language << " lacks \"" << key << "\", used by " << where;
 }
 
 // Code points of a UTF-8 text; -1 for a byte sequence that is not UTF-8.
@@ -157,8 +159,7 @@ TEST(ShippedLanguages, TextsAreShortEnoughForAPhoneScreen) {
     };
     for (auto& [language, texts] : shipped()) {
         for (auto& [key, text] : texts) {
-            auto rule =
-                std::find_if(rules.begin(), rules.end(), [&](auto& r) { return std::regex_match(key, r.keys); });
+            auto rule = std::find_if(rules.begin(), rules.end(), [&](auto& r) { return std::regex_match(key, r.keys); });
             std::string part;
             for (char c : text + '\n') {
                 if (c != '\n' && c != rule->separator) {

@@ -14,20 +14,19 @@ struct CodeCase {
 
 class LanguageCodes : public testing::TestWithParam<CodeCase> {};
 
-TEST_P(LanguageCodes, MapByTheLanguagePartOnly) {
-    EXPECT_EQ(systemLanguageFromCode(GetParam().code), GetParam().language);
-}
+TEST_P(LanguageCodes, MapByTheLanguagePartOnly) { EXPECT_EQ(systemLanguageFromCode(GetParam().code), GetParam().language); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, LanguageCodes,
-    testing::Values(CodeCase{"en", SystemLanguage::English}, CodeCase{"es", SystemLanguage::Spanish},
-                    CodeCase{"es_MX", SystemLanguage::Spanish}, CodeCase{"fr-CA", SystemLanguage::French},
-                    CodeCase{"de_DE.UTF-8", SystemLanguage::German}, CodeCase{"IT", SystemLanguage::Italian},
-                    CodeCase{"pt_BR", SystemLanguage::Portuguese}, CodeCase{"portuguese", SystemLanguage::Portuguese},
-                    CodeCase{"ca_ES", SystemLanguage::Catalan}, CodeCase{"zh-Hans", SystemLanguage::Chinese},
-                    CodeCase{"C", SystemLanguage::Unknown}, CodeCase{"", SystemLanguage::Unknown},
-                    CodeCase{"esperanto", SystemLanguage::Unknown}, CodeCase{"../x", SystemLanguage::Unknown}),
-    [](const testing::TestParamInfo<CodeCase>& i) { return paramName(i.param.code) + (i.param.code[0] == '.' ? "_path" : ""); });
+INSTANTIATE_TEST_SUITE_P(Codes, LanguageCodes,
+                         testing::Values(CodeCase{"en", SystemLanguage::English}, CodeCase{"es", SystemLanguage::Spanish},
+                                         CodeCase{"es_MX", SystemLanguage::Spanish}, CodeCase{"fr-CA", SystemLanguage::French},
+                                         CodeCase{"de_DE.UTF-8", SystemLanguage::German}, CodeCase{"IT", SystemLanguage::Italian},
+                                         CodeCase{"pt_BR", SystemLanguage::Portuguese}, CodeCase{"portuguese", SystemLanguage::Portuguese},
+                                         CodeCase{"ca_ES", SystemLanguage::Catalan}, CodeCase{"zh-Hans", SystemLanguage::Chinese},
+                                         CodeCase{"C", SystemLanguage::Unknown}, CodeCase{"", SystemLanguage::Unknown},
+                                         CodeCase{"esperanto", SystemLanguage::Unknown}, CodeCase{"../x", SystemLanguage::Unknown}),
+                         [](const testing::TestParamInfo<CodeCase>& i) {
+                             return paramName(i.param.code) + (i.param.code[0] == '.' ? "_path" : "");
+                         });
 
 TEST(LanguageNames, OnlyTheSixGameLanguagesHaveAFile) {
     EXPECT_EQ(LanguageManager::languageNameFor(SystemLanguage::Portuguese), "portuguese");

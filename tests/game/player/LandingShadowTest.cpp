@@ -100,10 +100,8 @@ TEST_P(LandingShadowRay, SkipsTriggersAndMovingBodiesButLandsOnPlatforms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LandingShadowRay,
-                         ::testing::Values(InTheWay{"Trigger", true, false, false, 2},
-                                           InTheWay{"Character", false, true, false, 2},
-                                           InTheWay{"Platform", false, false, true, 1},
-                                           InTheWay{"Block", false, false, false, 1}),
+                         ::testing::Values(InTheWay{"Trigger", true, false, false, 2}, InTheWay{"Character", false, true, false, 2},
+                                           InTheWay{"Platform", false, false, true, 1}, InTheWay{"Block", false, false, false, 1}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 // The disc by the body's height over the ground, with the defaults: 0.45 m and 0.6 on the

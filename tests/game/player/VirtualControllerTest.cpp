@@ -54,9 +54,8 @@ TEST(VirtualController, CameraKeysFeedTheRightStick) {
         Vec2 stick;
     };
     const Case cases[] = {
-        {{Key::Q}, {-1, 0}},    {{Key::E}, {1, 0}},        {{Key::Left}, {-1, 0}}, {{Key::Right}, {1, 0}},
-        {{Key::Up}, {0, 1}},    {{Key::Down}, {0, -1}},    {{Key::Q, Key::E}, {0, 0}},
-        {{Key::E, Key::Up}, {1, 1}},
+        {{Key::Q}, {-1, 0}}, {{Key::E}, {1, 0}},     {{Key::Left}, {-1, 0}},     {{Key::Right}, {1, 0}},
+        {{Key::Up}, {0, 1}}, {{Key::Down}, {0, -1}}, {{Key::Q, Key::E}, {0, 0}}, {{Key::E, Key::Up}, {1, 1}},
     };
     for (const Case& c : cases) {
         ScenePlay play("");

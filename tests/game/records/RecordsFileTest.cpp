@@ -86,7 +86,7 @@ TEST(RecordsFile, MedalsGoToRunsAtOrUnderTheirTimes) {
     const struct {
         std::uint32_t hundredths;
         Medal medal;
-    } cases[] = {{912, Medal::Gold}, {1000, Medal::Gold}, {1001, Medal::Silver}, {1200, Medal::Silver},
+    } cases[] = {{912, Medal::Gold},    {1000, Medal::Gold},   {1001, Medal::Silver}, {1200, Medal::Silver},
                  {1650, Medal::Bronze}, {1700, Medal::Bronze}, {1701, Medal::None}};
     for (const auto& c : cases) EXPECT_EQ(t.medalFor(c.hundredths), c.medal) << c.hundredths;
 }

@@ -39,9 +39,7 @@ protected:
     }
     void TearDown() override { LanguageManager::reset(); }
 
-    void mode(AdsMode m, float latency = 0) {
-        network.setSettings({.mode = m, .loadLatency = latency, .adSeconds = 5});
-    }
+    void mode(AdsMode m, float latency = 0) { network.setSettings({.mode = m, .loadLatency = latency, .adSeconds = 5}); }
     void settle() {
         network.flush();
         engine.runFrame(kFrame);
@@ -80,8 +78,7 @@ TEST_F(AdsManagerTest, AnInterstitialLoadsShowsAndLogsItsEvents) {
     settle();
     EXPECT_EQ(network.requestedUnits().back(), interstitialAdUnitId());
     ASSERT_TRUE(ads.interstitialAd());
-    EXPECT_TRUE(logged("Interstitial ad loaded with response : " + ads.interstitialAd()->responseInfo()->toString(),
-                       LogLevel::Info));
+    EXPECT_TRUE(logged("Interstitial ad loaded with response : " + ads.interstitialAd()->responseInfo()->toString(), LogLevel::Info));
 
     engine.log().clearCapture();
     ads.ShowInterstitialAd();
@@ -89,10 +86,9 @@ TEST_F(AdsManagerTest, AnInterstitialLoadsShowsAndLogsItsEvents) {
     click(*network.overlay()->getComponent<AdOverlay>()->creative());
     click(*network.overlay()->getComponent<AdOverlay>()->closeButton());
     settle();
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           "Showing interstitial ad.", "Interstitial ad full screen content opened.",
-                           "Interstitial ad recorded an impression.", "Interstitial ad paid 1500 USD.",
-                           "Interstitial ad was clicked.", "Interstitial ad full screen content closed."}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"Showing interstitial ad.", "Interstitial ad full screen content opened.",
+                                                 "Interstitial ad recorded an impression.", "Interstitial ad paid 1500 USD.",
+                                                 "Interstitial ad was clicked.", "Interstitial ad full screen content closed."}));
     // Nothing is requested again after the close; the shown one stays held.
     EXPECT_EQ(network.requestedUnits().size(), 1u);
     EXPECT_TRUE(ads.interstitialAd());
@@ -188,8 +184,7 @@ TEST_F(AdsManagerTest, TheRewardIsLoggedOnlyWhenWatchedToTheEnd) {
     auto all = lines();
     auto at = [&](std::string_view text) { return std::find(all.begin(), all.end(), text) - all.begin(); };
     ASSERT_LT(at("Rewarded ad rewarded the user. Type: coins, amount: 10."), all.size());
-    EXPECT_LT(at("Rewarded ad rewarded the user. Type: coins, amount: 10."),
-              at("Rewarded ad full screen content closed."));
+    EXPECT_LT(at("Rewarded ad rewarded the user. Type: coins, amount: 10."), at("Rewarded ad full screen content closed."));
     EXPECT_EQ(network.requestedUnits().size(), 2u) << "no request after a reward from here";
 }
 
@@ -222,8 +217,7 @@ TEST(ServicesComponentsTest, AdsManagerIsRegisteredWithItsOperations) {
     ASSERT_TRUE(info);
     std::vector<std::string> ops;
     for (auto& op : info->operations) ops.push_back(op.name);
-    EXPECT_EQ(ops, (std::vector<std::string>{"LoadInterstitialAd", "ShowInterstitialAd", "LoadRewardedAd",
-                                             "ShowRewardedAd"}));
+    EXPECT_EQ(ops, (std::vector<std::string>{"LoadInterstitialAd", "ShowInterstitialAd", "LoadRewardedAd", "ShowRewardedAd"}));
 }
 
 }  // namespace

@@ -72,13 +72,12 @@ TEST_P(SignInTest, TheFirstFrameSignsInOnceAndLogsTheAnswer) {
     EXPECT_EQ(games.overlay() != nullptr, GetParam().signedIn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SignInTest,
-                         ::testing::Values(SignInCase{GamesMode::SignIn, true, "Login successful!", LogLevel::Info},
-                                           SignInCase{GamesMode::Fail, false,
-                                                      "Failed to sign in with Google Play Games.", LogLevel::Warning},
-                                           SignInCase{GamesMode::Cancel, false,
-                                                      "Failed to sign in with Google Play Games.", LogLevel::Warning}),
-                         [](const auto& info) { return std::string(gamesModeName(info.param.mode)); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SignInTest,
+    ::testing::Values(SignInCase{GamesMode::SignIn, true, "Login successful!", LogLevel::Info},
+                      SignInCase{GamesMode::Fail, false, "Failed to sign in with Google Play Games.", LogLevel::Warning},
+                      SignInCase{GamesMode::Cancel, false, "Failed to sign in with Google Play Games.", LogLevel::Warning}),
+    [](const auto& info) { return std::string(gamesModeName(info.param.mode)); });
 
 TEST_F(PlayGamesManagerTest, TheAnswerArrivesOnTheMainThreadAtTheNextFrame) {
     games.activate();

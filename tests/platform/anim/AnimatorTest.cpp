@@ -171,9 +171,12 @@ TEST(AnimatorControllerFile, FaultsNameTheFileAndThePlace) {
         {R"({"states": []})", "animators/Bad.json: /states: a controller needs at least one state"},
         {R"({"states": [{"name": "A", "clip": "Missing"}]})", "/states/0/clip: unknown clip 'Missing'"},
         {R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})", "unknown parameter type 'colour'"},
-        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})", "/transitions/0/to: unknown state 'B'"},
-        {R"({"clips": {"C": {"curves": [{"property": "position", "keys": [[0, 1]]}]}}, "states": [{"name": "A"}]})", "expected [time, x, y, z]"},
-        {R"({"clips": {"C": {"curves": [{"property": "alpha", "keys": [[0, 1, 1, 1]]}]}}, "states": [{"name": "A"}]})", "/clips/C/curves/0/keys/0: expected [time, value]"},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})",
+         "/transitions/0/to: unknown state 'B'"},
+        {R"({"clips": {"C": {"curves": [{"property": "position", "keys": [[0, 1]]}]}}, "states": [{"name": "A"}]})",
+         "expected [time, x, y, z]"},
+        {R"({"clips": {"C": {"curves": [{"property": "alpha", "keys": [[0, 1, 1, 1]]}]}}, "states": [{"name": "A"}]})",
+         "/clips/C/curves/0/keys/0: expected [time, value]"},
         {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "needs conditions or an exit time"},
     };
     for (const Case& c : cases) {

@@ -31,8 +31,7 @@ protected:
         dir = std::filesystem::temp_directory_path() / ("br-hostile-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir / "scenes");
         std::filesystem::create_directories(dir / "templates");
-        std::filesystem::copy(std::string(BR_TEST_FIXTURES) + "/templates", dir / "templates",
-                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::string(BR_TEST_FIXTURES) + "/templates", dir / "templates", std::filesystem::copy_options::recursive);
         registerTestComponents(installAssets(engine, dir));
     }
     ~HostileSceneTest() override {

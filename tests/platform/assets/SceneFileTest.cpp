@@ -140,8 +140,8 @@ TEST_F(SceneFileTest, BackgroundLoadsReportNineTenthsThenOne) {
 TEST_F(SceneFileTest, AFaultySceneIsRefusedWithItsFileAndPath) {
     ASSERT_TRUE(engine.scenes().loadSceneNow("Small"));
     EXPECT_FALSE(engine.scenes().loadSceneNow("Faulty"));
-    EXPECT_TRUE(engine.log().contains(
-        "scenes/Faulty.scene.json: /objects/0/components/0/countr: unknown field 'countr' of HookRecorder", LogLevel::Error));
+    EXPECT_TRUE(engine.log().contains("scenes/Faulty.scene.json: /objects/0/components/0/countr: unknown field 'countr' of HookRecorder",
+                                      LogLevel::Error));
     frames(2);
     EXPECT_EQ(journal().count("A.Wake"), 0u);
 }

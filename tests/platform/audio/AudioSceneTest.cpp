@@ -20,7 +20,8 @@ struct SceneFolder {
         fs::create_directories(root / "audio");
         fs::create_directories(root / "scenes");
         auto wav = wavBytes(1, 48000, 16, 24000);
-        std::ofstream(root / "audio/beep.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+        std::ofstream(root / "audio/beep.wav", std::ios::binary)
+            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
         std::ofstream(root / "audio/Main.mixer.json") << R"({"groups": [{"name": "Master"}, {"name": "Music", "parent": "Master"},
             {"name": "Effects", "parent": "Master"}], "exposed": {"volMaster": "Master", "volMusic": "Music", "volEffects": "Effects"}})";
         std::ofstream(root / "audio/Bad.mixer.json") << R"({"groups": [{"name": "Music", "parent": "Master"}]})";

@@ -16,7 +16,8 @@
 inline std::shared_ptr<AudioClip> sineClip(float seconds, float amplitude = 0.5f, int rate = 48000) {
     std::vector<int16_t> s(static_cast<size_t>(seconds * static_cast<float>(rate)));
     for (size_t i = 0; i < s.size(); ++i)
-        s[i] = static_cast<int16_t>(amplitude * 32767.0f * std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(i) / static_cast<float>(rate)));
+        s[i] = static_cast<int16_t>(amplitude * 32767.0f *
+                                    std::sin(2.0f * 3.14159265f * 440.0f * static_cast<float>(i) / static_cast<float>(rate)));
     return std::make_shared<AudioClip>("sine", std::move(s), 1, rate);
 }
 
@@ -26,7 +27,9 @@ inline std::shared_ptr<AudioClip> streamedSineClip(float seconds, float amplitud
     const auto& s = clip->samples();
     const auto dataBytes = static_cast<uint32_t>(s.size() * 2);
     std::vector<uint8_t> b;
-    auto put = [&](uint32_t v, int n) { for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+    auto put = [&](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
     auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
     tag("RIFF"), put(36 + dataBytes, 4), tag("WAVE"), tag("fmt "), put(16, 4), put(1, 2), put(1, 2);
     put(static_cast<uint32_t>(rate), 4), put(static_cast<uint32_t>(rate * 2), 4), put(2, 2), put(16, 2), tag("data"), put(dataBytes, 4);

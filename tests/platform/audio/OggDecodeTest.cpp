@@ -62,7 +62,8 @@ TEST(OggDecode, AStreamReadInChunksGivesTheWholeDecode) {
     EXPECT_EQ(info.sampleRate, whole->sampleRate);
     EXPECT_EQ(info.frames, whole->samples.size());
     std::vector<int16_t> read, chunk(100);
-    while (size_t got = stream->read(chunk.data(), chunk.size())) read.insert(read.end(), chunk.begin(), chunk.begin() + static_cast<long>(got));
+    while (size_t got = stream->read(chunk.data(), chunk.size()))
+        read.insert(read.end(), chunk.begin(), chunk.begin() + static_cast<long>(got));
     EXPECT_FALSE(stream->failed());
     EXPECT_EQ(read, whole->samples);
     ASSERT_TRUE(stream->seek(500));

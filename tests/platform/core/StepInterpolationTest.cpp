@@ -23,9 +23,7 @@ class StepInterpolationTest : public testing::Test {
 protected:
     Engine engine{Engine::Options{.headless = true, .seed = 1, .echoLog = false}};
     Scene& scene = engine.activeScene();
-    Mover& make(const std::string& name, Transform* parent = nullptr) {
-        return scene.createObject(name, parent).addComponent<Mover>();
-    }
+    Mover& make(const std::string& name, Transform* parent = nullptr) { return scene.createObject(name, parent).addComponent<Mover>(); }
 };
 
 class EvenSteps : public StepInterpolationTest, public testing::WithParamInterface<int> {};

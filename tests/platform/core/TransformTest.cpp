@@ -20,9 +20,9 @@ struct EulerCase {
 
 TEST(Math, EulerAnglesComeBackInZeroTo360) {
     const EulerCase cases[] = {
-        {{0, 0, 0}, {0, 0, 0}},           {{30, 0, 0}, {30, 0, 0}},       {{-30, 0, 0}, {330, 0, 0}},
-        {{0, 90, 0}, {0, 90, 0}},         {{0, -90, 0}, {0, 270, 0}},     {{0, 0, 45}, {0, 0, 45}},
-        {{10, 200, 30}, {10, 200, 30}},   {{0, 360, 0}, {0, 0, 0}},       {{45, 45, 45}, {45, 45, 45}},
+        {{0, 0, 0}, {0, 0, 0}},         {{30, 0, 0}, {30, 0, 0}},   {{-30, 0, 0}, {330, 0, 0}},
+        {{0, 90, 0}, {0, 90, 0}},       {{0, -90, 0}, {0, 270, 0}}, {{0, 0, 45}, {0, 0, 45}},
+        {{10, 200, 30}, {10, 200, 30}}, {{0, 360, 0}, {0, 0, 0}},   {{45, 45, 45}, {45, 45, 45}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.in.x << " " << c.in.y << " " << c.in.z);
@@ -40,8 +40,8 @@ TEST(Math, EulerAnglesComeBackInZeroTo360) {
 TEST(Math, EulerOrderIsZThenXThenY) {
     // Roll first, then pitch, then yaw: the roll axis ends up yawed.
     Quat q = math::fromEuler({0, 90, 90});
-    expectNear(q * Vec3(1, 0, 0), Vec3(0, 1, 0));  // roll lifts right to up; yaw leaves up alone
-    expectNear(q * Vec3(0, 0, 1), Vec3(1, 0, 0));  // forward yawed to the right
+    expectNear(q * Vec3(1, 0, 0), Vec3(0, 1, 0));                             // roll lifts right to up; yaw leaves up alone
+    expectNear(q * Vec3(0, 0, 1), Vec3(1, 0, 0));                             // forward yawed to the right
     expectNear(math::fromEuler({90, 0, 0}) * Vec3(0, 0, 1), Vec3(0, -1, 0));  // pitch +90 looks down
 }
 
@@ -90,14 +90,11 @@ TEST_F(TransformTest, WorldPoseComposesThroughParents) {
 // The world matrix is kept between calls: after any write to the chain it must be what
 // the local values give when composed afresh.
 Mat4 composed(const Transform& t) {
-    Mat4 local = glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-                 glm::scale(Mat4(1), t.localScale());
+    Mat4 local = glm::translate(Mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) * glm::scale(Mat4(1), t.localScale());
     return t.parent() ? composed(*t.parent()) * local : local;
 }
 
-Quat composedRotation(const Transform& t) {
-    return t.parent() ? composedRotation(*t.parent()) * t.localRotation() : t.localRotation();
-}
+Quat composedRotation(const Transform& t) { return t.parent() ? composedRotation(*t.parent()) * t.localRotation() : t.localRotation(); }
 
 void expectSameMatrix(const Mat4& a, const Mat4& b) {
     for (int c = 0; c < 4; ++c)
@@ -119,19 +116,49 @@ TEST_F(TransformTest, KeptWorldMatricesFollowEveryWriteAboveThem) {
     Transform& m = mid.transform();
     Transform& l = leaf.transform();
     const Write writes[] = {
-        {"root local position", [&] { r.setLocalPosition({3, 0, 0}); }},
-        {"root local rotation", [&] { r.setLocalRotation(math::fromEuler({0, 90, 0})); }},
-        {"root local euler angles", [&] { r.setLocalEulerAngles({10, 20, 30}); }},
-        {"root local scale", [&] { r.setLocalScale({2, 1, 3}); }},
-        {"mid world position", [&] { m.setPosition({1, 2, 3}); }},
-        {"mid world rotation", [&] { m.setRotation(math::fromEuler({0, 45, 0})); }},
-        {"mid translated", [&] { m.translate({0, 1, 0}); }},
-        {"mid rotated", [&] { m.rotate({0, 30, 0}); }},
-        {"mid looks at a point", [&] { m.lookAt({5, 5, 5}); }},
+        {"root local position",
+         [&] {
+             r.setLocalPosition({3, 0, 0});
+         }},
+        {"root local rotation",
+         [&] {
+             r.setLocalRotation(math::fromEuler({0, 90, 0}));
+         }},
+        {"root local euler angles",
+         [&] {
+             r.setLocalEulerAngles({10, 20, 30});
+         }},
+        {"root local scale",
+         [&] {
+             r.setLocalScale({2, 1, 3});
+         }},
+        {"mid world position",
+         [&] {
+             m.setPosition({1, 2, 3});
+         }},
+        {"mid world rotation",
+         [&] {
+             m.setRotation(math::fromEuler({0, 45, 0}));
+         }},
+        {"mid translated",
+         [&] {
+             m.translate({0, 1, 0});
+         }},
+        {"mid rotated",
+         [&] {
+             m.rotate({0, 30, 0});
+         }},
+        {"mid looks at a point",
+         [&] {
+             m.lookAt({5, 5, 5});
+         }},
         {"mid moved under another root", [&] { m.setParent(&other.transform()); }},
         {"mid moved back, world pose dropped", [&] { m.setParent(&r, false); }},
         {"mid made a root", [&] { m.setParent(nullptr); }},
-        {"leaf local position", [&] { l.setLocalPosition({0, 2, 0}); }},
+        {"leaf local position",
+         [&] {
+             l.setLocalPosition({0, 2, 0});
+         }},
     };
     for (const auto& w : writes) {
         SCOPED_TRACE(w.what);

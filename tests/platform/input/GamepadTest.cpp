@@ -24,8 +24,8 @@ TEST(Gamepad, ButtonsFeedTheirControls) {
         PadButton button;
         InputControlType control;
     };
-    const Row rows[] = {{PadButton::A, InputControlType::Action1},       {PadButton::B, InputControlType::Action2},
-                        {PadButton::X, InputControlType::Action3},       {PadButton::Y, InputControlType::Action4},
+    const Row rows[] = {{PadButton::A, InputControlType::Action1},        {PadButton::B, InputControlType::Action2},
+                        {PadButton::X, InputControlType::Action3},        {PadButton::Y, InputControlType::Action4},
                         {PadButton::Back, InputControlType::LeftCommand}, {PadButton::Start, InputControlType::RightCommand},
                         {PadButton::Start, InputControlType::Start}};
     for (const Row& r : rows) {
@@ -64,7 +64,12 @@ TEST(Gamepad, HotPlugASecondPad) {
 TEST(Gamepad, VibrationReachesThePad) {
     InputFixture f;
     std::vector<Vec2> rumble;
-    GamepadDevice& pad = f.input.connectPad(0, "Test Pad", [&](float l, float r) { rumble.push_back({l, r}); }, true);
+    GamepadDevice& pad = f.input.connectPad(
+        0, "Test Pad",
+        [&](float l, float r) {
+            rumble.push_back({l, r});
+        },
+        true);
     pad.vibrate(1.0f);
     pad.stopVibration();
     pad.vibrate(0.25f, 0.75f);

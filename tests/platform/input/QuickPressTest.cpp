@@ -18,7 +18,7 @@ namespace {
 struct QuickPress {
     std::string name;
     std::function<void(InputFixture&, bool down)> send;  // one press or one release
-    std::function<bool(InputFixture&)> pressed;         // what the game reads
+    std::function<bool(InputFixture&)> pressed;          // what the game reads
 };
 
 // What the game reads, seen from its update as game code sees it.
@@ -55,15 +55,20 @@ TEST(QuickPress, APressLetGoWithinOneFrameCountsOnce) {
              auto& t = static_cast<TapFixture&>(f);
              return t.keys.action1().isPressed() && t.keys.action1().wasPressed();
          }},
-        {"a click as any key", [](InputFixture& f, bool d) { f.input.handleMouseButton(MouseButton::Left, d, {0.5f, 0.5f}); },
+        {"a click as any key",
+         [](InputFixture& f, bool d) {
+             f.input.handleMouseButton(MouseButton::Left, d, {0.5f, 0.5f});
+         },
          [](InputFixture& f) { return f.input.keyboard().anyKey(); }},
         {"pad button", [](InputFixture& f, bool d) { f.input.handlePadButton(0, PadButton::A, d); },
          [](InputFixture& f) { return f.input.pad(0)->control(InputControlType::Action1).isPressed(); }},
-        {"touch anywhere", [](InputFixture& f, bool d) {
+        {"touch anywhere",
+         [](InputFixture& f, bool d) {
              f.input.handleTouch(3, d ? TouchPhase::Down : TouchPhase::Up, {0.1f, 0.1f});
          },
          [](InputFixture& f) { return f.input.anyTouch(); }},
-        {"touch button", [](InputFixture& f, bool d) {
+        {"touch button",
+         [](InputFixture& f, bool d) {
              f.input.handleTouch(1, d ? TouchPhase::Down : TouchPhase::Up, {0.5f, 0.5f});
          },
          [](InputFixture& f) {

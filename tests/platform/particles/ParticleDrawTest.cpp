@@ -36,7 +36,7 @@ TEST_F(ParticleDrawTest, AnEmitterDrawsItsParticlesInOneCall) {
     frame();
     ScreenPixels p = frame();
     EXPECT_GT(luminance(mean(p, 70, 50, 90, 70)), 0.8f);  // the middle of the screen
-    EXPECT_LT(luminance(mean(p, 0, 0, 20, 20)), 0.05f);    // a corner stays black
+    EXPECT_LT(luminance(mean(p, 0, 0, 20, 20)), 0.05f);   // a corner stays black
     EXPECT_EQ(render->stats().spriteRuns, 1);
     EXPECT_EQ(render->stats().spriteQuads, 40);
     EXPECT_EQ(render->stats().drawCalls, 1);
@@ -58,7 +58,7 @@ TEST_F(ParticleDrawTest, ParticlesAreHiddenBehindSurfacesAndBlendOverThem) {
     ScreenPixels p = frame();
     Color left = mean(p, 50, 55, 60, 65), right = mean(p, 100, 55, 110, 65);
     EXPECT_GT(left.r, 0.3f);
-    EXPECT_LT(left.g, 0.1f);  // behind the red wall: not seen
+    EXPECT_LT(left.g, 0.1f);           // behind the red wall: not seen
     EXPECT_NEAR(right.g, 0.5f, 0.1f);  // half green over the blue wall
     EXPECT_GT(right.b, 0.2f);
 }

@@ -69,11 +69,11 @@ TEST_F(ParticleEmitterTest, StartsParticlesAtItsRateAndBurst) {
         int frames;
         int expected;
     } cases[] = {
-        {10, 0, true, 1, 20, 10},   // a second at 10 a second
-        {0, 7, true, 1, 1, 7},      // the burst at once
-        {20, 5, true, 1, 10, 15},   // burst, then half a second at 20
+        {10, 0, true, 1, 20, 10},     // a second at 10 a second
+        {0, 7, true, 1, 1, 7},        // the burst at once
+        {20, 5, true, 1, 10, 15},     // burst, then half a second at 20
         {10, 0, false, 0.5f, 40, 5},  // a one-shot plays its duration only
-        {10, 3, true, 1, 0, 0},     // nothing before its first frame
+        {10, 3, true, 1, 0, 0},       // nothing before its first frame
     };
     for (const auto& c : cases) {
         ParticleEmitter& e = emitter();
@@ -102,7 +102,7 @@ TEST_F(ParticleEmitterTest, ParticlesAgeAndDieAtTheEndOfTheirLife) {
     EXPECT_EQ(e.particleCount(), 10);
     EXPECT_NEAR(e.pool()[0].age - firstAge, 7 * kFrame, 1e-4f);
     EXPECT_NEAR(e.pool()[0].position.y - firstPlace.y, 2 * 7 * kFrame, 1e-3f);  // straight up at 2 m/s
-    frames(3);  // past 0.5 s
+    frames(3);                                                                  // past 0.5 s
     EXPECT_EQ(e.particleCount(), 0);
 }
 

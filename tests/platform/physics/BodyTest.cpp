@@ -15,8 +15,7 @@ struct ForceCase {
 class ForceModes : public testing::TestWithParam<ForceCase> {};
 
 std::string forceCaseName(const testing::TestParamInfo<ForceCase>& info) {
-    return std::string(EnumNames<ForceMode>::values[int(info.param.mode)].second) + "OnMass" +
-           std::to_string(int(info.param.mass));
+    return std::string(EnumNames<ForceMode>::values[int(info.param.mode)].second) + "OnMass" + std::to_string(int(info.param.mass));
 }
 
 TEST_P(ForceModes, ChangeTheVerticalSpeedByTheRuleOfTheirMode) {
@@ -37,8 +36,7 @@ TEST_P(ForceModes, ChangeTheVerticalSpeedByTheRuleOfTheirMode) {
 INSTANTIATE_TEST_SUITE_P(Physics, ForceModes,
                          testing::Values(ForceCase{ForceMode::Force, 400, 1, 8}, ForceCase{ForceMode::Force, 400, 2, 4},
                                          ForceCase{ForceMode::Impulse, 4, 1, 4}, ForceCase{ForceMode::Impulse, 4, 2, 2},
-                                         ForceCase{ForceMode::VelocityChange, 3, 5, 3},
-                                         ForceCase{ForceMode::Acceleration, 100, 5, 2}),
+                                         ForceCase{ForceMode::VelocityChange, 3, 5, 3}, ForceCase{ForceMode::Acceleration, 100, 5, 2}),
                          forceCaseName);
 
 TEST(Body, FallsUnderGravityAndWritesItsPoseBack) {

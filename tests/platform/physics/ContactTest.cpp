@@ -37,8 +37,7 @@ TEST_P(FloorNormals, PointFromTheFloorTowardsTheBodyResting) {
     EXPECT_EQ(floorProbe.lastOther, "Ball");
 }
 
-INSTANTIATE_TEST_SUITE_P(Physics, FloorNormals,
-                         testing::Values(Slope{0, true}, Slope{30, true}, Slope{59, true}, Slope{61, false}),
+INSTANTIATE_TEST_SUITE_P(Physics, FloorNormals, testing::Values(Slope{0, true}, Slope{30, true}, Slope{59, true}, Slope{61, false}),
                          [](const auto& info) { return "Tilted" + std::to_string(int(info.param.degrees)); });
 
 TEST(Contacts, AWallBesideTheBodyGivesAHorizontalNormal) {

@@ -81,8 +81,7 @@ TEST(Lifetime, CollidersRemovedBetweenOthersLeaveTheRestWorking) {
     s.engine.destroy(*boxes[3]);
     s.steps(1);
     EXPECT_EQ(s.world.colliderCount(), 3u);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(s.world.raycast(Vec3(i * 3.0f, 5, 0), Vec3(0, -1, 0)), i % 2 == 0) << "box " << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.world.raycast(Vec3(i * 3.0f, 5, 0), Vec3(0, -1, 0)), i % 2 == 0) << "box " << i;
     s.box("Late", Vec3(3, 0, 0), Vec3(1));
     s.steps(1);
     EXPECT_EQ(s.world.colliderCount(), 4u);

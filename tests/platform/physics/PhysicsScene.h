@@ -60,8 +60,7 @@ struct PhysicsScene {
         }
         return g;
     }
-    GameObject& box(const std::string& name, const Vec3& pos, const Vec3& size, const Vec3& euler = Vec3(0),
-                    bool trigger = false) {
+    GameObject& box(const std::string& name, const Vec3& pos, const Vec3& size, const Vec3& euler = Vec3(0), bool trigger = false) {
         GameObject& g = object(name, pos, euler);
         auto& c = g.addComponent<BoxCollider>();
         c.size = size;

@@ -55,11 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    c.direction = 0;
                                    c.center = Vec3(0, -1, 0);
                                }},
-                    FloorShape{"Mesh",
-                               [](GameObject& g) {
-                                   g.addComponent<MeshCollider>().setMesh(
-                                       {{-2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {2, 0, -2}}, {0, 1, 2, 0, 2, 3});
-                               }}),
+                    FloorShape{
+                        "Mesh",
+                        [](GameObject& g) {
+                            g.addComponent<MeshCollider>().setMesh({{-2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {2, 0, -2}}, {0, 1, 2, 0, 2, 3});
+                        }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Shapes, AMeshOnAMovingBodyIsRefusedWithAMessage) {
@@ -68,8 +68,7 @@ TEST(Shapes, AMeshOnAMovingBodyIsRefusedWithAMessage) {
     g.addComponent<MeshCollider>().setMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1, 2});
     g.addComponent<Rigidbody>();
     s.steps(2);
-    EXPECT_TRUE(s.engine.log().contains("MeshCollider on 'Boulder' has no usable shape: triangle meshes are for static",
-                                        LogLevel::Error));
+    EXPECT_TRUE(s.engine.log().contains("MeshCollider on 'Boulder' has no usable shape: triangle meshes are for static", LogLevel::Error));
 }
 
 TEST(Shapes, ABrokenMeshIsRefusedWithAMessage) {

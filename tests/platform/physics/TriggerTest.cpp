@@ -53,12 +53,11 @@ TEST_P(TriggerEndings, ReportOneExitToTheVolume) {
 
 INSTANTIATE_TEST_SUITE_P(
     Physics, TriggerEndings,
-    testing::Values(
-        Ending{"ColliderDisabled", [](TriggerScene& s) { s.ball.gameObject().getComponent<Collider>()->setEnabled(false); }},
-        Ending{"ObjectDeactivated", [](TriggerScene& s) { s.ball.gameObject().setActive(false); }},
-        Ending{"ObjectDestroyed", [](TriggerScene& s) { s.engine.destroy(s.ball.gameObject()); }},
-        Ending{"ColliderDestroyed", [](TriggerScene& s) { s.engine.destroy(*s.ball.gameObject().getComponent<Collider>()); }},
-        Ending{"VolumeDisabled", [](TriggerScene& s) { s.volume.getComponent<Collider>()->setEnabled(false); }}),
+    testing::Values(Ending{"ColliderDisabled", [](TriggerScene& s) { s.ball.gameObject().getComponent<Collider>()->setEnabled(false); }},
+                    Ending{"ObjectDeactivated", [](TriggerScene& s) { s.ball.gameObject().setActive(false); }},
+                    Ending{"ObjectDestroyed", [](TriggerScene& s) { s.engine.destroy(s.ball.gameObject()); }},
+                    Ending{"ColliderDestroyed", [](TriggerScene& s) { s.engine.destroy(*s.ball.gameObject().getComponent<Collider>()); }},
+                    Ending{"VolumeDisabled", [](TriggerScene& s) { s.volume.getComponent<Collider>()->setEnabled(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Triggers, ComingBackAfterAnExitEntersAgain) {

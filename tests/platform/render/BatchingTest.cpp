@@ -57,8 +57,7 @@ TEST_P(CasterShapeTest, ThrowsItsShadow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CasterShapeTest,
-                         ::testing::Values(Caster{"Cube", 0}, Caster{"Sphere", 0}, Caster{"Quad", 90},
-                                           Caster{"Quad", -90}),
+                         ::testing::Values(Caster{"Cube", 0}, Caster{"Sphere", 0}, Caster{"Quad", 90}, Caster{"Quad", -90}),
                          [](const auto& info) {
                              return std::string(info.param.mesh) + (info.param.pitch < 0 ? "Down" : info.param.pitch > 0 ? "Up" : "");
                          });

@@ -59,8 +59,8 @@ TEST_P(EdgeBandTest, ASideDarkensWithinAFewCentimetresOfItsTopEdgeAtAnyBoxSize) 
     Vec3 edge = cam.worldToScreenPoint({0, 0.3f, 0}, p.width, p.height);
     int row = p.height - 1 - static_cast<int>(edge.y);
     ASSERT_GT(row, 2);
-    float atEdge = luminance(mean(p, 60, row + 1, 100, row + 4));      // 1 to 4 cm below the edge
-    float inside = luminance(mean(p, 60, row + 14, 100, row + 20));    // 14 to 20 cm below
+    float atEdge = luminance(mean(p, 60, row + 1, 100, row + 4));    // 1 to 4 cm below the edge
+    float inside = luminance(mean(p, 60, row + 14, 100, row + 20));  // 14 to 20 cm below
     float middle = luminance(mean(p, 60, row + 35, 100, row + 50));
     EXPECT_LT(atEdge, middle * 0.9f) << "a dark band along the edge";
     EXPECT_NEAR(inside, middle, middle * 0.06f) << "and a thin one, whatever the box's size";

@@ -48,18 +48,17 @@ TEST_P(MaterialFileTest, ABadMaterialFileIsRefusedWithItsFaultNamed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, MaterialFileTest,
-    ::testing::Values(BadMaterial{R"({"kind": "Shiny"})", "\"kind\" must be one of"},
-                      BadMaterial{R"({"_Color": [1, 2]})", "colour \"_Color\" must be 3 or 4 numbers"},
-                      BadMaterial{R"({"colour": 1})", "unknown key \"colour\""},
-                      BadMaterial{R"({"_MainTex": "textures/none.png"})", "textures/none.png"}),
-    [](const ::testing::TestParamInfo<BadMaterial>& i) { return paramName(i.param.message); });
+INSTANTIATE_TEST_SUITE_P(Faults, MaterialFileTest,
+                         ::testing::Values(BadMaterial{R"({"kind": "Shiny"})", "\"kind\" must be one of"},
+                                           BadMaterial{R"({"_Color": [1, 2]})", "colour \"_Color\" must be 3 or 4 numbers"},
+                                           BadMaterial{R"({"colour": 1})", "unknown key \"colour\""},
+                                           BadMaterial{R"({"_MainTex": "textures/none.png"})", "textures/none.png"}),
+                         [](const ::testing::TestParamInfo<BadMaterial>& i) { return paramName(i.param.message); });
 
 TEST_F(MaterialTest, AMaterialFileSetsKindBlendAndProperties) {
     auto& db = engine.services().get<AssetDatabase>();
-    auto m = materialFromJson(db, Json::parse(R"({"kind": "Unlit", "blend": "Additive", "_TintColor": [1, 0, 0, 0.5], "_Glow": 2})"),
-                              "inline");
+    auto m =
+        materialFromJson(db, Json::parse(R"({"kind": "Unlit", "blend": "Additive", "_TintColor": [1, 0, 0, 0.5], "_Glow": 2})"), "inline");
     EXPECT_EQ(m->kind, MaterialKind::Unlit);
     EXPECT_EQ(m->blend, BlendMode::Additive);
     EXPECT_EQ(m->getColor("_TintColor"), Color(1, 0, 0, 0.5f));
@@ -91,8 +90,8 @@ TEST_F(BlendPixelTest, APointLightLightsOnlyWithinItsRange) {
     l.color = {1, 0.5f, 0};
     l.range = 2;
     ScreenPixels p = frame();
-    Color nearLight = mean(p, 40, 55, 50, 65);   // about x = -2
-    Color farAway = mean(p, 120, 55, 130, 65);   // about x = +2
+    Color nearLight = mean(p, 40, 55, 50, 65);  // about x = -2
+    Color farAway = mean(p, 120, 55, 130, 65);  // about x = +2
     EXPECT_GT(nearLight.r, 0.3f);
     EXPECT_GT(nearLight.r, nearLight.b + 0.2f);
     EXPECT_LT(luminance(farAway), 0.02f);

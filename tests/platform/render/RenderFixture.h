@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         registerRenderComponents(installAssets(engine, BR_ASSET_DIR));
         render = &installRender(engine, target_);
-        if (target_.kind == RenderTarget::Kind::Offscreen && !render->hasGpu())
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine";
+        if (target_.kind == RenderTarget::Kind::Offscreen && !render->hasGpu()) GTEST_SKIP() << "no offscreen OpenGL ES 3 on this machine";
     }
 
     Camera& addCamera(Vec3 position, Vec3 euler = Vec3(0)) {

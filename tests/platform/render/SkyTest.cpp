@@ -26,8 +26,7 @@ struct HourInUse {
     float hour;
     float minShadowElevation;
 };
-const HourInUse kHoursInUse[] = {{7, 50},  {8, 55},  {9, 55},  {12, 65}, {15, 55},
-                                 {16, 55}, {18, 50}, {19, 50}, {22, 60}, {23, 60}};
+const HourInUse kHoursInUse[] = {{7, 50}, {8, 55}, {9, 55}, {12, 65}, {15, 55}, {16, 55}, {18, 50}, {19, 50}, {22, 60}, {23, 60}};
 
 Vec3 lightDirection(const Vec3& euler) { return math::fromEuler(euler) * Vec3(0, 0, 1); }
 

@@ -16,14 +16,13 @@ public:
     explicit WorldLabelPainter(RenderService& render) : render_(render) {}
     void render(Engine&) override {
         CanvasGlyph g{{-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1}};
-        render_.canvas().drawWorldGlyphs(glm::translate(Mat4(1), Vec3(0, 1, 0)), white_,
-                                         std::span<const CanvasGlyph>(&g, 1), Color::white());
+        render_.canvas().drawWorldGlyphs(glm::translate(Mat4(1), Vec3(0, 1, 0)), white_, std::span<const CanvasGlyph>(&g, 1),
+                                         Color::white());
     }
 
 private:
     RenderService& render_;
-    std::shared_ptr<const Texture> white_ =
-        std::make_shared<Texture>(1, 1, TextureFormat::Alpha8, std::vector<uint8_t>{255});
+    std::shared_ptr<const Texture> white_ = std::make_shared<Texture>(1, 1, TextureFormat::Alpha8, std::vector<uint8_t>{255});
 };
 
 class WorldTextTest : public RenderFixture {};

@@ -47,9 +47,7 @@ protected:
         return loaded;
     }
     void record(FullScreenAd& ad) {
-        ad.onAdPaid = [this](const AdValue& v) {
-            events.push_back("paid " + std::to_string(v.value) + " " + v.currencyCode);
-        };
+        ad.onAdPaid = [this](const AdValue& v) { events.push_back("paid " + std::to_string(v.value) + " " + v.currencyCode); };
         ad.onAdImpressionRecorded = [this] { events.push_back("impression"); };
         ad.onAdClicked = [this] { events.push_back("clicked"); };
         ad.onAdFullScreenContentOpened = [this] { events.push_back("opened"); };
@@ -125,8 +123,7 @@ TEST_F(AdvertisingTest, InitialisationReportsItsStatusLater) {
         AdsMode mode;
         AdapterStatus::State state;
     };
-    for (Case c :
-         {Case{AdsMode::Fill, AdapterStatus::State::Ready}, Case{AdsMode::Offline, AdapterStatus::State::NotReady}}) {
+    for (Case c : {Case{AdsMode::Fill, AdapterStatus::State::Ready}, Case{AdsMode::Offline, AdapterStatus::State::NotReady}}) {
         network.setSettings({.mode = c.mode, .loadLatency = 0});
         std::optional<InitializationStatus> status;
         MobileAds::initialize([&](const InitializationStatus& s) { status = s; });
@@ -231,8 +228,7 @@ TEST(AdvertisingWithoutSdkTest, RequestsAnswerAtOnceWithAnError) {
     // Installed without an interface, an advertisement loads but cannot open.
     AdNetwork& network = installAds(engine, {.loadLatency = 0});
     std::shared_ptr<InterstitialAd> ad;
-    InterstitialAd::load("unit", AdRequest{},
-                         [&](std::shared_ptr<InterstitialAd> a, std::optional<LoadAdError>) { ad = a; });
+    InterstitialAd::load("unit", AdRequest{}, [&](std::shared_ptr<InterstitialAd> a, std::optional<LoadAdError>) { ad = a; });
     network.flush();
     engine.runFrame(kFrame);
     ASSERT_TRUE(ad);

@@ -80,9 +80,7 @@ TEST(NrbfReader, ReadsTheReferenceProgressStream) {
     EXPECT_EQ(date.timeOfDay(), 0);
 }
 
-TEST(NrbfReader, ReadsARootString) {
-    EXPECT_EQ(*read(fixture("root_is_string.dat")).root.string(), "not a save");
-}
+TEST(NrbfReader, ReadsARootString) { EXPECT_EQ(*read(fixture("root_is_string.dat")).root.string(), "not a save"); }
 
 TEST(NrbfReader, StopsAtTheMessageEnd) {
     const auto bytes = fixture("save_trailing_bytes.dat");
@@ -95,8 +93,8 @@ TEST(NrbfReader, StopsAtTheMessageEnd) {
 // Reading and writing again gives the reference writer's bytes exactly: same record
 // kinds, order, ids, metadata reuse and null records.
 TEST(NrbfReader, RewritesEveryReferenceStreamByteForByte) {
-    for (const char* name : {"save_new_game.dat", "save_progress.dat", "save_null_lists.dat", "root_is_string.dat",
-                             "gamesave_fresh.dat", "settings_default.dat", "settings_custom.dat"}) {
+    for (const char* name : {"save_new_game.dat", "save_progress.dat", "save_null_lists.dat", "root_is_string.dat", "gamesave_fresh.dat",
+                             "settings_default.dat", "settings_custom.dat"}) {
         const auto bytes = fixture(name);
         EXPECT_EQ(write(read(bytes).root), bytes) << name;
     }
@@ -139,45 +137,56 @@ TEST(NrbfReader, ReadsEveryPrimitiveEncoding) {
     s.u8(3).i32(1).str("All").i32(15);
     for (int i = 0; i < 15; ++i) s.str("m" + std::to_string(i));
     s.i32(2);
-    s.u8(8).u8(1).u8(1);                                              // Boolean true
-    s.u8(8).u8(2).u8(200);                                            // Byte
-    s.u8(8).u8(3).raw({0xE2, 0x82, 0xAC});                            // Char U+20AC in UTF-8
-    s.u8(8).u8(5).str("-12.50");                                      // Decimal as text
-    s.u8(8).u8(6).raw({0, 0, 0, 0, 0, 0, 0xF8, 0x3F});                // Double 1.5
-    s.u8(8).u8(7).raw({0xFE, 0xFF});                                  // Int16 -2
-    s.u8(8).u8(9).raw({1, 0, 0, 0, 0, 0, 0, 0x80});                   // Int64 min + 1
-    s.u8(8).u8(10).u8(0x80);                                          // SByte -128
-    s.u8(8).u8(11).raw({0, 0, 0x20, 0xC1});                           // Single -10
+    s.u8(8).u8(1).u8(1);                                                   // Boolean true
+    s.u8(8).u8(2).u8(200);                                                 // Byte
+    s.u8(8).u8(3).raw({0xE2, 0x82, 0xAC});                                 // Char U+20AC in UTF-8
+    s.u8(8).u8(5).str("-12.50");                                           // Decimal as text
+    s.u8(8).u8(6).raw({0, 0, 0, 0, 0, 0, 0xF8, 0x3F});                     // Double 1.5
+    s.u8(8).u8(7).raw({0xFE, 0xFF});                                       // Int16 -2
+    s.u8(8).u8(9).raw({1, 0, 0, 0, 0, 0, 0, 0x80});                        // Int64 min + 1
+    s.u8(8).u8(10).u8(0x80);                                               // SByte -128
+    s.u8(8).u8(11).raw({0, 0, 0x20, 0xC1});                                // Single -10
     s.u8(8).u8(12).raw({0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01});  // TimeSpan 2^56 ticks
-    s.u8(8).u8(13).raw({0, 0, 0, 0, 0, 0, 0, 0x40});                  // DateTime 0001-01-01 UTC
-    s.u8(8).u8(14).raw({0xFF, 0xFF});                                 // UInt16
-    s.u8(8).u8(15).raw({0xFF, 0xFF, 0xFF, 0xFF});                     // UInt32
+    s.u8(8).u8(13).raw({0, 0, 0, 0, 0, 0, 0, 0x40});                       // DateTime 0001-01-01 UTC
+    s.u8(8).u8(14).raw({0xFF, 0xFF});                                      // UInt16
+    s.u8(8).u8(15).raw({0xFF, 0xFF, 0xFF, 0xFF});                          // UInt32
     s.u8(8).u8(16).raw({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});  // UInt64
-    s.u8(8).u8(8).i32(-7);                                            // Int32
+    s.u8(8).u8(8).i32(-7);                                                 // Int32
     s.end();
 
     const Graph g = read(s.b);
     const ClassObject& c = asClass(g.root);
     EXPECT_FALSE(c.shape->hasTypes());
-    const std::vector<Primitive> expected = {true, std::uint8_t{200}, Char{0x20AC}, Decimal{"-12.50"}, 1.5,
-                                             std::int16_t{-2}, std::int64_t{INT64_MIN + 1}, std::int8_t{-128}, -10.0f,
-                                             TimeSpan{std::int64_t{1} << 56}, DateTime{0, DateTimeKind::Utc},
-                                             std::uint16_t{0xFFFF}, std::uint32_t{0xFFFFFFFF}, UINT64_MAX, -7};
+    const std::vector<Primitive> expected = {true,
+                                             std::uint8_t{200},
+                                             Char{0x20AC},
+                                             Decimal{"-12.50"},
+                                             1.5,
+                                             std::int16_t{-2},
+                                             std::int64_t{INT64_MIN + 1},
+                                             std::int8_t{-128},
+                                             -10.0f,
+                                             TimeSpan{std::int64_t{1} << 56},
+                                             DateTime{0, DateTimeKind::Utc},
+                                             std::uint16_t{0xFFFF},
+                                             std::uint32_t{0xFFFFFFFF},
+                                             UINT64_MAX,
+                                             -7};
     ASSERT_EQ(c.values.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(*c.values[i].primitive(), expected[i]) << "member " << i;
 }
 
 TEST(NrbfReader, ReadsArraysOfEveryForm) {
     Bytes s;
-    s.header().u8(16).i32(1).i32(306);                  // ArraySingleObject, 306 elements:
-    s.u8(9).i32(2);                                     //   a reference to the primitive array below
-    s.u8(13).u8(3);                                     //   three nulls
-    s.u8(9).i32(3);                                     //   the string array
-    s.u8(9).i32(4);                                     //   the rectangular array
-    s.u8(14).i32(300);                                  //   300 nulls, long form
-    s.u8(15).i32(2).i32(3).u8(8).i32(10).i32(20).i32(30);  // ArraySinglePrimitive Int32
+    s.header().u8(16).i32(1).i32(306);                                 // ArraySingleObject, 306 elements:
+    s.u8(9).i32(2);                                                    //   a reference to the primitive array below
+    s.u8(13).u8(3);                                                    //   three nulls
+    s.u8(9).i32(3);                                                    //   the string array
+    s.u8(9).i32(4);                                                    //   the rectangular array
+    s.u8(14).i32(300);                                                 //   300 nulls, long form
+    s.u8(15).i32(2).i32(3).u8(8).i32(10).i32(20).i32(30);              // ArraySinglePrimitive Int32
     s.u8(17).i32(3).i32(3).u8(6).i32(5).str("x").u8(9).i32(5).u8(10);  // strings: "x", the same again, null
-    s.u8(7).i32(4).u8(5).i32(2).i32(2).i32(1).i32(-1).i32(3);  // RectangularOffset 2x1, bounds (-1, 3), of Int16
+    s.u8(7).i32(4).u8(5).i32(2).i32(2).i32(1).i32(-1).i32(3);          // RectangularOffset 2x1, bounds (-1, 3), of Int16
     s.u8(0).u8(7).raw({1, 0, 2, 0});
     s.end();
 
@@ -203,7 +212,7 @@ TEST(NrbfReader, ResolvesCyclesAndSharedObjects) {
     Bytes s;
     s.header().u8(12).i32(2).str("Lib");
     s.u8(5).i32(1).str("Node").i32(2).str("next").str("other").raw({4, 4}).str("Node").i32(2).str("Node").i32(2).i32(2);
-    s.u8(9).i32(3).u8(9).i32(3);  // root.next and root.other: the same node
+    s.u8(9).i32(3).u8(9).i32(3);                // root.next and root.other: the same node
     s.u8(1).i32(3).i32(1).u8(9).i32(1).u8(10);  // node 3: next = root, other = null
     s.end();
 
@@ -223,8 +232,8 @@ TEST(NrbfReader, RefusesHostileStreams) {
     std::vector<Case> cases;
     cases.push_back({"huge array", Bytes().header().u8(16).i32(1).i32(0x7FFFFFFF).u8(14).i32(0x7FFFFFFF).end()});
     cases.push_back({"huge primitive array", Bytes().header().u8(15).i32(1).i32(0x10000000).u8(9).end()});
-    cases.push_back({"huge rectangular array",
-                     Bytes().header().u8(7).i32(1).u8(2).i32(3).i32(0x10000).i32(0x10000).i32(0x10000).u8(2).end()});
+    cases.push_back(
+        {"huge rectangular array", Bytes().header().u8(7).i32(1).u8(2).i32(3).i32(0x10000).i32(0x10000).i32(0x10000).u8(2).end()});
     cases.push_back({"huge member count", Bytes().header().u8(2).i32(1).str("C").i32(0x7FFFFFFF).end()});
     cases.push_back({"null run past the array", Bytes().header().u8(16).i32(1).i32(2).u8(13).u8(3).end()});
     cases.push_back({"empty null run", Bytes().header().u8(16).i32(1).i32(1).u8(13).u8(0).end()});
@@ -239,8 +248,8 @@ TEST(NrbfReader, RefusesHostileStreams) {
     cases.push_back({"bad version", Bytes().u8(0).i32(1).i32(-1).i32(2).i32(0).end()});
     cases.push_back({"no message end", Bytes().header().u8(6).i32(1).str("a")});
     cases.push_back({"bad UTF-8 char", Bytes().header().u8(15).i32(1).i32(1).u8(3).u8(0xC3).u8(0x41).end()});
-    cases.push_back({"date past 9999", Bytes().header().u8(15).i32(1).i32(1).u8(13).raw({0xFF, 0xFF, 0xFF, 0xFF,
-                                                                                        0xFF, 0xFF, 0xFF, 0x3F}).end()});
+    cases.push_back(
+        {"date past 9999", Bytes().header().u8(15).i32(1).i32(1).u8(13).raw({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}).end()});
     Bytes deep;
     deep.header().u8(12).i32(2).str("L");
     for (int i = 0; i < 1000; ++i) deep.u8(16).i32(10 + i).i32(1);  // arrays nested inline

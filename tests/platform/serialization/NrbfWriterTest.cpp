@@ -8,8 +8,8 @@
 using namespace nrbf;
 
 TEST(NrbfWriter, RefusesGraphsThatDoNotFitTheirTypes) {
-    auto shape = std::make_shared<const ClassShape>(ClassShape{
-        "Sample", "Lib", {{"count", TypeRef::ofPrimitive(PrimitiveType::Int32)}, {"name", TypeRef::ofString()}}});
+    auto shape = std::make_shared<const ClassShape>(
+        ClassShape{"Sample", "Lib", {{"count", TypeRef::ofPrimitive(PrimitiveType::Int32)}, {"name", TypeRef::ofString()}}});
     struct Case {
         const char* what;
         std::function<Value(Graph&)> build;

@@ -140,7 +140,7 @@ TEST(PreferenceStore, DamagedFileIsAWarningAndEmptyPreferences) {
         {"{\"starter\": 1", false},
         {"[1, 2]", false},
         {"\x89PNG\r\n\x1a\n", false},
-        {"{\"starter\": 1, \"odd\": [true]}", true},  // only the unreadable key is dropped
+        {"{\"starter\": 1, \"odd\": [true]}", true},                    // only the unreadable key is dropped
         {"{\"starter\": 1, \"huge\": 1e400, \"LastLevel\": 4}", true},  // a number out of range loses only its key
     };
     for (const auto& c : cases) {

@@ -65,10 +65,8 @@ TEST_F(DeviceNavigationTest, DPadAndLeftStickNavigate) {
     auto dpad = [this](PadButton b) { return [this, b](bool on) { input.handlePadButton(0, b, on); }; };
     auto stick = [this](PadAxis a, float v) { return [this, a, v](bool on) { input.handlePadAxis(0, a, on ? v : 0); }; };
     const Step steps[] = {
-        {"d-pad down", dpad(PadButton::DPadDown), bottom},
-        {"stick up", stick(PadAxis::LeftY, -1), top},  // the pad's Y runs down
-        {"stick right", stick(PadAxis::LeftX, 1), side},
-        {"d-pad left", dpad(PadButton::DPadLeft), top},
+        {"d-pad down", dpad(PadButton::DPadDown), bottom},      {"stick up", stick(PadAxis::LeftY, -1), top},  // the pad's Y runs down
+        {"stick right", stick(PadAxis::LeftX, 1), side},        {"d-pad left", dpad(PadButton::DPadLeft), top},
         {"small stick push", stick(PadAxis::LeftY, 0.3f), top},
     };
     for (const Step& s : steps) {
@@ -121,9 +119,7 @@ TEST_F(DeviceNavigationTest, TouchAndMouseAsTouchClickOnce) {
     EXPECT_EQ(clicks, 1);
     // The mouse playing the touch screen is a finger and a mouse at once: one click.
     input.setMouseAsTouch(true);
-    pulse([&](bool on) {
-        input.handleMouseButton(MouseButton::Left, on, onTop);
-    });
+    pulse([&](bool on) { input.handleMouseButton(MouseButton::Left, on, onTop); });
     EXPECT_EQ(clicks, 2);
     // A touch selects what it presses, so the pad goes on from there.
     events.SetSelectedGameObject(&bottom->gameObject());

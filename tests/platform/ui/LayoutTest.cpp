@@ -83,7 +83,7 @@ TEST_F(LayoutTest, LocalScaleScalesAboutThePivotAndCarriesToChildren) {
     inner.stretchToParent();
     panel.gameObject().transform().setLocalScale(Vec3(0.5f));
     ui.layout();
-    EXPECT_NEAR(panel.rect().w, 400, 1e-3f);  // its own rectangle is before its scale...
+    EXPECT_NEAR(panel.rect().w, 400, 1e-3f);        // its own rectangle is before its scale...
     EXPECT_NEAR(panel.screenRect().w, 200, 1e-3f);  // ...and is drawn scaled
     EXPECT_NEAR(inner.screenRect().w, 200, 1e-3f);
     EXPECT_NEAR(inner.screenRect().center().x, 960, 1e-3f);

@@ -27,9 +27,7 @@ public:
     }
     void drawRect(const UiRect& r, const Color& c) override { rects.emplace_back(r, c); }
     void drawImage(const UiRect&, const std::string&, const Color&, const Vec4&, float) override {}
-    void drawGlyphs(const GlyphAtlas&, const std::vector<GlyphQuad>& q) override {
-        glyphs.insert(glyphs.end(), q.begin(), q.end());
-    }
+    void drawGlyphs(const GlyphAtlas&, const std::vector<GlyphQuad>& q) override { glyphs.insert(glyphs.end(), q.begin(), q.end()); }
     void pushClip(const UiRect&) override {}
     void popClip() override {}
 };
@@ -145,8 +143,7 @@ TEST_F(PanelFocusTest, TheSelectedControlIsFramedInTheHighlightColour) {
     ASSERT_EQ(bars.size(), 4u);
     UiRect button = a.gameObject().getComponent<RectTransform>()->screenRect();
     UiRect outer = bars[0];
-    for (const UiRect& r : bars)
-        outer = UiRect::fromMinMax(glm::min(outer.min(), r.min()), glm::max(outer.max(), r.max()));
+    for (const UiRect& r : bars) outer = UiRect::fromMinMax(glm::min(outer.min(), r.min()), glm::max(outer.max(), r.max()));
     float w = events.highlightWidth * canvasScaleFactor(ui.screenSize(), {1920, 1080}, 0.5f);
     EXPECT_NEAR(outer.x, button.x - w, 0.01f);
     EXPECT_NEAR(outer.w, button.w + 2 * w, 0.01f);
@@ -169,8 +166,7 @@ TEST_F(PanelFocusTest, AScaledLabelKeepsItsLinesAndGrowsAboutItsPivot) {
     ASSERT_EQ(painter.glyphs.size(), 2u);
     auto middle = [&] {
         UiRect all = painter.glyphs[0].rect;
-        for (auto& g : painter.glyphs)
-            all = UiRect::fromMinMax(glm::min(all.min(), g.rect.min()), glm::max(all.max(), g.rect.max()));
+        for (auto& g : painter.glyphs) all = UiRect::fromMinMax(glm::min(all.min(), g.rect.min()), glm::max(all.max(), g.rect.max()));
         return all;
     };
     UiRect still = middle();
@@ -178,8 +174,7 @@ TEST_F(PanelFocusTest, AScaledLabelKeepsItsLinesAndGrowsAboutItsPivot) {
         count.transform().setLocalScale(Vec3(s));
         frame();
         ASSERT_EQ(painter.glyphs.size(), 2u);
-        EXPECT_NEAR(painter.glyphs[0].rect.y + painter.glyphs[0].rect.h,
-                    painter.glyphs[1].rect.y + painter.glyphs[1].rect.h, 1.5f)
+        EXPECT_NEAR(painter.glyphs[0].rect.y + painter.glyphs[0].rect.h, painter.glyphs[1].rect.y + painter.glyphs[1].rect.h, 1.5f)
             << "both digits on one line at scale " << s;
         UiRect grown = middle();
         EXPECT_NEAR(grown.center().x, still.center().x, 2.0f) << "grows about its middle";

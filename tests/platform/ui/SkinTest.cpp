@@ -32,9 +32,7 @@ public:
         glyphBatches.clear();
     }
     void drawRect(const UiRect& r, const Color& c) override { draws.push_back({r, "", c}); }
-    void drawImage(const UiRect& r, const std::string& t, const Color& c, const Vec4&, float) override {
-        draws.push_back({r, t, c});
-    }
+    void drawImage(const UiRect& r, const std::string& t, const Color& c, const Vec4&, float) override { draws.push_back({r, t, c}); }
     void drawGlyphs(const GlyphAtlas&, const std::vector<GlyphQuad>& q) override { glyphBatches.push_back(q); }
     void pushClip(const UiRect&) override {}
     void popClip() override {}
@@ -141,8 +139,7 @@ TEST_F(SkinTest, TheSliderFrameGoesRoundItsHandleAtEitherEnd) {
         frames(2);
         UiRect box = drawn(s);
         UiRect handle{box.x + box.w * v - box.h / 2, box.y, box.h, box.h};
-        auto frame = std::find_if(painter.draws.begin(), painter.draws.end(),
-                                  [&](auto& d) { return d.color == events.highlightColor; });
+        auto frame = std::find_if(painter.draws.begin(), painter.draws.end(), [&](auto& d) { return d.color == events.highlightColor; });
         ASSERT_NE(frame, painter.draws.end());
         UiRect outer = frame->rect;
         for (auto it = frame; it != painter.draws.end(); ++it)
@@ -165,8 +162,7 @@ TEST_F(SkinTest, AnOpenListIsOpaqueOverWhatIsBehindIt) {
         UiRect list{d.itemRect(0).x, d.itemRect(0).y, d.itemRect(0).w, d.itemRect(0).h * 2};
         bool covered = false;
         for (auto& draw : painter.draws)
-            if (draw.texture == sprite && draw.color.a >= 1 && draw.rect.contains(list.min()) &&
-                draw.rect.contains(list.max()))
+            if (draw.texture == sprite && draw.color.a >= 1 && draw.rect.contains(list.min()) && draw.rect.contains(list.max()))
                 covered = true;
         EXPECT_TRUE(covered) << "sprite '" << sprite << "'";
         d.hide();

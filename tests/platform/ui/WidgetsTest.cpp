@@ -68,7 +68,7 @@ TEST_F(WidgetsTest, ArrowsNavigateToTheNearestWidgetInThatDirection) {
         Key key;
         Selectable* expected;
     };
-    const Step steps[] = {{Key::Down, &middle}, {Key::Right, &side}, {Key::Left, &middle},
+    const Step steps[] = {{Key::Down, &middle}, {Key::Right, &side},  {Key::Left, &middle},
                           {Key::Down, &bottom}, {Key::Down, &bottom}, {Key::Up, &middle}};
     for (const Step& s : steps) {
         press(s.key);

@@ -11,9 +11,7 @@ BackgroundWork::BackgroundWork(std::function<Result()> work) : state_(std::make_
     state_->future = std::async(std::launch::async, std::move(work));
 }
 
-bool BackgroundWork::ready() const {
-    return state_ && state_->future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+bool BackgroundWork::ready() const { return state_ && state_->future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 void BackgroundWork::wait() {
     if (state_) state_->future.wait();

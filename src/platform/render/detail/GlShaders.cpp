@@ -59,9 +59,12 @@ void main() {
 }
 
 std::string surfaceFragmentSource(const SurfaceVariant& v) {
-    std::string head =
-        fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n#define DETAIL {}\n",
-                    v.lit ? 1 : 0, v.shadowMode, v.softTaps == 1 ? 1 : v.softTaps == 4 ? 4 : 9, v.detail ? 1 : 0);
+    std::string head = fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n#define DETAIL {}\n",
+                                   v.lit ? 1 : 0, v.shadowMode,
+                                   v.softTaps == 1   ? 1
+                                   : v.softTaps == 4 ? 4
+                                                     : 9,
+                                   v.detail ? 1 : 0);
     return head + R"(
 precision highp float;
 precision highp sampler2DShadow;

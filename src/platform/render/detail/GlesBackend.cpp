@@ -138,8 +138,8 @@ struct PostProgram {
 
 struct SurfaceProgram {
     GLuint id = 0;
-    GLint viewProj, mainST, lightVP, ambient, sunDir, sunColor, pointCount, pointPosRange, pointColor, camPos,
-        fogColor, fogParams, additive, shadowStrength, shadowTexel, mainTexOn = -1;
+    GLint viewProj, mainST, lightVP, ambient, sunDir, sunColor, pointCount, pointPosRange, pointColor, camPos, fogColor, fogParams,
+        additive, shadowStrength, shadowTexel, mainTexOn = -1;
     // Set when this view's shared uniforms (camera, lights, fog) have been given to it.
     bool viewReady = false;
 };
@@ -164,8 +164,7 @@ struct Batch {
 
 class GlesBackend : public RenderBackend {
 public:
-    GlesBackend(std::unique_ptr<EglContext> context, bool ownScreen)
-        : context_(std::move(context)), ownScreen_(ownScreen) {}
+    GlesBackend(std::unique_ptr<EglContext> context, bool ownScreen) : context_(std::move(context)), ownScreen_(ownScreen) {}
 
     bool init(std::string& error) {
         const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -182,16 +181,14 @@ public:
         const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
         description_ = fmt::format("{} ({})", version, renderer ? renderer : "?");
         const char* ext = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-        if (ext && std::strstr(ext, "GL_EXT_texture_filter_anisotropic"))
-            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+        if (ext && std::strstr(ext, "GL_EXT_texture_filter_anisotropic")) glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
         // WebGL 2 is OpenGL ES 3 without texture swizzle.
         swizzle_ = !std::strstr(version, "WebGL");
         if (!ownScreen_) {
             GLint depthBits = 0;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
-                                                  &depthBits);
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
             windowDepth_ = glGetError() == GL_NO_ERROR && depthBits > 0;
         }
 
@@ -351,9 +348,8 @@ public:
         glViewport(0, 0, sceneW_, sceneH_);
     }
 
-    void renderView(const ViewData& view, const Environment& env, const SunData& sun,
-                    const std::vector<PointLightData>& points, const std::vector<DrawItem>& opaque,
-                    const std::vector<DrawItem>& transparent, const SpriteList& sprites,
+    void renderView(const ViewData& view, const Environment& env, const SunData& sun, const std::vector<PointLightData>& points,
+                    const std::vector<DrawItem>& opaque, const std::vector<DrawItem>& transparent, const SpriteList& sprites,
                     const Canvas2D& worldText) override {
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(view.x, view.y, view.width, view.height);
@@ -440,8 +436,7 @@ public:
         glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screenFbo());
         bool scaled = sceneW_ != screenW_ || sceneH_ != screenH_;
-        glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT,
-                          scaled ? GL_LINEAR : GL_NEAREST);
+        glBlitFramebuffer(0, 0, sceneW_, sceneH_, 0, 0, screenW_, screenH_, GL_COLOR_BUFFER_BIT, scaled ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, screenFbo());
     }
 
@@ -570,10 +565,10 @@ private:
         glUseProgram(post_.id);
         auto fw = static_cast<float>(sceneW_), fh = static_cast<float>(sceneH_);
         auto sw = static_cast<float>(smallW), sh = static_cast<float>(smallH);
-        glUniform4f(post_.viewRect, static_cast<float>(view.x) / fw, static_cast<float>(view.y) / fh,
-                    static_cast<float>(view.width) / fw, static_cast<float>(view.height) / fh);
-        glUniform4f(post_.smallRect, static_cast<float>(sx0) / sw, static_cast<float>(sy0) / sh,
-                    static_cast<float>(sx1 - sx0) / sw, static_cast<float>(sy1 - sy0) / sh);
+        glUniform4f(post_.viewRect, static_cast<float>(view.x) / fw, static_cast<float>(view.y) / fh, static_cast<float>(view.width) / fw,
+                    static_cast<float>(view.height) / fh);
+        glUniform4f(post_.smallRect, static_cast<float>(sx0) / sw, static_cast<float>(sy0) / sh, static_cast<float>(sx1 - sx0) / sw,
+                    static_cast<float>(sy1 - sy0) / sh);
         glUniform2f(post_.smallTexel, 1.f / sw, 1.f / sh);
         const PostEffectData& p = view.post;
         glUniform1f(post_.exposure, p.exposure);
@@ -684,8 +679,7 @@ private:
         const Material& x = *a.material;
         const Material& y = *b.material;
         return x.kind == y.kind && x.blend == y.blend && x.mainTexture() == y.mainTexture() &&
-               x.textureScale("_MainTex") == y.textureScale("_MainTex") &&
-               x.textureOffset("_MainTex") == y.textureOffset("_MainTex");
+               x.textureScale("_MainTex") == y.textureScale("_MainTex") && x.textureOffset("_MainTex") == y.textureOffset("_MainTex");
     }
 
     void buildBatches(const std::vector<DrawItem>& items, const SunData& sun, bool anyOrder) {
@@ -697,9 +691,7 @@ private:
                 // Lit programs first and unlit ones after: the largest unlit surface is
                 // the distant scenery, and drawn after the level the depth test spares
                 // the part of it the level hides.
-                auto rank = [&](const DrawItem* d) {
-                    return std::pair(d->material->kind != MaterialKind::Lit, programFor(*d, sun));
-                };
+                auto rank = [&](const DrawItem* d) { return std::pair(d->material->kind != MaterialKind::Lit, programFor(*d, sun)); };
                 auto pa = rank(a), pb = rank(b);
                 if (pa != pb) return pa < pb;
                 if (a->mesh != b->mesh) return a->mesh < b->mesh;
@@ -747,8 +739,7 @@ private:
         if (instances_.empty()) return;
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         // A fresh store each pass, so the driver need not wait for the last pass's draws.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
     }
 
     // The mesh's vertices plus the batch's slice of the instance buffer; one call for all.
@@ -767,16 +758,15 @@ private:
                                   at(offsetof(Instance, normalMat) + c * 3 * sizeof(float)));
         glVertexAttribPointer(kInstanceAttrib + 8, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, detail)));
         glVertexAttribPointer(kInstanceAttrib + 9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, occlusion)));
-        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(b.count));
+        glDrawElementsInstanced(GL_TRIANGLES, b.mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(b.count));
         ++drawCalls_;
         triangles_ += b.mesh->indexCount / 3 * static_cast<int>(b.count);
     }
 
     // Camera, lights, fog and shadow uniforms: the same for every draw of a view, so each
     // program gets them once per view.
-    void prepareView(SurfaceProgram& p, bool lit, int mode, const ViewData& view, const Mat4& viewProj,
-                     const Environment& env, const SunData& sun, const std::vector<PointLightData>& points) {
+    void prepareView(SurfaceProgram& p, bool lit, int mode, const ViewData& view, const Mat4& viewProj, const Environment& env,
+                     const SunData& sun, const std::vector<PointLightData>& points) {
         glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
         glUniform3f(p.camPos, view.position.x, view.position.y, view.position.z);
         if (env.fog) {
@@ -817,8 +807,8 @@ private:
         }
     }
 
-    void drawSurfaceBatch(const Batch& b, const ViewData& view, const Mat4& viewProj, const Environment& env,
-                          const SunData& sun, const std::vector<PointLightData>& points) {
+    void drawSurfaceBatch(const Batch& b, const ViewData& view, const Mat4& viewProj, const Environment& env, const SunData& sun,
+                          const std::vector<PointLightData>& points) {
         const Material& mat = *b.item->material;
         bool detail = b.program >= 6;
         bool lit = b.program % 6 >= 3;
@@ -848,8 +838,7 @@ private:
     void uploadSprites(const std::vector<Canvas2D::Vertex>& vertices) {
         glBindVertexArray(spriteVao_);
         glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Canvas2D::Vertex)),
-                     vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Canvas2D::Vertex)), vertices.data(), GL_STREAM_DRAW);
     }
 
     GpuMesh* meshFor(const Mesh& mesh) {
@@ -943,8 +932,8 @@ private:
         if (fresh || g.version != texture.version()) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             if (texture.format() == TextureFormat::Alpha8 && !swizzle_) {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, coverageAsWhiteRgba(texture.pixels()).data());
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             coverageAsWhiteRgba(texture.pixels()).data());
             } else if (texture.format() == TextureFormat::Alpha8) {
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width(), texture.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                              texture.pixels().data());
@@ -955,16 +944,16 @@ private:
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
             } else {
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
-                             GL_UNSIGNED_BYTE, texture.pixels().data());
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                             texture.pixels().data());
             }
             g.version = texture.version();
             g.filterKey = -1;
             g.hasMips = false;
         }
         GLenum wrap = texture.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        int key = (mips ? 1 : 0) | (texture.smooth ? 2 : 0) | (wrap == GL_REPEAT ? 4 : 0) |
-                  (static_cast<int>(setup_.preset.anisotropy) << 3);
+        int key =
+            (mips ? 1 : 0) | (texture.smooth ? 2 : 0) | (wrap == GL_REPEAT ? 4 : 0) | (static_cast<int>(setup_.preset.anisotropy) << 3);
         if (g.filterKey != key) {
             // Each picture's chain is built once, the first time it is drawn with mipmaps.
             if (mips && !g.hasMips) {
@@ -972,13 +961,14 @@ private:
                 g.hasMips = true;
             }
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                            !texture.smooth ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+                            !texture.smooth ? GL_NEAREST
+                            : mips          ? GL_LINEAR_MIPMAP_LINEAR
+                                            : GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, texture.smooth ? GL_LINEAR : GL_NEAREST);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(wrap));
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<GLint>(wrap));
             if (maxAnisotropy_ > 1 && mips)
-                glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                                std::clamp(setup_.preset.anisotropy, 1.f, maxAnisotropy_));
+                glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(setup_.preset.anisotropy, 1.f, maxAnisotropy_));
             g.filterKey = key;
         }
     }
@@ -999,8 +989,8 @@ private:
         glBindTexture(GL_TEXTURE_2D_ARRAY, g.id);
         if (fresh || g.version != texture.version()) {
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RG8, texture.width(), texture.height(), texture.layers(), 0, GL_RG,
-                         GL_UNSIGNED_BYTE, texture.pixels().data());
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RG8, texture.width(), texture.height(), texture.layers(), 0, GL_RG, GL_UNSIGNED_BYTE,
+                         texture.pixels().data());
             glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -23,7 +23,7 @@ struct DrawItem {
     Color color = Color::white();  // the material's draw colour times the renderer's
     bool castShadows = true;
     bool receiveShadows = true;
-    float viewDepth = 0;  // for sorting transparent surfaces
+    float viewDepth = 0;   // for sorting transparent surfaces
     int detailLayer = -1;  // the material kind's layer of the detail maps; -1 plain
     Vec4 occlusion{0};     // the low corners' darkness (MeshRenderer::occlusion)
 };
@@ -83,9 +83,8 @@ public:
     // Fills the sun's shadow map from the casters (before the views that receive it).
     virtual void renderShadows(const SunData& sun, const std::vector<DrawItem>& casters) = 0;
     // One camera's view into the scene target; the sprites go after the blended surfaces.
-    virtual void renderView(const ViewData& view, const Environment& env, const SunData& sun,
-                            const std::vector<PointLightData>& points, const std::vector<DrawItem>& opaque,
-                            const std::vector<DrawItem>& transparent, const SpriteList& sprites,
+    virtual void renderView(const ViewData& view, const Environment& env, const SunData& sun, const std::vector<PointLightData>& points,
+                            const std::vector<DrawItem>& opaque, const std::vector<DrawItem>& transparent, const SpriteList& sprites,
                             const Canvas2D& worldText) = 0;
     // Scene target to screen; then the canvas over it.
     virtual void finishScene() = 0;

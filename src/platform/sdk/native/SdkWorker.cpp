@@ -18,8 +18,7 @@ SdkWorker::~SdkWorker() {
 }
 
 void SdkWorker::submit(std::function<void()> job, float delaySeconds) {
-    auto delay =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(std::max(0.0f, delaySeconds)));
+    auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(std::max(0.0f, delaySeconds)));
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({Clock::now() + delay, nextOrder_++, std::move(job)});
@@ -45,9 +44,8 @@ void SdkWorker::loop() {
     while (true) {
         wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
         if (stop_) break;
-        auto next = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
+        auto next = std::min_element(jobs_.begin(), jobs_.end(),
+                                     [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
         if (hurry_ == 0 && next->due > Clock::now()) {
             auto due = next->due;
             wake_.wait_until(lock, due);

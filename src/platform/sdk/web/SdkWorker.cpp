@@ -31,8 +31,7 @@ void SdkWorker::wakeAfter(SdkWorker* worker, float seconds) {
             if (!liveWorkers().count(self)) return;
             self->loop();
             if (self->jobs_.empty() || self->busy_) return;
-            auto next = std::min_element(self->jobs_.begin(), self->jobs_.end(),
-                                         [](const Job& a, const Job& b) { return a.due < b.due; });
+            auto next = std::min_element(self->jobs_.begin(), self->jobs_.end(), [](const Job& a, const Job& b) { return a.due < b.due; });
             wakeAfter(self, std::chrono::duration<float>(next->due - Clock::now()).count());
         },
         worker, static_cast<int>(std::max(0.0f, seconds) * 1000.0f) + 1);
@@ -46,8 +45,7 @@ SdkWorker::~SdkWorker() {
 }
 
 void SdkWorker::submit(std::function<void()> job, float delaySeconds) {
-    auto delay =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(std::max(0.0f, delaySeconds)));
+    auto delay = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(std::max(0.0f, delaySeconds)));
     jobs_.push_back({Clock::now() + delay, nextOrder_++, std::move(job)});
     wakeAfter(this, delaySeconds);
 }
@@ -65,9 +63,8 @@ void SdkWorker::loop() {
     if (busy_) return;  // a job that flushes: the outer call carries on with the rest
     busy_ = true;
     while (!stop_ && !jobs_.empty()) {
-        auto next = std::min_element(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) {
-            return a.due != b.due ? a.due < b.due : a.order < b.order;
-        });
+        auto next = std::min_element(jobs_.begin(), jobs_.end(),
+                                     [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
         if (hurry_ == 0 && next->due > Clock::now()) break;  // its own timer comes later
         std::function<void()> run = std::move(next->run);
         jobs_.erase(next);

@@ -6,7 +6,7 @@
 // takes everything written until then.
 void persistWrites() {
     EM_ASM({
-        var sync = Module.brSync || (Module.brSync = {running: false, again: false, done: 0});
+        var sync = Module.brSync || (Module.brSync = {running : false, again : false, done : 0});
         if (sync.running) {
             sync.again = true;
             return;
@@ -14,12 +14,13 @@ void persistWrites() {
         var run = function() {
             sync.running = true;
             sync.again = false;
-            FS.syncfs(false, function(error) {
-                if (error) console.error("Button Rush: saving to IndexedDB failed", error);
-                else sync.done++;
-                sync.running = false;
-                if (sync.again) run();
-            });
+            FS.syncfs(
+                false, function(error) {
+                    if (error) console.error("Button Rush: saving to IndexedDB failed", error);
+                    else sync.done++;
+                    sync.running = false;
+                    if (sync.again) run();
+                });
         };
         run();
     });
