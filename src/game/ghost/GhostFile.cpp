@@ -106,28 +106,11 @@ std::optional<GhostRun> loadGhost(const std::string& dataFolder, int level, std:
                                    std::to_string(bestSeconds) + " s");
         return run;
     };
-    const bool primary = fileExists(path);
-    const std::string backup = path + ".bak";
-    if (!primary && !fileExists(backup)) return std::nullopt;
-    std::string failure;
-    if (primary) {
-        try {
-            return readOne(path);
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-    }
-    if (fileExists(backup)) {
-        try {
-            GhostRun run = readOne(backup);
-            if (primary) logWarning("Ghost " + path + " ignored: " + failure + "; replaying its backup");
-            return run;
-        } catch (const std::exception& e) {
-            if (!primary) failure = e.what();
-        }
-    }
-    logWarning("Ghost " + (primary ? path : backup) + " ignored: " + failure);
-    return std::nullopt;
+    const auto read = readFileOrBackup<GhostRun>(path, readOne);
+    if (read.fromBackup && read.fileExisted) logWarning("Ghost " + path + " ignored: " + read.failure + "; replaying its backup");
+    if (!read.value && !read.failure.empty())
+        logWarning("Ghost " + (read.fileExisted ? path : path + ".bak") + " ignored: " + read.failure);
+    return read.value;
 }
 
 }  // namespace ghost

@@ -143,27 +143,13 @@ RecordsBook loadBook(const std::string& dataFolder) {
             throw RecordsFormatError(e.what());
         }
     };
-    const bool primary = fileExists(path);
-    if (!primary && !fileExists(backup)) return {};
-    std::string failure;
-    if (primary) {
-        try {
-            return readOne(path);
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-    }
-    if (fileExists(backup)) {
-        try {
-            RecordsBook book = readOne(backup);
-            logWarning("Records " + (primary ? path + " refused: " + failure : path + " missing") + "; read its backup " + backup);
-            return book;
-        } catch (const std::exception& e) {
-            if (!primary) failure = e.what();
-        }
-    }
-    logWarning("Records " + (primary ? path : backup) + " refused: " + failure + "; starting with none");
-    return {};
+    const auto read = readFileOrBackup<RecordsBook>(path, readOne);
+    if (read.fromBackup)
+        logWarning("Records " + (read.fileExisted ? path + " refused: " + read.failure : path + " missing") + "; read its backup " +
+                   backup);
+    if (!read.value && !read.failure.empty())
+        logWarning("Records " + (read.fileExisted ? path : backup) + " refused: " + read.failure + "; starting with none");
+    return read.value.value_or(RecordsBook{});
 }
 
 std::optional<std::size_t> enterRun(LevelRecords& level, RecordEntry entry) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,44 @@ void writeFileAtomic(const std::string& path, std::string_view text);
 // Files larger than `maxBytes` are not backed up.
 void writeKeepingGoodBackup(const std::string& path, std::span<const std::uint8_t> bytes,
                             const std::function<void(std::span<const std::uint8_t>)>& readsWell, std::size_t maxBytes = 64u << 20);
+
+// What readFileOrBackup found: the value read (from the file or, when the file is missing
+// or refused, from its backup), whether the file itself was there, whether the backup
+// served, and why the file (or, without a file, the backup) was refused. Neither file
+// there: no value and no failure.
+template <class T>
+struct FileOrBackup {
+    std::optional<T> value;
+    bool fileExisted = false;
+    bool fromBackup = false;
+    std::string failure;
+};
+
+// Reads `path` with `readOne` (which throws on any damage), falling back on `path` + ".bak",
+// the backup writeKeepingGoodBackup keeps. The caller says in its own words what happened.
+template <class T, class ReadOne>
+FileOrBackup<T> readFileOrBackup(const std::string& path, ReadOne&& readOne) {
+    FileOrBackup<T> read;
+    const std::string backup = path + ".bak";
+    read.fileExisted = fileExists(path);
+    if (read.fileExisted) {
+        try {
+            read.value = readOne(path);
+            return read;
+        } catch (const std::exception& e) {
+            read.failure = e.what();
+        }
+    }
+    if (fileExists(backup)) {
+        try {
+            read.value = readOne(backup);
+            read.fromBackup = true;
+        } catch (const std::exception& e) {
+            if (!read.fileExisted) read.failure = e.what();
+        }
+    }
+    return read;
+}
 
 // The file a symbolic link at `path` leads to (followed to its end), or `path` itself.
 std::string resolveLinks(const std::string& path);

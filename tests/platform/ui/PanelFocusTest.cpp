@@ -12,60 +12,18 @@
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 
+#include "UiBench.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// Keeps what was drawn: plain rectangles with their colours and the glyph quads.
-class RecordingPainter : public UiPainter {
-public:
-    std::vector<std::pair<UiRect, Color>> rects;
-    std::vector<GlyphQuad> glyphs;
-    void beginFrame(Vec2) override {
-        rects.clear();
-        glyphs.clear();
-    }
-    void drawRect(const UiRect& r, const Color& c) override { rects.emplace_back(r, c); }
-    void drawImage(const UiRect&, const std::string&, const Color&, const Vec4&, float) override {}
-    void drawGlyphs(const GlyphAtlas&, const std::vector<GlyphQuad>& q) override { glyphs.insert(glyphs.end(), q.begin(), q.end()); }
-    void pushClip(const UiRect&) override {}
-    void popClip() override {}
-};
-
-class PanelFocusTest : public ::testing::Test {
+class PanelFocusTest : public UiBench {
 protected:
-    Engine engine{Engine::Options{.headless = true, .seed = 1, .echoLog = false}};
-    Keyboard& keys = engine.services().emplace<Keyboard>();
-    UiSystem& ui = installUi(engine);
-    EventSystem& events = engine.services().get<EventSystem>();
-    GameObject& canvas = engine.activeScene().createObject("Canvas");
-    RecordingPainter painter;
-
-    void SetUp() override {
-        canvas.addComponent<Canvas>();
-        ui.setPainter(&painter);
-    }
-    GameObject& child(const char* name, GameObject& parent, Vec2 pos = {0, 0}, Vec2 size = {200, 80}) {
-        GameObject& o = engine.activeScene().createObject(name, &parent.transform());
-        auto& rt = o.addComponent<RectTransform>();
-        rt.anchoredPosition = pos;
-        rt.sizeDelta = size;
-        return o;
-    }
     Button& button(const char* name, GameObject& parent, Vec2 pos) {
         GameObject& o = child(name, parent, pos);
         o.addComponent<Image>();
         return o.addComponent<Button>();
-    }
-    void frame() {
-        engine.runFrame(1 / 60.f);
-        keys.newFrame();
-    }
-    void press(Key k) {
-        keys.press(k);
-        frame();
-        keys.release(k);
-        frame();
     }
 };
 
@@ -131,8 +89,8 @@ TEST_F(PanelFocusTest, TheSelectedControlIsFramedInTheHighlightColour) {
     button("B", canvas, {300, 0});
     auto framed = [&] {
         std::vector<UiRect> out;
-        for (auto& [r, c] : painter.rects)
-            if (c == events.highlightColor) out.push_back(r);
+        for (auto& d : painter.draws)
+            if (d.texture.empty() && d.color == events.highlightColor) out.push_back(d.rect);
         return out;
     };
     frame();
@@ -163,18 +121,20 @@ TEST_F(PanelFocusTest, AScaledLabelKeepsItsLinesAndGrowsAboutItsPivot) {
     label.bold = true;
     label.alignment = TextAlign::MiddleCenter;
     frame();
-    ASSERT_EQ(painter.glyphs.size(), 2u);
+    ASSERT_EQ(painter.glyphs().size(), 2u);
     auto middle = [&] {
-        UiRect all = painter.glyphs[0].rect;
-        for (auto& g : painter.glyphs) all = UiRect::fromMinMax(glm::min(all.min(), g.rect.min()), glm::max(all.max(), g.rect.max()));
+        const std::vector<GlyphQuad> glyphs = painter.glyphs();
+        UiRect all = glyphs[0].rect;
+        for (auto& g : glyphs) all = UiRect::fromMinMax(glm::min(all.min(), g.rect.min()), glm::max(all.max(), g.rect.max()));
         return all;
     };
     UiRect still = middle();
     for (float s : {1.2f, 1.5f, 1.8f}) {
         count.transform().setLocalScale(Vec3(s));
         frame();
-        ASSERT_EQ(painter.glyphs.size(), 2u);
-        EXPECT_NEAR(painter.glyphs[0].rect.y + painter.glyphs[0].rect.h, painter.glyphs[1].rect.y + painter.glyphs[1].rect.h, 1.5f)
+        const std::vector<GlyphQuad> glyphs = painter.glyphs();
+        ASSERT_EQ(glyphs.size(), 2u);
+        EXPECT_NEAR(glyphs[0].rect.y + glyphs[0].rect.h, glyphs[1].rect.y + glyphs[1].rect.h, 1.5f)
             << "both digits on one line at scale " << s;
         UiRect grown = middle();
         EXPECT_NEAR(grown.center().x, still.center().x, 2.0f) << "grows about its middle";

@@ -14,66 +14,27 @@
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 
+#include "UiBench.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordingPainter : public UiPainter {
-public:
-    struct Draw {
-        UiRect rect;
-        std::string texture;  // empty: a plain rectangle
-        Color color;
-    };
-    std::vector<Draw> draws;
-    std::vector<std::vector<GlyphQuad>> glyphBatches;
-    void beginFrame(Vec2) override {
-        draws.clear();
-        glyphBatches.clear();
-    }
-    void drawRect(const UiRect& r, const Color& c) override { draws.push_back({r, "", c}); }
-    void drawImage(const UiRect& r, const std::string& t, const Color& c, const Vec4&, float) override { draws.push_back({r, t, c}); }
-    void drawGlyphs(const GlyphAtlas&, const std::vector<GlyphQuad>& q) override { glyphBatches.push_back(q); }
-    void pushClip(const UiRect&) override {}
-    void popClip() override {}
-    size_t count(const std::string& texture) const {
-        return std::count_if(draws.begin(), draws.end(), [&](const Draw& d) { return d.texture == texture; });
-    }
-};
-
-class SkinTest : public ::testing::Test {
+class SkinTest : public UiBench {
 protected:
-    Engine engine{Engine::Options{.headless = true, .seed = 1, .echoLog = false}};
-    Keyboard& keys = engine.services().emplace<Keyboard>();
-    UiSystem& ui = installUi(engine);
-    EventSystem& events = engine.services().get<EventSystem>();
-    GameObject& canvas = engine.activeScene().createObject("Canvas");
-    RecordingPainter painter;
-
     void SetUp() override {
-        canvas.addComponent<Canvas>();
-        ui.setPainter(&painter);
+        UiBench::SetUp();
         ui.setScreenSize({1920, 1080});
     }
-    GameObject& child(const char* name, GameObject& parent, Vec2 pos = {0, 0}, Vec2 size = {400, 100}) {
-        GameObject& o = engine.activeScene().createObject(name, &parent.transform());
-        auto& rt = o.addComponent<RectTransform>();
-        rt.anchoredPosition = pos;
-        rt.sizeDelta = size;
-        return o;
-    }
     Button& button(const char* name, Vec2 pos) {
-        GameObject& o = child(name, canvas, pos);
+        GameObject& o = child(name, canvas, pos, {400, 100});
         Image& img = o.addComponent<Image>();
         img.shadowColor = {0, 0, 0, 0.4f};
         return o.addComponent<Button>();
     }
     UiRect drawn(Component& c) { return c.gameObject().getComponent<RectTransform>()->screenRect(); }
     void frames(int n, float dt = 1 / 60.f) {
-        for (int i = 0; i < n; ++i) {
-            engine.runFrame(dt);
-            keys.newFrame();
-        }
+        for (int i = 0; i < n; ++i) frame(dt);
     }
 };
 
@@ -96,7 +57,7 @@ TEST_F(SkinTest, AButtonGrowsWhenSelectedInATenthOfARealSecondEvenWhilePaused) {
 
 TEST_F(SkinTest, EachStateLooksDifferentInMoreThanColour) {
     Button& a = button("A", {0, 0});
-    GameObject& label = child("Label", a.gameObject());
+    GameObject& label = child("Label", a.gameObject(), {0, 0}, {400, 100});
     auto& text = label.addComponent<Text>();
     text.text = "Go";
     Image& img = *a.gameObject().getComponent<Image>();

@@ -14,20 +14,14 @@
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiSystem.h"
 
+#include "UiBench.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-class WidgetsTest : public ::testing::Test {
+class WidgetsTest : public UiBench {
 protected:
-    Engine engine{Engine::Options{.headless = true, .seed = 1, .echoLog = false}};
-    Keyboard& keys = engine.services().emplace<Keyboard>();
-    UiSystem& ui = installUi(engine);
-    EventSystem& events = engine.services().get<EventSystem>();
-    GameObject& canvas = engine.activeScene().createObject("Canvas");
-
-    void SetUp() override { canvas.addComponent<Canvas>(); }
-
     template <class W>
     W& widget(const char* name, Vec2 pos, Vec2 size = {200, 80}) {
         GameObject& o = engine.activeScene().createObject(name, &canvas.transform());
@@ -36,14 +30,6 @@ protected:
         rt.sizeDelta = size;
         o.addComponent<Image>();
         return o.addComponent<W>();
-    }
-    void press(Key k) {
-        keys.press(k);
-        engine.runFrame(1 / 60.f);
-        keys.newFrame();
-        keys.release(k);
-        engine.runFrame(1 / 60.f);
-        keys.newFrame();
     }
     void click(Vec2 pixels) {
         Vec2 f = pixels / ui.screenSize();
