@@ -220,7 +220,8 @@ def choice(name, id, r, key, values, text_keys):
 # preference (prefs.json), read where it acts, so it holds from the next frame on and at
 # every start; settings.dat stays as it is.
 ON_OFF = ["ui_option_off", "ui_option_on"]
-ACCESS_TOP, ACCESS_STEP, ACCESS_HEIGHT = 250, 70, 62
+ACCESS_TOP, ACCESS_STEP, ACCESS_HEIGHT = 250, 62, 56
+TEXT_SIZES = [100, 125, 150]
 
 
 def access_rows():
@@ -246,6 +247,9 @@ def access_rows():
          lambda r: choice("Air Jump", "airjump", r, "AssistAirJump", [0, 1], ON_OFF)),
         ("ui_walk_mode", "walkmode",
          lambda r: choice("Walk Mode", "walkmode", r, "WalkToggle", [0, 1], ["ui_walk_hold", "ui_walk_toggle"])),
+        # Every text of every panel at 100, 125 or 150 %, from the next frame on.
+        ("ui_text_size", "textsize",
+         lambda r: choice("Text Size", "textsize", r, "TextSize", TEXT_SIZES, [f"ui_text_{v}" for v in TEXT_SIZES])),
     ]
     kids, ids = [], []
     for i, (key, id, make) in enumerate(rows):

@@ -18,8 +18,10 @@ bool TextGraphic::overflows(const TextLayoutResult& r, Vec2 size) {
     return r.width > size.x + kSlack || r.height > size.y + kSlack;
 }
 
-TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size) const {
+TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size, float scale) const {
     std::vector<TextRun> base = runs();
+    if (scale != 1)
+        for (TextRun& run : base) run.style.size *= scale;
     auto at = [&](float factor) {
         std::vector<TextRun> scaled = base;
         for (TextRun& run : scaled) run.style.size *= factor;
@@ -47,11 +49,11 @@ TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size) const {
     return best;
 }
 
-const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size) {
-    LayoutKey key{text, fontSize, lineSpacing, minFontSize, color, bold,          italic,
+const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size, float scale) {
+    LayoutKey key{text, fontSize, lineSpacing, minFontSize, scale, color,         bold,      italic,
                   wrap, markup(), bestFit,     alignment,   size,  fonts.regular, fonts.bold};
     if (!cacheValid_ || !(key == cacheKey_)) {
-        cached_ = layout(fonts, size);
+        cached_ = layout(fonts, size, scale);
         cacheKey_ = std::move(key);
         cacheValid_ = true;
     }
@@ -62,7 +64,7 @@ void TextGraphic::paint(const UiPaint& p) {
     const Fonts& fonts = p.resources.fonts();
     if (!fonts.regular || text.empty() || p.screen.empty()) return;
     Vec2 k = p.pixelsPerUnit;
-    const TextLayoutResult& r = cachedLayout(fonts, {p.screen.w / k.x, p.screen.h / k.y});
+    const TextLayoutResult& r = cachedLayout(fonts, {p.screen.w / k.x, p.screen.h / k.y}, p.resources.textScale());
     std::vector<GlyphQuad> quads;
     quads.reserve(r.glyphs.size());
     GlyphAtlas& atlas = p.resources.atlas();

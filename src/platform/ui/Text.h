@@ -33,8 +33,9 @@ public:
     void setText(std::string t) { text = std::move(t); }
     // The runs this label shows.
     std::vector<TextRun> runs() const;
-    // Layout in canvas units inside a rectangle of that size (best fit applied).
-    TextLayoutResult layout(const Fonts& fonts, Vec2 size) const;
+    // Layout in canvas units inside a rectangle of that size (best fit applied), every
+    // size (the font's, the minimum, a run's own) times `scale`: the player's text size.
+    TextLayoutResult layout(const Fonts& fonts, Vec2 size, float scale = 1) const;
     // True when laid-out text reaches outside a rectangle of `size`.
     static bool overflows(const TextLayoutResult& r, Vec2 size);
     void paint(const UiPaint& p) override;
@@ -50,7 +51,7 @@ private:
     // rectangle for many frames, and laying out (kerning above all) is the dear part.
     struct LayoutKey {
         std::string text;
-        float fontSize, lineSpacing, minFontSize;
+        float fontSize, lineSpacing, minFontSize, scale;
         Color color;
         bool bold, italic, wrap, markup, bestFit;
         TextAlign alignment;
@@ -59,7 +60,7 @@ private:
         const Font* boldFont;
         bool operator==(const LayoutKey&) const = default;
     };
-    const TextLayoutResult& cachedLayout(const Fonts& fonts, Vec2 size);
+    const TextLayoutResult& cachedLayout(const Fonts& fonts, Vec2 size, float scale);
     LayoutKey cacheKey_{};
     TextLayoutResult cached_;
     bool cacheValid_ = false;
