@@ -63,6 +63,15 @@ public:
         label.text = text;
         Vec2 box = rt->rect().size();
         TextLayoutResult r = label.layout(fonts, box, scale_);
+        // At a larger size a text grows as far as its box holds it, never below its
+        // designed size: how far is counted.
+        if (scale_ > 1 && !r.glyphs.empty()) {
+            TextLayoutResult designed = label.layout(fonts, box, 1);
+            float grown = r.glyphs[0].style.size / designed.glyphs[0].style.size;
+            EXPECT_GE(grown, 0.99f) << lang_ << ": \"" << text << "\" smaller than designed at " << pathOf(label.gameObject());
+            ++checked_;
+            if (grown >= 1.25f) ++grown_;
+        }
         label.text = kept;
         EXPECT_FALSE(TextGraphic::overflows(r, box)) << lang_ << ": \"" << text << "\" needs " << r.width << " x " << r.height << " in "
                                                      << box.x << " x " << box.y << " at " << pathOf(label.gameObject());
@@ -73,9 +82,20 @@ public:
         return *g->getComponent<TextGraphic>();
     }
 
+    // At a larger text size, the share of the checked texts that grew by at least a
+    // quarter (the rest are held back by their boxes).
+    void expectMostGrew(double share) const {
+        if (scale_ <= 1) return;
+        ASSERT_GT(checked_, 0);
+        EXPECT_GE(static_cast<double>(grown_) / checked_, share)
+            << lang_ << ": " << grown_ << " of " << checked_ << " texts grew by a quarter";
+        std::printf("%s: %d of %d texts grew by a quarter or more\n", lang_.c_str(), grown_, checked_);
+    }
+
     std::string lang_;
     ScenePlay play;
     float scale_ = 1;
+    int checked_ = 0, grown_ = 0;
 };
 
 class InterfaceTextFit : public ::testing::TestWithParam<std::tuple<const char*, int>> {
@@ -143,6 +163,7 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
     EXPECT_NE(countdown.text.find(AdOverlayTexts::fill(texts.text(ad_text::kEndsIn, ""), "").substr(0, 3)), std::string::npos)
         << "the countdown speaks the language";
     f.check(countdown, AdOverlayTexts::fill(texts.text(ad_text::kRewardIn, ""), "30"));
+    f.expectMostGrew(0.5);
 }
 
 // The options panel with each of its three pages, and every state of the
@@ -168,6 +189,7 @@ TEST_P(InterfaceTextFit, EveryOptionsTextFitsItsBox) {
         f.check(f.label(box + "Accessibility/Walk Mode/Label"), LanguageManager::GetText(key));
     for (const char* key : {"ui_text_100", "ui_text_125", "ui_text_150"})
         f.check(f.label(box + "Accessibility/Text Size/Label"), LanguageManager::GetText(key));
+    f.expectMostGrew(0.75);
 }
 
 // The hub's records: the medal's name, the table of five at its widest, the counts.
@@ -186,6 +208,7 @@ TEST_P(InterfaceTextFit, TheHubsRecordsFitTheirBoxes) {
     for (int i = 1; i <= 5; ++i) table += fmt::format("{}{}.  88:88.88   28/12/2024", i > 1 ? "\n" : "", i);
     f.check(f.label(records + "Table"), table);
     f.check(f.label("Hub UI/Canvas/Panel Game/Medal Count/Gold Count"), "22");
+    f.expectMostGrew(0.25);
 }
 
 // The designed size and the largest the options offer (125 % lies between them).

@@ -256,7 +256,8 @@ def level_ui():
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra, card=(1200, 660, 10)),
                     complete_panel(complete_extra),
-                    ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
+                    # 1500 x 260: room for a founder's hint at the largest text size too.
+                    ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 50), (1500, 260), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
                            # The sign's hint as a speech bubble (its tail hangs 30 units below the
                            # body, towards the sign), the sign's icon at its left.

@@ -35,6 +35,8 @@ public:
     std::vector<TextRun> runs() const;
     // Layout in canvas units inside a rectangle of that size (best fit applied), every
     // size (the font's, the minimum, a run's own) times `scale`: the player's text size.
+    // A text that does not fit its box at a scale above 1 grows as far as the box holds
+    // it, never below its layout at scale 1.
     TextLayoutResult layout(const Fonts& fonts, Vec2 size, float scale = 1) const;
     // True when laid-out text reaches outside a rectangle of `size`.
     static bool overflows(const TextLayoutResult& r, Vec2 size);
@@ -61,6 +63,8 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
     const TextLayoutResult& cachedLayout(const Fonts& fonts, Vec2 size, float scale);
+    // Best fit with every size times `factor`.
+    TextLayoutResult fitted(const std::vector<TextRun>& base, const Fonts& fonts, Vec2 size, float factor) const;
     LayoutKey cacheKey_{};
     TextLayoutResult cached_;
     bool cacheValid_ = false;
