@@ -1,6 +1,7 @@
 // Signals that do not rest on colour alone: pictures of each pair of states taken from
 // where a player sees them (a button unpressed and pressed, an enemy that kills and one
-// that only shoves, spikes sunk and raised), written as NAME.a.png / NAME.b.png into
+// that only shoves, spikes sunk and raised, a piston at rest and with its warning lamp
+// lit), written as NAME.a.png / NAME.b.png into
 // signal-pictures/ and checked by tools/gallery/colourblind in protanopia,
 // deuteranopia and tritanopia: each pair must still differ clearly in lightness.
 #include "game/level/LevelController.h"
@@ -71,16 +72,41 @@ void enemyPair() {
     ASSERT_TRUE(play.loaded());
     if (!hasGpu(play)) return;
     play.frames(2);
-    // Each seen from in front of it, at the same distance, in the same frame of its walk.
+    // Each in turn at the guard's place, facing the same camera, the other put away: the
+    // pictures differ by the enemy alone.
+    GameObject* guard = play.find("Guard/Guard");
+    GameObject* shover = play.find("Shover/Shover");
+    ASSERT_TRUE(guard && shover);
+    const Vec3 at = guard->transform().position();
+    const Vec3 eye = at + Vec3(0, 1.6f, 3.4f);
+    lookAt(play, eye, at + Vec3(0, 0.8f, 0));
     int shot = 0;
-    for (const char* path : {"Guard/Guard", "Shover/Shover"}) {
-        GameObject* enemy = play.find(path);
-        ASSERT_NE(enemy, nullptr) << path;
-        Vec3 at = enemy->transform().position();
-        Vec3 front = enemy->transform().forward();
-        lookAt(play, at + front * 3.4f + Vec3(0, 1.6f, 0), at + Vec3(0, 0.8f, 0));
+    for (GameObject* enemy : {guard, shover}) {
+        (enemy == guard ? shover : guard)->setActive(false);
+        enemy->setActive(true);
+        enemy->transform().setPosition(at);
+        enemy->transform().lookAt(Vec3(eye.x, at.y, eye.z));
         picture(play, shot++ == 0 ? "enemy-kills-or-shoves.a.png" : "enemy-kills-or-shoves.b.png");
     }
+}
+
+// The piston at rest and in the frame its sound plays: the lamp is the sign.
+void pistonPair() {
+    ScenePlay play{"Mechanisms", BR_ASSET_DIR, DisplaySetup{DisplaySetup::Kind::Offscreen, kWidth, kHeight}};
+    ASSERT_TRUE(play.loaded());
+    if (!hasGpu(play)) return;
+    play.frames(2);
+    place(play, {-12, 0.05f, 6});
+    GameObject* lamp = play.find("Mechanisms/Piston/Lamp");
+    ASSERT_NE(lamp, nullptr);
+    Vec3 at = play.find("Mechanisms/Piston")->transform().position();
+    lookAt(play, at + Vec3(-1.5f, 3.2f, -5.0f), at + Vec3(-0.9f, 1.6f, 0));
+    picture(play, "piston-sign.a.png");
+    for (int i = 0; i < 600 && !lamp->activeSelf(); ++i) play.frames(1);
+    ASSERT_TRUE(lamp->activeSelf());
+    // The frame after: still lit (its first blink lasts 0.075 s).
+    picture(play, "piston-sign.b.png");
+    EXPECT_TRUE(lamp->activeSelf());
 }
 
 void spikePair() {
@@ -125,13 +151,14 @@ TEST_F(SignalPictures, EveryPairDiffersClearlyInEveryColourBlindView) {
     buttonPair();
     enemyPair();
     spikePair();
+    pistonPair();
     if (HasFatalFailure()) return;
     std::filesystem::path tool = std::filesystem::path(BR_ASSET_DIR) / ".." / "tools" / "gallery" / "colourblind";
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     std::string command =
         fmt::format("python3 \"{}\" check \"{}\" --views \"{}\"", tool.string(), kFolder.string(), (kFolder / "views").string());
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    for (const char* pair : {"button", "enemy-kills-or-shoves", "spikes"})
+    for (const char* pair : {"button", "enemy-kills-or-shoves", "spikes", "piston-sign"})
         EXPECT_TRUE(std::filesystem::exists(kFolder / (std::string(pair) + ".b.png"))) << pair;
 }
 

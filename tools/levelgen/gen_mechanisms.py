@@ -290,9 +290,9 @@ def piston():
         "children": [
             part("Housing", "Cube", DARK_METAL, (-0.9, 1, 0), (1.8, 2, 2), solid=True),
             # A beacon on the housing: a dark glass dome that lights up as the piston moves.
-            part("Beacon", "Cylinder", "#2A2E33", (-0.9, 2.05, 0), (0.5, 0.05, 0.5)),
-            part("Lamp Glass", "Sphere", "#6B5A3A", (-0.9, 2.15, 0), (0.4, 0.3, 0.4)),
-            part("Lamp", "Sphere", "#FFC21A", (-0.9, 2.16, 0), (0.48, 0.38, 0.48), material="builtin/Unlit",
+            part("Beacon", "Cylinder", "#2A2E33", (-0.9, 2.05, 0), (0.75, 0.05, 0.75)),
+            part("Lamp Glass", "Sphere", "#6B5A3A", (-0.9, 2.2, 0), (0.6, 0.45, 0.6)),
+            part("Lamp", "Sphere", "#FFC21A", (-0.9, 2.21, 0), (0.7, 0.54, 0.7), material="builtin/Unlit",
                  id="pistonlamp", active=False),
             {"name": "Head", "id": "head", "position": [PISTON_IN, 0, 0], "children": [
                 part("Rod", "Cylinder", METAL, (-0.6, 1, 0), (0.4, 0.6, 0.4), (0, 0, 90)),
