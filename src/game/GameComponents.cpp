@@ -16,6 +16,7 @@
 #include "game/localization/TextoUI.h"
 #include "game/mechanisms/MechanismsComponents.h"
 #include "game/records/RecordsComponents.h"
+#include "game/player/AccessOptions.h"
 #include "game/player/PlayerComponents.h"
 #include "game/services/AchievementTitles.h"
 #include "game/services/ServicesComponents.h"
@@ -26,6 +27,7 @@
 #include "platform/sdk/AdOverlayTexts.h"
 #include "platform/sdk/GamesPlatform.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/ui/UiSystem.h"
 
 #include <cstdio>
 
@@ -62,6 +64,10 @@ void installGame(Engine& engine, const CommandLine& options) {
     engine.services().emplace<RaceFiles>().file = options.gameOption("race");
     // The advertisement overlay speaks the player's language.
     engine.services().emplace<AdOverlayTexts>().source = [](std::string_view key) { return LanguageManager::GetText(key); };
+    // The player's text size, asked as every layout begins: a change in the options
+    // shows on the next frame, and the stored one from the first.
+    if (auto* ui = engine.services().find<UiSystem>())
+        ui->resources().textScaleSource = [&engine] { return accessibility::textScale(engine); };
     // The player's stored quality, shadows and volumes hold from the first frame on.
     applyStoredSettingsAtStart(engine);
     // A game that cannot keep progress says so once, as it starts.

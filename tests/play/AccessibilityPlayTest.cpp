@@ -16,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
+#include "platform/ui/UiSystem.h"
 #include "support/RouteFollower.h"
 #include "support/ScenePlay.h"
 
@@ -290,12 +291,24 @@ TEST(AccessibilityPlay, TheOptionsAreReachableByKeysAndByAPadAlone) {
         ASSERT_TRUE(play.find("Canvas/Panel Option/Box/Accessibility")->activeInHierarchy()) << d.name;
         EXPECT_FALSE(play.find("Canvas/Panel Option/Box/Graphics")->activeInHierarchy()) << d.name;
         const char* rows[] = {"Sensitivity", "Invert Horizontal", "Invert Vertical", "Auto Turn", "Reduced Motion",
-                              "Game Speed",  "Air Jump",          "Walk Mode",       "Close"};
+                              "Game Speed",  "Air Jump",          "Walk Mode",       "Text Size", "Close"};
         for (const char* row : rows) {
             d.press(play, d.down);
             EXPECT_EQ(selected(), row) << d.name;
         }
         PreferenceStore& prefs = play.engine().services().get<PreferenceStore>();
+        // Up to the text size: each press steps it, and every text shows it from the
+        // next frame (the panel's own title among them), back to 100 % after 150 %.
+        d.press(play, d.up);
+        ASSERT_EQ(selected(), "Text Size") << d.name;
+        UiResources& ui = play.engine().services().get<UiSystem>().resources();
+        for (int percent : {125, 150, 100}) {
+            d.press(play, d.submit);
+            EXPECT_EQ(prefs.getInt(accessibility::kTextSizeKey, 100), percent) << d.name;
+            EXPECT_FLOAT_EQ(ui.textScale(), percent / 100.0f) << d.name;
+            EXPECT_EQ(play.find("Canvas/Panel Option/Box/Accessibility/Text Size/Label")->getComponent<RichTextLabel>()->text,
+                      LanguageManager::GetText(fmt::format("ui_text_{}", percent)));
+        }
         // Up to the vertical switch and on; up to the slider and faster.
         for (int i = 0; i < 6; ++i) d.press(play, d.up);
         ASSERT_EQ(selected(), "Invert Vertical") << d.name;

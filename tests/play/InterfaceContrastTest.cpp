@@ -9,7 +9,9 @@
 #include "game/level/LevelController.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
+#include "game/player/AccessOptions.h"
 #include "game/records/SplitLabel.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
@@ -103,16 +105,16 @@ struct Result {
 };
 
 // The lowest contrast of a text's glyphs against what lies behind them.
-Result measure(const BackdropPainter& p, const Component& c, const BackdropPainter::Drawn& d, const Fonts& fonts) {
+Result measure(const BackdropPainter& p, const Component& c, const BackdropPainter::Drawn& d, const Fonts& fonts, float scale) {
     auto* text = dynamic_cast<const TextGraphic*>(&c);
     bool large = false;
     if (text) {
         auto* rt = c.gameObject().getComponent<RectTransform>();
-        TextLayoutResult r = text->layout(fonts, rt ? rt->rect().size() : Vec2(1000, 1000));
+        TextLayoutResult r = text->layout(fonts, rt ? rt->rect().size() : Vec2(1000, 1000), scale);
         large = !r.glyphs.empty();
         for (const PlacedGlyph& g : r.glyphs) large = large && g.style.size >= (g.style.bold ? kLargeBoldUnits : kLargeUnits);
     } else if (auto* dd = dynamic_cast<const Dropdown*>(&c)) {
-        large = dd->fontSize >= kLargeUnits;
+        large = dd->fontSize >= kLargeUnits;  // its designed size: the text size may shrink back to it
     }
     float needed = large ? kLarge : kBody;
     float worst = 100;
@@ -138,12 +140,15 @@ Result measure(const BackdropPainter& p, const Component& c, const BackdropPaint
 
 class Contrast {
 public:
-    explicit Contrast(const std::string& scene, const std::string& lang)
-        : lang_(lang), play(scene, BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
+    // `percent`: the player's text size (the interface takes it up at its next layout).
+    explicit Contrast(const std::string& scene, std::tuple<const char*, int> param)
+        : lang_(fmt::format("{} at {} %", std::get<0>(param), std::get<1>(param))),
+          play(scene, BR_ASSET_DIR, DisplaySetup{}, [lang = std::string(std::get<0>(param))](CommandLine& o) {
               o.gameOptions["lang"] = lang;
               o.ads = "nofill";
           }) {
         play.engine().services().get<UiSystem>().setScreenSize({1280, 720});
+        play.engine().services().get<PreferenceStore>().setInt(accessibility::kTextSizeKey, std::get<1>(param));
     }
 
     // Paints the screen as it stands and checks every text drawn; returns how many.
@@ -155,7 +160,7 @@ public:
             if (drawn.glyphs.empty()) continue;
             // A control that cannot be used is greyed on purpose (WCAG leaves it out).
             if (auto* g = dynamic_cast<const Graphic*>(c); g && !(g->groupTint == Color::white())) continue;
-            Result r = measure(painter, *c, drawn, ui.resources().fonts());
+            Result r = measure(painter, *c, drawn, ui.resources().fonts(), ui.resources().textScale());
             ++n;
             std::string shown;
             if (auto* t = dynamic_cast<const TextGraphic*>(c)) shown = t->text.substr(0, 40);
@@ -180,7 +185,7 @@ public:
     BackdropPainter painter;
 };
 
-class InterfaceContrast : public ::testing::TestWithParam<const char*> {
+class InterfaceContrast : public ::testing::TestWithParam<std::tuple<const char*, int>> {
 protected:
     void SetUp() override { LanguageManager::reset(); }
     void TearDown() override {
@@ -297,6 +302,11 @@ TEST_P(InterfaceContrast, EveryHubPanelTextStandsOutFromWhatIsBehindIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixLanguages, InterfaceContrast, ::testing::Values("en", "es", "fr", "de", "it", "pt"));
+// The designed text size and the largest the options offer.
+INSTANTIATE_TEST_SUITE_P(SixLanguagesTwoSizes, InterfaceContrast,
+                         ::testing::Combine(::testing::Values("en", "es", "fr", "de", "it", "pt"), ::testing::Values(100, 150)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& i) {
+                             return fmt::format("{}_{}", std::get<0>(i.param), std::get<1>(i.param));
+                         });
 
 }  // namespace

@@ -1,12 +1,15 @@
-// Every text of a level's interface, in each of the six languages, laid out in its own
-// box: none may reach outside it (a button label that wraps or runs over its edges).
+// Every text of a level's interface, in each of the six languages and at every text size
+// the options offer, laid out in its own box: none may reach outside it (a button label
+// that wraps or runs over its edges).
 #include "game/level/DialogManager.h"
 #include "game/level/LevelController.h"
 #include "game/localization/LanguageManager.h"
 #include "game/localization/SystemLanguage.h"
+#include "game/player/AccessOptions.h"
 #include "game/services/AdsManager.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/AdOverlayTexts.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -24,12 +27,19 @@ std::string pathOf(GameObject& g) {
 
 class TextFit {
 public:
-    explicit TextFit(const std::string& lang, const std::string& scene = "Level1")
-        : lang_(lang), play(scene, BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
+    // `percent`: the player's text size, stored as the options store it and taken up by
+    // the interface on the next layout.
+    explicit TextFit(const std::string& lang, int percent, const std::string& scene = "Level1")
+        : lang_(fmt::format("{} at {} %", lang, percent)), play(scene, BR_ASSET_DIR, DisplaySetup{}, [lang](CommandLine& o) {
               o.gameOptions["lang"] = lang;
               o.ads = "fill";
               o.adsLatency = 0.0f;
-          }) {}
+          }) {
+        play.engine().services().get<PreferenceStore>().setInt(accessibility::kTextSizeKey, percent);
+        play.frames(1);
+        scale_ = play.engine().services().get<UiSystem>().resources().textScale();
+        EXPECT_FLOAT_EQ(scale_, percent / 100.0f) << "the interface takes the stored text size";
+    }
 
     // Every active text under `root` in its own rectangle; returns how many were checked.
     int checkAll(GameObject& root) {
@@ -52,7 +62,16 @@ public:
         std::string kept = label.text;
         label.text = text;
         Vec2 box = rt->rect().size();
-        TextLayoutResult r = label.layout(fonts, box);
+        TextLayoutResult r = label.layout(fonts, box, scale_);
+        // At a larger size a text grows as far as its box holds it, never below its
+        // designed size: how far is counted.
+        if (scale_ > 1 && !r.glyphs.empty()) {
+            TextLayoutResult designed = label.layout(fonts, box, 1);
+            float grown = r.glyphs[0].style.size / designed.glyphs[0].style.size;
+            EXPECT_GE(grown, 0.99f) << lang_ << ": \"" << text << "\" smaller than designed at " << pathOf(label.gameObject());
+            ++checked_;
+            if (grown >= 1.25f) ++grown_;
+        }
         label.text = kept;
         EXPECT_FALSE(TextGraphic::overflows(r, box)) << lang_ << ": \"" << text << "\" needs " << r.width << " x " << r.height << " in "
                                                      << box.x << " x " << box.y << " at " << pathOf(label.gameObject());
@@ -63,11 +82,23 @@ public:
         return *g->getComponent<TextGraphic>();
     }
 
+    // At a larger text size, the share of the checked texts that grew by at least a
+    // quarter (the rest are held back by their boxes).
+    void expectMostGrew(double share) const {
+        if (scale_ <= 1) return;
+        ASSERT_GT(checked_, 0);
+        EXPECT_GE(static_cast<double>(grown_) / checked_, share)
+            << lang_ << ": " << grown_ << " of " << checked_ << " texts grew by a quarter";
+        std::printf("%s: %d of %d texts grew by a quarter or more\n", lang_.c_str(), grown_, checked_);
+    }
+
     std::string lang_;
     ScenePlay play;
+    float scale_ = 1;
+    int checked_ = 0, grown_ = 0;
 };
 
-class InterfaceTextFit : public ::testing::TestWithParam<const char*> {
+class InterfaceTextFit : public ::testing::TestWithParam<std::tuple<const char*, int>> {
 protected:
     void SetUp() override { LanguageManager::reset(); }
     void TearDown() override {
@@ -77,7 +108,7 @@ protected:
 };
 
 TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
-    TextFit f(GetParam());
+    TextFit f(std::get<0>(GetParam()), std::get<1>(GetParam()));
     ASSERT_TRUE(f.play.loaded());
     f.play.frames(2);
     const std::string canvas = "Game UI/Canvas/";
@@ -132,12 +163,13 @@ TEST_P(InterfaceTextFit, EveryLevelTextFitsItsBox) {
     EXPECT_NE(countdown.text.find(AdOverlayTexts::fill(texts.text(ad_text::kEndsIn, ""), "").substr(0, 3)), std::string::npos)
         << "the countdown speaks the language";
     f.check(countdown, AdOverlayTexts::fill(texts.text(ad_text::kRewardIn, ""), "30"));
+    f.expectMostGrew(0.5);
 }
 
 // The options panel with each of its three pages, and every state of the
 // accessibility page's switches in their boxes.
 TEST_P(InterfaceTextFit, EveryOptionsTextFitsItsBox) {
-    TextFit f(GetParam(), "Menu");
+    TextFit f(std::get<0>(GetParam()), std::get<1>(GetParam()), "Menu");
     ASSERT_TRUE(f.play.loaded());
     const std::string box = "Canvas/Panel Option/Box/";
     f.play.find("Canvas/Panel Option")->setActive(true);
@@ -155,11 +187,14 @@ TEST_P(InterfaceTextFit, EveryOptionsTextFitsItsBox) {
         f.check(f.label(box + "Accessibility/Game Speed/Label"), LanguageManager::GetText(key));
     for (const char* key : {"ui_walk_hold", "ui_walk_toggle"})
         f.check(f.label(box + "Accessibility/Walk Mode/Label"), LanguageManager::GetText(key));
+    for (const char* key : {"ui_text_100", "ui_text_125", "ui_text_150"})
+        f.check(f.label(box + "Accessibility/Text Size/Label"), LanguageManager::GetText(key));
+    f.expectMostGrew(0.75);
 }
 
 // The hub's records: the medal's name, the table of five at its widest, the counts.
 TEST_P(InterfaceTextFit, TheHubsRecordsFitTheirBoxes) {
-    TextFit f(GetParam(), "");
+    TextFit f(std::get<0>(GetParam()), std::get<1>(GetParam()), "");
     ASSERT_TRUE(f.play.engine().scenes().loadSceneNow("Hub"));
     f.play.frames(2);
     const std::string records = "Hub UI/Canvas/Level Info/Box/Records/";
@@ -173,9 +208,14 @@ TEST_P(InterfaceTextFit, TheHubsRecordsFitTheirBoxes) {
     for (int i = 1; i <= 5; ++i) table += fmt::format("{}{}.  88:88.88   28/12/2024", i > 1 ? "\n" : "", i);
     f.check(f.label(records + "Table"), table);
     f.check(f.label("Hub UI/Canvas/Panel Game/Medal Count/Gold Count"), "22");
+    f.expectMostGrew(0.25);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixLanguages, InterfaceTextFit, ::testing::Values("en", "es", "fr", "de", "it", "pt"),
-                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+// The designed size and the largest the options offer (125 % lies between them).
+INSTANTIATE_TEST_SUITE_P(SixLanguagesTwoSizes, InterfaceTextFit,
+                         ::testing::Combine(::testing::Values("en", "es", "fr", "de", "it", "pt"), ::testing::Values(100, 150)),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, int>>& i) {
+                             return fmt::format("{}_{}", std::get<0>(i.param), std::get<1>(i.param));
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The Mechanisms ground played headless with scripted input: a minute without errors, a
 // spike that ends the run, a jump pad that throws higher than a jump, and the buttons that
-// lower the bridge and open the door.
+// lower the bridge and open the door; the piston's and the spikes' sounds each have a sign
+// to see at the same cue.
+#include "game/mechanisms/PistonController.h"
 #include "game/mechanisms/WaterController.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "platform/anim/Animator.h"
@@ -69,6 +71,44 @@ TEST(MechanismsGround, SunkSpikesLetThePlayerCross) {
     g.play.seconds(1.2f);
     EXPECT_GT(g.player().transform().position().x, 7.5f) << "the player walked over the trap";
     EXPECT_FALSE(g.gameOver());
+}
+
+// What warns by ear warns by eye as well, in the same frame: the spike trap's glow lights
+// as its sound switches on (the rise), the piston's lamp as its sound plays (each move: the
+// sound, the push zone and the lamp answer one listener list), and both go out again
+// before the next move.
+TEST(MechanismsGround, TheWarningSoundsHaveASignToSeeAtTheSameCue) {
+    Ground g;
+    g.place({-12, 0.05f, 6});  // clear of every trap
+    GameObject& sound = g.object("Mechanisms/Spike Trap 1/Sound");
+    GameObject& glow = g.object("Mechanisms/Spike Trap 1/Glow");
+    GameObject& lamp = g.object("Mechanisms/Piston/Lamp");
+    auto& zone = *g.object("Mechanisms/Piston/Head/Push Zone").getComponent<Brambel::Core::Plataforms::PistonController>();
+    bool soundWas = sound.activeSelf(), glowWas = glow.activeSelf(), zoneWas = zone.isActive, lampWas = lamp.activeSelf();
+    int rises = 0, moves = 0, glowFrames = 0, longestGlow = 0, lampFrames = 0;
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+        g.play.frames(1);
+        bool soundNow = sound.activeSelf(), glowNow = glow.activeSelf();
+        if (soundNow && !soundWas) {
+            ++rises;
+            EXPECT_TRUE(glowNow && !glowWas) << "the glow lights in the frame the spikes' sound starts (frame " << frame << ")";
+        } else if (glowNow && !glowWas) {
+            ADD_FAILURE() << "the glow lit without the sound (frame " << frame << ")";
+        }
+        glowFrames = glowNow ? glowFrames + 1 : 0;
+        longestGlow = std::max(longestGlow, glowFrames);
+        if (zone.isActive != zoneWas) {
+            ++moves;
+            EXPECT_TRUE(lamp.activeSelf() && !lampWas) << "the lamp lights as the piston moves (frame " << frame << ")";
+        }
+        lampFrames += lamp.activeSelf() ? 1 : 0;
+        soundWas = soundNow, glowWas = glowNow, zoneWas = zone.isActive, lampWas = lamp.activeSelf();
+    }
+    EXPECT_GE(rises, 2);
+    EXPECT_GE(moves, 4);
+    EXPECT_LE(longestGlow, 40) << "the glow fades within about half a second";
+    EXPECT_LE(lampFrames, moves * 20) << "the lamp blinks for under half a second a move";
+    EXPECT_EQ(g.play.unexpectedErrors(), "");
 }
 
 TEST(MechanismsGround, AJumpPadThrowsThePlayerHigherThanAJumpReaches) {

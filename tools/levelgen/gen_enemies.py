@@ -202,7 +202,7 @@ def wanderer():
 def hunter():
     body = part("Body", MESH["HunterBody"], "#2F4A3A", (0, 0.02, 0), children=[
         *eyes(1.25, 0.25, 0.09, 0.12),
-        part("Spikes", MESH["Spikes"], "#C6D84B"),
+        part("Studs", MESH["Studs"], "#C6D84B"),
         part("Maw", "builtin/Cube", "#14110F", (0, 1.02, 0.27), scale=(0.22, 0.06, 0.06), material="builtin/Unlit")])
     legs = [joint(f"Leg{s}", (x, 0.35, 0), [part("Shin", "builtin/Cube", "#1E3327", (0, -0.17, 0), scale=(0.14, 0.36, 0.18))])
             for s, x in (("L", -0.18), ("R", 0.18))]
@@ -210,7 +210,7 @@ def hunter():
     write("animators", "EnemyHunter", bool_machine("The hunter's state machine: Walk and Attack (Atack) clips move "
                                                    "Model/Body and the legs; Attack shows Model/Fx.",
                                                    legged_clips(0.02, 30, 0.25), True))
-    return ai_enemy("Hunter", "A spiked stalker that chases the player on sight and searches where it lost them for "
+    return ai_enemy("Hunter", "A stalker (blunt studs: it bumps, never kills) that chases the player on sight and searches where it lost them for "
                               "huntingTimer seconds. Place its origin 0.95 above the ground; set target.",
                     {"radius": 0.4, "height": 1.8, "stepOffset": 0.3}, {
                         "walkSpeed": 4, "runSpeed": 6, "randomSpeed": 2, "rotationSpeed": 6, "visualRadius": 16,
@@ -225,7 +225,8 @@ def flyer():
         *eyes(0.08, 0.38, 0.1, 0.12),
         part("WingL", MESH["Wing"], "#CFE8FF", (-0.2, 0.12, 0), scale=(-1, 1, 1), material="builtin/Transparent"),
         part("WingR", MESH["Wing"], "#CFE8FF", (0.2, 0.12, 0), material="builtin/Transparent"),
-        part("Sting", MESH["Horn"], "#1B1B1B", (0, 0, -0.45), (-90, 0, 0), (1.4, 1, 1.4))])
+        # A blunt bumper where a wasp's sting would be: it bumps, never kills.
+        part("Bumper", MESH["Bumper"], "#1B1B1B", (0, 0, -0.42), (-90, 0, 0), (0.4, 1.2, 0.4))])
     model = joint("Model", (0, 0, 0), [body, voice("audio/enemy_buzz_attack.wav")])
     write("animators", "EnemyFlyer", bool_machine("The flyer's state machine: Walk (flying) and Attack (Atack) clips "
                                                   "move Model/Body and flap its wings; Attack shows Model/Fx.",
@@ -264,6 +265,8 @@ def guard():
         part("Visor", "builtin/Cube", "#1B1B1B", (0, 1.28, 0.26), (-12, 0, 0), (0.42, 0.14, 0.08)),
         part("HornL", MESH["Horn"], "#F4F1E8", (-0.2, 1.45, 0), (0, 0, 35)),
         part("HornR", MESH["Horn"], "#F4F1E8", (0.2, 1.45, 0), (0, 0, -35)),
+        # Horns and a crown of spikes: the one enemy that kills wears them.
+        part("Crown", MESH["Crown"], "#F4F1E8"),
         part("Belt", "builtin/Cylinder", "#3A0D0A", (0, 0.55, 0), scale=(0.98, 0.05, 0.98))])
     legs = [joint(f"Leg{s}", (x, 0.3, 0), [part("Boot", "builtin/Cube", "#3A0D0A", (0, -0.15, 0.05), scale=(0.22, 0.3, 0.36))])
             for s, x in (("L", -0.22), ("R", 0.22))]
@@ -289,8 +292,8 @@ def shover():
     body = part("Body", MESH["ShoverBody"], "#E0741B", (0, 0.2, 0), children=[
         *eyes(0.6, 0.36, 0.22, 0.13),
         part("Plate", "builtin/Cube", "#5A2E0C", (0, 0.4, 0.51), scale=(1.1, 0.45, 0.04)),
-        part("HornL", MESH["Horn"], "#F4F1E8", (-0.45, 0.68, 0.25), (60, 0, 20)),
-        part("HornR", MESH["Horn"], "#F4F1E8", (0.45, 0.68, 0.25), (60, 0, -20))])
+        # A flat, pale cushion on the ram plate and no horns: it shoves, never kills.
+        part("Bumper", MESH["Bumper"], "#F4F1E8", (0, 0.4, 0.53), (90, 0, 0), (1.05, 1, 0.62))])
     legs = [joint(f"Leg{s}", (x, 0.22, 0), [part("Hoof", "builtin/Cube", "#5A2E0C", (0, -0.1, 0), scale=(0.3, 0.24, 0.4))])
             for s, x in (("L", -0.35), ("R", 0.35))]
     model = joint("Model", (0, 0, 0), [body, *legs, voice("audio/enemy_shove.wav")])

@@ -112,6 +112,8 @@ def eased(a, b, seconds, steps=6):
 BRIDGE_RAISED = [-72, 0, 0]
 DOOR_OPEN_Y, DOOR_SHUT_Y = 3.3, 1.25
 SPIKES_UP, SPIKES_DOWN = [0, 0, 0], [0, -0.75, 0]
+# The spikes' sound and the glow that shows it start at the same key of the rise.
+SPIKES_CUE, GLOW_SECONDS = 0.02, 0.5
 
 
 def animators():
@@ -130,9 +132,13 @@ def animators():
         "A spike trap: Spikes (with the trigger volume that kills) below the floor (Action false) or up "
         "(Action true); Sound switches on as they rise, which plays its clip.",
         "Hidden", "Raised",
-        [curve("Spikes", "position", eased(SPIKES_UP, SPIKES_DOWN, 0.25, 3)), curve("Sound", "active", [(0, [0])])],
+        [curve("Spikes", "position", eased(SPIKES_UP, SPIKES_DOWN, 0.25, 3)), curve("Sound", "active", [(0, [0])]),
+         curve("Glow", "active", [(0, [0])])],
         [curve("Spikes", "position", eased(SPIKES_DOWN, SPIKES_UP, 0.12, 3)),
-         curve("Sound", "active", [(0, [0]), (0.02, [1])])]))
+         curve("Sound", "active", [(0, [0]), (SPIKES_CUE, [1])]),
+         # The sound's visual twin: the base flares at the same key and fades.
+         curve("Glow", "active", [(0, [0]), (SPIKES_CUE, [1]), (SPIKES_CUE + GLOW_SECONDS, [0])]),
+         curve("Glow", "alpha", [(0, [1]), (SPIKES_CUE + 0.1, [1]), (SPIKES_CUE + GLOW_SECONDS, [0])])]))
 
 
 # --- Materials and textures -----------------------------------------------------------
@@ -239,11 +245,14 @@ def door_panel():
 
 
 def spike_trap():
-    spikes = []
+    spikes, holes = [], []
     for i in range(3):
         for j in range(3):
             spikes.append(part(f"Spike {i * 3 + j + 1}", "Capsule", METAL, ((i - 1) * 0.55, 0.4, (j - 1) * 0.55),
                                (0.16, 0.3, 0.16)))
+            # Sunk, the trap shows by its shape too: a plate with a hole over every spike.
+            holes.append(part(f"Hole {i * 3 + j + 1}", "Cylinder", "#1E2126", ((i - 1) * 0.55, 0.102, (j - 1) * 0.55),
+                              (0.24, 0.004, 0.24)))
     template("SpikeTrap", {
         "_comment": "A 2 x 2 m spike trap, its top flush at 0.1 m: the spikes rise and sink every `timer` seconds "
                     "(posAction 0: down first, 1: up first). Entering the trigger volume kills the player; it rides "
@@ -256,6 +265,8 @@ def spike_trap():
         "children": [
             part("Base", "Cube", DARK_METAL, (0, 0.05, 0), (2.0, 0.1, 2.0), solid=True),
             part("Frame", "Cube", WARN, (0, 0.02, 0), (2.2, 0.04, 2.2)),
+            {"name": "Holes", "children": holes},
+            part("Glow", "Cube", "#FF8A1E", (0, 0.11, 0), (2.0, 0.01, 2.0), material="builtin/Additive", active=False),
             {"name": "Spikes", "position": vec(SPIKES_DOWN),
              "components": [trigger((1.7, 0.55, 1.7), (0, 0.42, 0))], "children": spikes},
             {"name": "Sound", "active": False, "components": [sound("audio/spikes.wav", volume=0.8)]},
@@ -271,10 +282,18 @@ def piston():
         "components": [{"type": "Plataforma", "plataformType": "Piston", "piston": "#head", "timer": 2,
                         "posAction": 0,
                         "onPressedEvent": [{"target": "#zone", "component": "PistonController", "operation": "SetActive"},
-                                           plays("#piston")]},
-                       sound("audio/piston.wav", volume=0.9)],
+                                           plays("#piston"),
+                                           # Seen as well as heard: the lamp blinks with the sound.
+                                           {"target": "#piston", "component": "WarningSign", "operation": "Show"}]},
+                       sound("audio/piston.wav", volume=0.9),
+                       {"type": "WarningSign", "sign": "#pistonlamp", "seconds": 0.45, "blinks": 3}],
         "children": [
             part("Housing", "Cube", DARK_METAL, (-0.9, 1, 0), (1.8, 2, 2), solid=True),
+            # A beacon on the housing: a dark glass dome that lights up as the piston moves.
+            part("Beacon", "Cylinder", "#2A2E33", (-0.9, 2.05, 0), (0.75, 0.05, 0.75)),
+            part("Lamp Glass", "Sphere", "#6B5A3A", (-0.9, 2.2, 0), (0.6, 0.45, 0.6)),
+            part("Lamp", "Sphere", "#FFC21A", (-0.9, 2.21, 0), (0.7, 0.54, 0.7), material="builtin/Unlit",
+                 id="pistonlamp", active=False),
             {"name": "Head", "id": "head", "position": [PISTON_IN, 0, 0], "children": [
                 part("Rod", "Cylinder", METAL, (-0.6, 1, 0), (0.4, 0.6, 0.4), (0, 0, 90)),
                 part("Face", "Cube", WARN, (0.1, 1, 0), (0.2, 1.8, 1.8), solid=True),

@@ -212,7 +212,7 @@ def choice(name, id, r, key, values, text_keys):
               {"type": "Button", "onClick": [call("#" + id, "PreferenceChoice", "Next")], **button_states()},
               {"type": "PreferenceChoice", "key": key, "values": values, "textKeys": text_keys,
                "label": "#" + id + "label"},
-              id=id, children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-30, -10)), size=32,
+              id=id, children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-30, -4)), size=32,
                                      fit=22, wrap=False, id=id + "label")])
 
 
@@ -220,7 +220,10 @@ def choice(name, id, r, key, values, text_keys):
 # preference (prefs.json), read where it acts, so it holds from the next frame on and at
 # every start; settings.dat stays as it is.
 ON_OFF = ["ui_option_off", "ui_option_on"]
-ACCESS_TOP, ACCESS_STEP, ACCESS_HEIGHT = 250, 70, 62
+# Rows 62 apart and 60 high: nine fit above Close, and a label at 150 % text (51 units,
+# 60 with its line height) keeps its size.
+ACCESS_TOP, ACCESS_STEP, ACCESS_HEIGHT = 250, 62, 60
+TEXT_SIZES = [100, 125, 150]
 
 
 def access_rows():
@@ -246,11 +249,14 @@ def access_rows():
          lambda r: choice("Air Jump", "airjump", r, "AssistAirJump", [0, 1], ON_OFF)),
         ("ui_walk_mode", "walkmode",
          lambda r: choice("Walk Mode", "walkmode", r, "WalkToggle", [0, 1], ["ui_walk_hold", "ui_walk_toggle"])),
+        # Every text of every panel at 100, 125 or 150 %, from the next frame on.
+        ("ui_text_size", "textsize",
+         lambda r: choice("Text Size", "textsize", r, "TextSize", TEXT_SIZES, [f"ui_text_{v}" for v in TEXT_SIZES])),
     ]
     kids, ids = [], []
     for i, (key, id, make) in enumerate(rows):
         y = ACCESS_TOP - i * ACCESS_STEP
-        kids.append(label(key + " Label", key, centred((-300, y), (480, ACCESS_HEIGHT)), size=34, align="MiddleLeft",
+        kids.append(label(key + " Label", key, centred((-300, y), (480, ACCESS_STEP)), size=34, align="MiddleLeft",
                           fit=22, wrap=False))
         kids.append(make(centred((260, y), (520, ACCESS_HEIGHT - 8 if id == "sensitivity" else ACCESS_HEIGHT))))
         ids.append("#" + id)

@@ -7,6 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+from enemymeshes import MeshBuilder, ring  # noqa: E402
 from levelkit import rect, touch_controls, ui, vec  # noqa: E402
 from uilook import (BLUE, BUBBLE, CREAM, NIGHT, ORANGE, SLATE, button_image, button_states, centred_icon, icon,  # noqa: E402
                     label, label_rect_beside_icon, panel_image, title_text)
@@ -255,7 +256,8 @@ def level_ui():
                     panel("Panel GameOver", "ui_gameover", [("Restart", "ui_restart", "RestartLevel"), ("Hub", "ui_hub", "BackHUB")],
                           "gameover", gameover_extra, card=(1200, 660, 10)),
                     complete_panel(complete_extra),
-                    ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 60), (1200, 220), pivot=(0.5, 0)),
+                    # 1500 x 260: room for a founder's hint at the largest text size too.
+                    ui("Dialog", rect((0.5, 0), (0.5, 0), (0, 50), (1500, 260), pivot=(0.5, 0)),
                        {"type": "DialogManager", "Text": "#dialogtext", "PanelDialog": "#dialogpanel"}, id="dialog", children=[
                            # The sign's hint as a speech bubble (its tail hangs 30 units below the
                            # body, towards the sign), the sign's icon at its left.
@@ -288,12 +290,31 @@ write("LevelController", {
 CAP_RED = [0.902, 0.224, 0.275, 1]
 CAP_REST, CAP_DOWN = 0.33, 0.27
 SPARK_REST = 0.9
+# Pressed and unpressed differ by shape as well as colour: an unpressed cap carries a
+# round knob (red, a dome over the cap), a pressed one is flat with a white ring on it.
+CAP_TOP = CAP_REST + 0.04
+KNOB_SCALE = (0.66, 0.2, 0.66)
+RING_RADII = (0.34, 0.48)
+
+
+def button_ring_mesh():
+    """A flat ring of 20 faceted segments, 1 cm thick, lying on y = 0."""
+    b = MeshBuilder()
+    n, (r0, r1) = 20, RING_RADII
+    inner, outer = ring(n, r0, 0.0), ring(n, r1, 0.0)
+    for i in range(n):
+        k = (i + 1) % n
+        quad = [inner[i], outer[i], outer[k], inner[k]]
+        pts = quad + [(x, 0.012, z) for x, _, z in quad]
+        b.part(pts, [[0, 1, 2, 3], [4, 5, 6, 7], [0, 1, 5, 4], [1, 2, 6, 5], [2, 3, 7, 6], [3, 0, 4, 7]])
+    return b.write("ButtonRing", source="tools/levelgen/gen_templates.py")
 
 
 def button_template():
     return {
         "_comment": "A level button: land on it from the air. Child 1 (Cap) turns grey once pressed; \"Touch\" "
-                    "presses the cap down and back and lets the spark rise and fade.",
+                    "presses the cap down and back, sinks its knob for good, shows the ring on the flat cap and lets "
+                    "the spark rise and fade.",
         "name": "Button",
         "components": [{"type": "BoxCollider", "isTrigger": True, "center": [0, 0.62, 0], "size": [1.2, 0.5, 1.2]},
                        {"type": "Animator", "controller": "animators/Button.json"},
@@ -302,6 +323,10 @@ def button_template():
         "children": [
             mesh("Base", "Cylinder", "#E8E4D8", (0, 0.15, 0), (1.5, 0.15, 1.5), collider=True),
             mesh("Cap", "Cylinder", "#FFFFFF", (0, CAP_REST, 0), (1.1, 0.04, 1.1), material="materials/ButtonCap.json"),
+            mesh("Knob", "Sphere", "#FFFFFF", (0, CAP_TOP, 0), KNOB_SCALE, material="materials/ButtonCap.json"),
+            {"name": "Ring", "position": [0, CAP_TOP, 0], "active": False, "components": [
+                {"type": "MeshFilter", "mesh": RING_MESH},
+                {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#FFF8E8"}]},
             mesh("Spark", "Sphere", "#FFE066", (0, SPARK_REST, 0), (0.5, 0.5, 0.5), material="builtin/Additive", id="spark",
                  active=False),
             press_burst(),
@@ -323,8 +348,14 @@ def button_animator():
     """Idle holds the cap up; "Touch" (once: the button counts once) plays the press and
     stays on its last pose: cap up again, spark gone."""
     up, down = [0, CAP_REST, 0], [0, CAP_DOWN, 0]
+    top, low = [0, CAP_TOP, 0], [0, CAP_TOP - (CAP_REST - CAP_DOWN), 0]
     pressed = [
         {"path": "Cap", "property": "position", "keys": [[0, *up], [0.06, *down], [0.14, *down], [0.4, *up]]},
+        # The knob goes down with the cap and stays sunk; the ring rises with the cap.
+        {"path": "Knob", "property": "position", "keys": [[0, *top], [0.06, *low]]},
+        {"path": "Knob", "property": "active", "keys": [[0, 1], [0.06, 0]]},
+        {"path": "Ring", "property": "position", "keys": [[0, *low], [0.14, *low], [0.4, *top]]},
+        {"path": "Ring", "property": "active", "keys": [[0, 0], [0.06, 1]]},
         {"path": "Spark", "property": "position", "keys": [[0, 0, SPARK_REST - 0.3, 0], [0.9, 0, SPARK_REST + 0.9, 0]]},
         {"path": "Spark", "property": "scale", "keys": [[0, 0.3, 0.3, 0.3], [0.15, 0.9, 0.9, 0.9], [0.9, 0.4, 0.4, 0.4]]},
         {"path": "Spark", "property": "alpha", "keys": [[0, 1], [0.25, 1], [0.9, 0]]},
@@ -334,7 +365,9 @@ def button_animator():
     return {
         "parameters": [{"name": "Touch", "type": "trigger"}],
         "clips": {
-            "Idle": {"length": 1, "curves": [{"path": "Cap", "property": "position", "keys": [[0, *up]]}]},
+            "Idle": {"length": 1, "curves": [{"path": "Cap", "property": "position", "keys": [[0, *up]]},
+                                             {"path": "Knob", "property": "active", "keys": [[0, 1]]},
+                                             {"path": "Ring", "property": "active", "keys": [[0, 0]]}]},
             "Pressed": {"length": 0.9, "curves": pressed},
         },
         "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Pressed", "clip": "Pressed"}],
@@ -349,6 +382,7 @@ def write_asset(relative, obj):
         f.write("\n")
 
 
+RING_MESH = button_ring_mesh()
 write("Button", button_template())
 write_asset("animators/Button.json", button_animator())
 os.makedirs(os.path.join(OUT, "..", "materials"), exist_ok=True)

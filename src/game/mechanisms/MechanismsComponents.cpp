@@ -8,6 +8,7 @@
 #include "game/mechanisms/Plataforma.h"
 #include "game/mechanisms/Tracker.h"
 #include "game/mechanisms/Trampoline.h"
+#include "game/mechanisms/WarningSign.h"
 #include "game/mechanisms/WaterController.h"
 #include "platform/assets/ComponentRegistry.h"
 
@@ -22,4 +23,5 @@ void registerMechanismsComponents(ComponentRegistry& registry) {
     registry.add<LavaEffectController>("LavaEffectController");
     registry.add<WaterController>("WaterController");
     registry.add<OceanController>("OceanController");
+    registry.add<WarningSign>("WarningSign");
 }

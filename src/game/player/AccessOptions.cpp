@@ -22,7 +22,16 @@ Options read(Engine& engine) {
     o.speedPercent = std::find(std::begin(kSpeeds), std::end(kSpeeds), speed) != std::end(kSpeeds) ? speed : 100;
     o.airJump = prefs->getInt(kAirJumpKey, 0) != 0;
     o.walkToggle = prefs->getInt(kWalkToggleKey, 0) != 0;
+    int text = prefs->getInt(kTextSizeKey, 100);
+    o.textPercent = std::find(std::begin(kTextSizes), std::end(kTextSizes), text) != std::end(kTextSizes) ? text : 100;
     return o;
+}
+
+float textScale(Engine& engine) {
+    auto* prefs = engine.services().find<PreferenceStore>();
+    if (!prefs) return 1;
+    int text = prefs->getInt(kTextSizeKey, 100);
+    return std::find(std::begin(kTextSizes), std::end(kTextSizes), text) != std::end(kTextSizes) ? static_cast<float>(text) / 100.0f : 1.0f;
 }
 
 }  // namespace accessibility

@@ -19,6 +19,8 @@ inline constexpr const char* kSpeedKey = "AssistSpeed";
 inline constexpr const char* kAirJumpKey = "AssistAirJump";
 // Walking: 0 while the walk key is held, 1 a press walks and the next runs again.
 inline constexpr const char* kWalkToggleKey = "WalkToggle";
+// The interface's text size in percent (100, 125 or 150), applied to every panel live.
+inline constexpr const char* kTextSizeKey = "TextSize";
 
 inline constexpr float kMinSensitivity = 0.1f;
 inline constexpr float kMaxSensitivity = 5;
@@ -32,7 +34,9 @@ struct Options {
     int speedPercent = 100;
     bool airJump = false;
     bool walkToggle = false;
+    int textPercent = 100;
 
+    float textScale() const { return static_cast<float>(textPercent) / 100.0f; }
     // Game speed as a time scale: 1, 0.9, 0.8 or 0.7.
     float playSpeed() const { return static_cast<float>(speedPercent) / 100.0f; }
     // A run made with any of these is marked and never counts as a record.
@@ -46,5 +50,10 @@ Options read(Engine& engine);
 
 // The game speeds the options offer, in the order they cycle.
 inline constexpr int kSpeeds[] = {100, 90, 80, 70};
+// The text sizes the options offer, in the order they cycle.
+inline constexpr int kTextSizes[] = {100, 125, 150};
+
+// The stored text size as a scale (1, 1.25 or 1.5; anything else reads as 1).
+float textScale(Engine& engine);
 
 }  // namespace accessibility

@@ -77,12 +77,19 @@ void Dropdown::onPointerClick(Vec2 p) {
 void Dropdown::drawLabel(UiPainter& p, UiResources& r, const std::string& text, const UiRect& box, Color c) {
     const Fonts& fonts = r.fonts();
     if (!fonts.regular || text.empty()) return;
-    TextStyle style{fontSize, c, false, false};
-    auto layout = layoutText({TextRun{text, style, false}}, fonts, box.w / pixelsPerUnit_.x - 24, box.h / pixelsPerUnit_.y,
-                             TextAlign::MiddleLeft, false);
+    // At the player's text size, but never wider or higher than the box (a choice is a
+    // word or two: it shrinks back towards the designed size before it would spill).
+    float width = box.w / pixelsPerUnit_.x - 24, height = box.h / pixelsPerUnit_.y;
+    float size = fontSize * r.textScale();
+    auto lay = [&](float at) {
+        return layoutText({TextRun{text, TextStyle{at, c, false, false}, false}}, fonts, width, height, TextAlign::MiddleLeft, false);
+    };
+    TextLayoutResult layout = lay(size);
+    for (int i = 0; i < 8 && size > fontSize && (layout.width > width || layout.height > height); ++i)
+        layout = lay(size = std::max(fontSize, size * 0.92f));
     std::vector<GlyphQuad> quads;
     constexpr float inv = 1.0f / GlyphAtlas::kSize;
-    int px = std::max(1, static_cast<int>(fontSize * pixelsPerUnit_.y + 0.5f));
+    int px = std::max(1, static_cast<int>(size * pixelsPerUnit_.y + 0.5f));
     for (auto& g : layout.glyphs) {
         if (g.codepoint == ' ') continue;
         const GlyphImage& img = fonts.regular->glyph(g.codepoint, px, r.atlas());

@@ -16,7 +16,9 @@ void Toast::show(const std::string& text, float seconds, const Color& color, Toa
 
 void Toast::paint(UiPainter& p, UiResources& r, Vec2 screen, float scale) const {
     if (!visible() || !r.fonts().regular) return;
-    TextStyle style{40, color_, false, false};
+    // At the player's text size: the box grows round the text, which wraps at 1400 units.
+    const float fontSize = 40 * r.textScale();
+    TextStyle style{fontSize, color_, false, false};
     auto layout = layoutText({TextRun{text_, style, false}}, r.fonts(), 1400, 0, TextAlign::UpperLeft, true);
     float pad = 24;
     Vec2 size = Vec2(layout.width + 2 * pad, layout.height + 2 * pad) * scale;
@@ -25,7 +27,7 @@ void Toast::paint(UiPainter& p, UiResources& r, Vec2 screen, float scale) const 
     p.drawRect({at.x, at.y, size.x, size.y}, Color(0, 0, 0, 0.75f));
     std::vector<GlyphQuad> quads;
     constexpr float inv = 1.0f / GlyphAtlas::kSize;
-    int px = std::max(1, static_cast<int>(40 * scale + 0.5f));
+    int px = std::max(1, static_cast<int>(fontSize * scale + 0.5f));
     for (auto& g : layout.glyphs) {
         if (g.codepoint == ' ') continue;
         const GlyphImage& img = r.fonts().regular->glyph(g.codepoint, px, r.atlas());

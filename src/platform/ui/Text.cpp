@@ -18,21 +18,20 @@ bool TextGraphic::overflows(const TextLayoutResult& r, Vec2 size) {
     return r.width > size.x + kSlack || r.height > size.y + kSlack;
 }
 
-TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size) const {
-    std::vector<TextRun> base = runs();
-    auto at = [&](float factor) {
+TextLayoutResult TextGraphic::fitted(const std::vector<TextRun>& base, const Fonts& fonts, Vec2 size, float factor) const {
+    auto at = [&](float f) {
         std::vector<TextRun> scaled = base;
-        for (TextRun& run : scaled) run.style.size *= factor;
+        for (TextRun& run : scaled) run.style.size *= f;
         return layoutText(scaled, fonts, size.x, size.y, alignment, wrap, lineSpacing);
     };
-    TextLayoutResult full = layoutText(base, fonts, size.x, size.y, alignment, wrap, lineSpacing);
+    TextLayoutResult full = at(factor);
     if (!bestFit || fontSize <= 0 || !overflows(full, size)) return full;
     // The largest size between the minimum and the set one that fits; the minimum when
     // nothing does. Wrapping makes fit a step function of the size, so this is a search.
-    float lo = std::clamp(minFontSize / fontSize, 0.01f, 1.0f);
+    float lo = std::clamp(minFontSize / fontSize, 0.01f, 1.0f) * factor;
     TextLayoutResult smallest = at(lo);
     if (overflows(smallest, size)) return smallest;
-    float hi = 1;
+    float hi = factor;
     TextLayoutResult best = std::move(smallest);
     for (int i = 0; i < 8; ++i) {
         float mid = (lo + hi) / 2;
@@ -47,11 +46,33 @@ TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size) const {
     return best;
 }
 
-const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size) {
-    LayoutKey key{text, fontSize, lineSpacing, minFontSize, color, bold,          italic,
+TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size, float scale) const {
+    std::vector<TextRun> base = runs();
+    TextLayoutResult grown = fitted(base, fonts, size, scale);
+    if (scale <= 1 || !overflows(grown, size)) return grown;
+    // A box too small for the text at the player's size: the text grows as far as the
+    // box holds it, and never below its layout at the designed size.
+    TextLayoutResult best = fitted(base, fonts, size, 1);
+    if (overflows(best, size)) return best;
+    float lo = 1, hi = scale;
+    for (int i = 0; i < 6; ++i) {
+        float mid = (lo + hi) / 2;
+        TextLayoutResult r = fitted(base, fonts, size, mid);
+        if (overflows(r, size)) {
+            hi = mid;
+        } else {
+            lo = mid;
+            best = std::move(r);
+        }
+    }
+    return best;
+}
+
+const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size, float scale) {
+    LayoutKey key{text, fontSize, lineSpacing, minFontSize, scale, color,         bold,      italic,
                   wrap, markup(), bestFit,     alignment,   size,  fonts.regular, fonts.bold};
     if (!cacheValid_ || !(key == cacheKey_)) {
-        cached_ = layout(fonts, size);
+        cached_ = layout(fonts, size, scale);
         cacheKey_ = std::move(key);
         cacheValid_ = true;
     }
@@ -62,7 +83,7 @@ void TextGraphic::paint(const UiPaint& p) {
     const Fonts& fonts = p.resources.fonts();
     if (!fonts.regular || text.empty() || p.screen.empty()) return;
     Vec2 k = p.pixelsPerUnit;
-    const TextLayoutResult& r = cachedLayout(fonts, {p.screen.w / k.x, p.screen.h / k.y});
+    const TextLayoutResult& r = cachedLayout(fonts, {p.screen.w / k.x, p.screen.h / k.y}, p.resources.textScale());
     std::vector<GlyphQuad> quads;
     quads.reserve(r.glyphs.size());
     GlyphAtlas& atlas = p.resources.atlas();

@@ -33,8 +33,11 @@ public:
     void setText(std::string t) { text = std::move(t); }
     // The runs this label shows.
     std::vector<TextRun> runs() const;
-    // Layout in canvas units inside a rectangle of that size (best fit applied).
-    TextLayoutResult layout(const Fonts& fonts, Vec2 size) const;
+    // Layout in canvas units inside a rectangle of that size (best fit applied), every
+    // size (the font's, the minimum, a run's own) times `scale`: the player's text size.
+    // A text that does not fit its box at a scale above 1 grows as far as the box holds
+    // it, never below its layout at scale 1.
+    TextLayoutResult layout(const Fonts& fonts, Vec2 size, float scale = 1) const;
     // True when laid-out text reaches outside a rectangle of `size`.
     static bool overflows(const TextLayoutResult& r, Vec2 size);
     void paint(const UiPaint& p) override;
@@ -50,7 +53,7 @@ private:
     // rectangle for many frames, and laying out (kerning above all) is the dear part.
     struct LayoutKey {
         std::string text;
-        float fontSize, lineSpacing, minFontSize;
+        float fontSize, lineSpacing, minFontSize, scale;
         Color color;
         bool bold, italic, wrap, markup, bestFit;
         TextAlign alignment;
@@ -59,7 +62,9 @@ private:
         const Font* boldFont;
         bool operator==(const LayoutKey&) const = default;
     };
-    const TextLayoutResult& cachedLayout(const Fonts& fonts, Vec2 size);
+    const TextLayoutResult& cachedLayout(const Fonts& fonts, Vec2 size, float scale);
+    // Best fit with every size times `factor`.
+    TextLayoutResult fitted(const std::vector<TextRun>& base, const Fonts& fonts, Vec2 size, float factor) const;
     LayoutKey cacheKey_{};
     TextLayoutResult cached_;
     bool cacheValid_ = false;

@@ -132,6 +132,7 @@ void UiSystem::layoutCanvas(Canvas& c, CanvasPass& pass) {
 }
 
 void UiSystem::layout() {
+    resources_.refreshTextScale();
     auto canvases = sortedCanvases();
     passes_.resize(canvases.size());
     targets_.clear();
