@@ -2,6 +2,7 @@
 // lost (after the rewarded advertisement, the credits, the last skin), Escape and B go
 // back from every page, Up and Down reach every control, the first press after a page
 // shows counts, and prompts name the device in use.
+#include "game/localization/ControlNames.h"
 #include "game/data/RecordFiles.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SkinSelection.h"
@@ -309,7 +310,8 @@ TEST(MenuPrompt, TheTitlePromptNamesTheDeviceUsedLast) {
     EXPECT_EQ(prompt(), LanguageManager::GetText("ui_press_any_key"));
     title.script("0.0 pad connect 0\n0.05 pad axis 0 leftx 1\n0.1 pad axis 0 leftx 0\n");
     title.frames(10);
-    EXPECT_EQ(prompt(), LanguageManager::GetText("ui_press_pad"));
+    EXPECT_EQ(prompt(), controlnames::fill(title.engine(), LanguageManager::GetText("ui_press_pad"), InputKind::Gamepad));
+    EXPECT_NE(prompt().find(" A "), std::string::npos) << "a pad of no known kind names A: " << prompt();
 }
 
 // The hub's level panel and pause, by keys and the pad.
@@ -382,7 +384,7 @@ TEST(HubPrompt, TheSkipHintAndTheTouchControlsFollowTheDeviceUsedLast) {
     EXPECT_EQ(hint(), LanguageManager::GetText("ui_skip_cutscene_keyboard"));
     fresh.script("0.0 pad connect 0\n0.05 pad axis 0 lefty 1\n0.1 pad axis 0 lefty 0\n");
     fresh.frames(10);
-    EXPECT_EQ(hint(), LanguageManager::GetText("ui_skip_cutscene_pad"));
+    EXPECT_EQ(hint(), controlnames::fill(fresh.engine(), LanguageManager::GetText("ui_skip_cutscene_pad"), InputKind::Gamepad));
     EXPECT_FALSE(input.touchScreenInUse());
     fresh.script("0.0 touch down 1 0.5 0.5\n0.05 touch up 1\n");
     fresh.frames(6);
