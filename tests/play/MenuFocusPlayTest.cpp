@@ -66,7 +66,7 @@ struct Keys {
     std::set<std::string> walk() {
         std::set<std::string> seen{selectedName()};
         for (const char* direction : {"Down", "Up"})
-            for (int i = 0; i < 20; ++i) {
+            for (int i = 0; i < 30; ++i) {
                 std::string before = selectedName();
                 key(direction);
                 seen.insert(selectedName());
@@ -230,6 +230,15 @@ TEST_F(MenuFocus, UpAndDownReachEveryControlOfEveryPage) {
     std::set<std::string> access = k.walk();
     EXPECT_EQ(access, k.controlsOf("Canvas/Panel Option"));
     EXPECT_TRUE(access.count("Accessibility/Sensitivity") && access.count("Accessibility/Walk Mode"));
+    // The controls tab: every key and pad button that can be chosen, and Defaults.
+    for (int i = 0; i < 30; ++i) k.key("Up");
+    for (int i = 0; i < 3; ++i) k.key("Down");
+    ASSERT_EQ(selectedName(), "Box/Controls Tab");
+    k.key("Return");
+    std::set<std::string> controls = k.walk();
+    EXPECT_EQ(controls, k.controlsOf("Canvas/Panel Option"));
+    EXPECT_TRUE(controls.count("Controls/Forward Key") && controls.count("Controls/Jump Pad") && controls.count("Controls/Defaults"));
+    EXPECT_FALSE(controls.count("Controls/Forward Pad")) << "the stick's row is not chosen";
     k.key("Escape");
 
     k.key("Up");
