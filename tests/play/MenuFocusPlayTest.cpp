@@ -206,9 +206,7 @@ TEST_F(MenuFocus, UpAndDownReachEveryControlOfEveryPage) {
     // Down from the tabs goes to the quality list, Up from Close to the ghost switch.
     for (int i = 0; i < 12; ++i) k.key("Up");
     ASSERT_EQ(selectedName(), "Box/Graphics Tab");
-    k.key("Down");
-    k.key("Down");
-    k.key("Down");
+    for (int i = 0; i < 4; ++i) k.key("Down");  // the four tabs
     EXPECT_EQ(selectedName(), "Graphics/Quality");
     for (int i = 0; i < 12; ++i) k.key("Down");
     ASSERT_EQ(selectedName(), "Box/Close");
@@ -288,9 +286,7 @@ TEST_F(MenuFocus, OpeningTheOptionsSaysNothingAndAChangeSaysSettingsSaved) {
     ASSERT_TRUE(k.shown("Canvas/Panel Option"));
     play.seconds(0.5f);
     EXPECT_FALSE(toast.visible()) << toast.text();
-    k.key("Down");
-    k.key("Down");
-    k.key("Down");
+    for (int i = 0; i < 4; ++i) k.key("Down");  // the four tabs
     ASSERT_EQ(selectedName(), "Graphics/Quality");
     k.key("Return");  // the list opens
     k.key("Up");

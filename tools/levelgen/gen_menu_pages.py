@@ -289,22 +289,22 @@ def binding(action, pad, r):
 def controls_page():
     kids, ids = [], []
     for x in CONTROLS_X:
-        for head, key, dx in (("Keyboard", "ui_controls_keyboard", 60), ("Pad", "ui_controls_pad", 265)):
-            kids.append(label(head + " Heading %d" % x, key, centred((x + dx, CONTROLS_TOP + 52), (190, 40)), size=28,
+        for head, key, dx in (("Keyboard", "ui_controls_keyboard", 45), ("Pad", "ui_controls_pad", 265)):
+            kids.append(label(head + " Heading %d" % x, key, centred((x + dx, CONTROLS_TOP + 52), (210, 40)), size=28,
                               color="#C9D6E8", fit=18, wrap=False))
     for column, x in zip(CONTROLS_COLUMNS, CONTROLS_X):
         for i, action in enumerate(column):
             y = CONTROLS_TOP - i * CONTROLS_STEP
             if action is None:
-                kids.append(button("Defaults", "ui_controls_defaults", centred((x + 60, y), (480, CONTROLS_HEIGHT)),
+                kids.append(button("Defaults", "ui_controls_defaults", centred((x + 45, y), (500, CONTROLS_HEIGHT)),
                                    [call("#controls", "ControlsPage", "Defaults")], color=SLATE, size=32,
                                    glyph="restart", id="controlsdefaults"))
                 ids.append("#controlsdefaults")
                 continue
-            kids.append(label(action + " Label", text_key(action), centred((x - 205, y), (320, CONTROLS_HEIGHT)),
+            kids.append(label(action + " Label", text_key(action), centred((x - 220, y), (300, CONTROLS_HEIGHT)),
                               size=30, align="MiddleLeft", fit=18, wrap=False))
-            kids.append(binding(action, False, centred((x + 60, y), (190, CONTROLS_HEIGHT))))
-            kids.append(binding(action, True, centred((x + 265, y), (190, CONTROLS_HEIGHT))))
+            kids.append(binding(action, False, centred((x + 45, y), (210, CONTROLS_HEIGHT))))
+            kids.append(binding(action, True, centred((x + 265, y), (210, CONTROLS_HEIGHT))))
             ids.append("#bind" + action.lower() + "key")
             if action in PAD_BUTTONS:
                 ids.append("#bind" + action.lower() + "pad")
