@@ -13,6 +13,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/Text.h"
 #include "support/ScenePlay.h"
 
@@ -283,6 +285,34 @@ TEST_F(ControlsPage, ByThePadAloneAButtonIsBoundATakenOneRefusedAndBStillGoesBac
     pad("b");
     EXPECT_FALSE(shown("Canvas/Panel Option")) << "B goes back as on every page";
     EXPECT_EQ(play.errorCount(), 0u) << play.unexpectedErrors();
+}
+
+TEST_F(ControlsPage, ByTouchTheTabAndACellAreReachedAndTheBackKeyCancels) {
+    using keybindings::Action;
+    ASSERT_TRUE(play.loaded());
+    play.frames(3);
+    // A finger where a control is drawn.
+    auto tap = [&](const std::string& path) {
+        auto* rt = play.find(path)->getComponent<RectTransform>();
+        Vec2 at = rt->screenRect().center() / engine().services().get<UiSystem>().screenSize();
+        play.script(fmt::format("0.0 touch down 1 {} {}\n0.05 touch up 1\n", at.x, at.y));
+        play.frames(6);
+    };
+    tap("Canvas/Title Panel");
+    tap("Canvas/Main Panel/Options");
+    ASSERT_TRUE(shown("Canvas/Panel Option"));
+    tap("Canvas/Panel Option/Box/Controls Tab");
+    ASSERT_TRUE(shown(page));
+    tap(page + "Restart Key");
+    EXPECT_EQ(message(), LanguageManager::GetText("ui_controls_press_key"));
+    key("Escape");  // the phone's back key
+    EXPECT_TRUE(shown(page));
+    EXPECT_EQ(message(), "");
+    tap(page + "Restart Key");
+    key("T");
+    EXPECT_EQ(keybindings::key(engine(), Action::Restart), Key::T);
+    tap(page + "Defaults");
+    EXPECT_EQ(keybindings::key(engine(), Action::Restart), Key::R);
 }
 
 TEST(ControlsPrompt, TheSignsHintNamesTheBoundKeyAndThePadsOwnNameForItsButton) {
