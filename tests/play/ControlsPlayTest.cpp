@@ -358,3 +358,20 @@ TEST(ControlsPrompt, TheTitleNamesThePadsConfirmButtonByItsKind) {
         EXPECT_NE(prompt.find(" " + name + " "), std::string::npos) << prompt;
     }
 }
+
+TEST(ControlsPrompt, TheWalkOptionNamesTheBoundWalkKeyEachTimeItShows) {
+    ScenePlay menu("Menu");
+    ASSERT_TRUE(menu.loaded());
+    menu.frames(3);
+    const std::string box = "Canvas/Panel Option/Box/";
+    menu.find("Canvas/Panel Option")->setActive(true);
+    menu.find(box + "Accessibility")->setActive(true);
+    menu.frames(2);
+    auto label = [&] { return menu.find(box + "Accessibility/ui_walk_mode Label")->getComponent<TextGraphic>()->text; };
+    EXPECT_NE(label().find("(" + LanguageManager::GetText("ui_keyname_left_shift") + ")"), std::string::npos) << label();
+    ASSERT_EQ(keybindings::bind(menu.engine(), keybindings::Action::Walk, Key::V), keybindings::BindResult::Bound);
+    menu.find(box + "Accessibility")->setActive(false);
+    menu.find(box + "Accessibility")->setActive(true);
+    menu.frames(2);
+    EXPECT_NE(label().find("(V)"), std::string::npos) << label();
+}
