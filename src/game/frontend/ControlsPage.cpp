@@ -77,6 +77,7 @@ void ControlsPage::setMessage(const std::string& text) {
 }
 
 void ControlsPage::refreshRows() {
+    shownKind_ = controlnames::padKindInUse(engine());
     for (BindingButton* row : gameObject().getComponentsInChildren<BindingButton>()) row->refresh();
 }
 
@@ -110,6 +111,11 @@ bool ControlsPage::capturedStillHeld() const {
 }
 
 void ControlsPage::OnUpdate() {
+    // A pad of another kind plugged in: its names.
+    if (PadKind kind = controlnames::padKindInUse(engine()); kind != shownKind_) {
+        shownKind_ = kind;
+        if (!waiting_.get()) refreshRows();
+    }
     if (!waiting_.get()) {
         // The press that ended the wait makes nothing else in the menus until it is let go.
         if (holding_ && !capturedStillHeld()) {

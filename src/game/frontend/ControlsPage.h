@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 #include "platform/input/InputControlType.h"
 #include "platform/input/Key.h"
+#include "platform/input/PadNames.h"
 
 #include <string>
 
@@ -64,4 +65,5 @@ private:
     bool holding_ = false;
     Key heldKey_ = Key::None;
     InputControlType heldButton_ = InputControlType::Count;
+    PadKind shownKind_ = PadKind::Generic;
 };
