@@ -290,8 +290,9 @@ TEST(AccessibilityPlay, TheOptionsAreReachableByKeysAndByAPadAlone) {
         d.press(play, d.submit);
         ASSERT_TRUE(play.find("Canvas/Panel Option/Box/Accessibility")->activeInHierarchy()) << d.name;
         EXPECT_FALSE(play.find("Canvas/Panel Option/Box/Graphics")->activeInHierarchy()) << d.name;
-        const char* rows[] = {"Sensitivity", "Invert Horizontal", "Invert Vertical", "Auto Turn", "Reduced Motion",
-                              "Game Speed",  "Air Jump",          "Walk Mode",       "Text Size", "Close"};
+        // Past the controls tab, the page's rows.
+        const char* rows[] = {"Controls Tab", "Sensitivity", "Invert Horizontal", "Invert Vertical", "Auto Turn", "Reduced Motion",
+                              "Game Speed",   "Air Jump",    "Walk Mode",         "Text Size",       "Close"};
         for (const char* row : rows) {
             d.press(play, d.down);
             EXPECT_EQ(selected(), row) << d.name;

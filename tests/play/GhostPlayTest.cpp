@@ -275,8 +275,9 @@ TEST(GhostPlay, TheOptionsPanelSwitchesGhostsFromThePad) {
     EXPECT_EQ(label(), LanguageManager::GetText("ui_ghost_shown"));
     // Down walks the panel in its order, from the first tab through every list to the
     // switch (it used to jump from the tabs straight to Close).
-    const std::pair<const char*, const char*> path[] = {{"dpdown", "Audio Tab"}, {"dpdown", "Accessibility Tab"}, {"dpdown", "Quality"},
-                                                        {"dpdown", "Shadows"},   {"dpdown", "Shadow Detail"},     {"dpdown", "Ghosts"}};
+    const std::pair<const char*, const char*> path[] = {
+        {"dpdown", "Audio Tab"}, {"dpdown", "Accessibility Tab"}, {"dpdown", "Controls Tab"}, {"dpdown", "Quality"},
+        {"dpdown", "Shadows"},   {"dpdown", "Shadow Detail"},     {"dpdown", "Ghosts"}};
     for (const auto& [button, reached] : path) {
         pad(button);
         EXPECT_EQ(selected(), reached) << button;

@@ -250,6 +250,13 @@ TEST_P(InterfaceContrast, EveryMenuPageTextStandsOutFromWhatIsBehindIt) {
             c.show(canvas + "Panel Option/Box/Accessibility");
             c.play.frames(2);
             EXPECT_GE(c.check("accessibility options"), 19);
+            c.show(canvas + "Panel Option/Box/Accessibility", false);
+            c.show(canvas + "Panel Option/Box/Controls");
+            c.play.frames(2);
+            c.label(canvas + "Panel Option/Box/Controls/Message").setText(LanguageManager::GetText("ui_controls_taken"));
+            // The greyed stick rows are left out, as every disabled control's text is.
+            EXPECT_GE(c.check("controls options"), 35);
+            c.show(canvas + "Panel Option/Box/Controls", false);
         }
         if (std::string(page.path) == "Panel Skin") {
             // The locked skin's hint under the unlock button, over the stage.

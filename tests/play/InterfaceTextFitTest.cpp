@@ -3,7 +3,9 @@
 // that wraps or runs over its edges).
 #include "game/level/DialogManager.h"
 #include "game/level/LevelController.h"
+#include "game/localization/ControlNames.h"
 #include "game/localization/LanguageManager.h"
+#include "game/player/PadBindings.h"
 #include "game/localization/SystemLanguage.h"
 #include "game/player/AccessOptions.h"
 #include "game/services/AdsManager.h"
@@ -190,6 +192,28 @@ TEST_P(InterfaceTextFit, EveryOptionsTextFitsItsBox) {
     for (const char* key : {"ui_text_100", "ui_text_125", "ui_text_150"})
         f.check(f.label(box + "Accessibility/Text Size/Label"), LanguageManager::GetText(key));
     f.expectMostGrew(0.75);
+
+    // The controls page: every row, and the widest names a key or pad button can show.
+    f.play.find(box + "Accessibility")->setActive(false);
+    f.play.find(box + "Controls")->setActive(true);
+    f.play.frames(2);
+    EXPECT_EQ(f.label(box + "Controls/Jump Label").text, LanguageManager::GetText("ui_key_jump"));
+    EXPECT_GE(f.checkAll(*f.play.find("Canvas/Panel Option")), 50);
+    std::vector<std::string> names = {"Right Shift", "Right Ctrl", "Keypad Enter"};
+    for (const char* key : {"ui_keyname_space", "ui_keyname_return", "ui_keyname_escape", "ui_keyname_left_shift", "ui_keyname_up",
+                            "ui_keyname_down", "ui_keyname_left", "ui_keyname_right", "ui_pad_left_stick", "ui_pad_right_stick",
+                            "ui_pad_cross", "ui_pad_circle", "ui_pad_square", "ui_pad_triangle"})
+        names.push_back(LanguageManager::GetText(key));
+    for (PadKind kind : {PadKind::Generic, PadKind::Xbox, PadKind::PlayStation, PadKind::Nintendo})
+        for (InputControlType b : padbindings::buttons()) names.push_back(controlnames::padLabel(kind, b));
+    for (const std::string& name : names)
+        for (const char* row : {"Walk Key", "Walk Pad", "TiltDown Key", "Restart Pad"})
+            f.check(f.label(box + "Controls/" + row + "/Label"), name);
+    TextGraphic& message = f.label(box + "Controls/Message");
+    for (const char* key : {"ui_controls_press_key", "ui_controls_press_button", "ui_controls_defaults_done"})
+        f.check(message, LanguageManager::GetText(key));
+    f.check(message, fmt::format(fmt::runtime(LanguageManager::GetText("ui_controls_taken")),
+                                 LanguageManager::GetText("ui_keyname_left_shift"), LanguageManager::GetText("ui_key_mouse_look")));
 }
 
 // The hub's records: the medal's name, the table of five at its widest, the counts.

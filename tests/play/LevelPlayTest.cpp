@@ -1,3 +1,4 @@
+#include "game/localization/ControlNames.h"
 #include "game/data/RecordFiles.h"
 #include "game/data/Save.h"
 #include "game/level/LevelClockLabel.h"
@@ -143,9 +144,11 @@ TEST(LevelPlay, Level1TeachesItsRuleBesideThePathBeforeTheFirstButton) {
     EXPECT_GT(glm::dot(face, glm::normalize(toStart)), 0.7f) << "faces the player coming along the path";
 
     // Running the route, the hint opens before the first landing and closes after it.
-    std::string hint = LanguageManager::GetText("ui_hint_level_1");
+    // It names the jump key of the device in use.
+    InputSystem& input = p.play.engine().services().get<InputSystem>();
     bool readBeforeFirstButton = false;
     p.route.follow(loadRoute(routeFile("Level1")), 20, [&] {
+        std::string hint = controlnames::fill(p.play.engine(), LanguageManager::GetText("ui_hint_level_1"), input.lastKind());
         if (p.level().ButtonsTouch == 0 && p.shown("Dialog/Panel Dialog") &&
             p.ui("Dialog/Panel Dialog/Text")->getComponent<RichTextLabel>()->text == hint)
             readBeforeFirstButton = true;

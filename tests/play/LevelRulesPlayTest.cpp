@@ -8,6 +8,8 @@
 // completion panel within that par time.
 #include "game/level/FallDetecter.h"
 #include "game/level/FounderInteraction.h"
+#include "platform/input/InputSystem.h"
+#include "game/localization/ControlNames.h"
 #include "game/level/LevelController.h"
 #include "game/localization/LanguageManager.h"
 #include "game/mechanisms/LavaController.h"
@@ -239,8 +241,12 @@ float finishingTime(const std::string& scene, const fs::path& routeFile, bool* h
     play.seconds(0.5f);
     auto waypoints = loadRoute(routeFile.string());
     auto founders = play.engine().activeScene().findObjectsOfType<FounderInteraction>(true);
-    std::string hint = founders.empty() ? "" : LanguageManager::GetText(founders.front()->keytext);
+    InputSystem& input = play.engine().services().get<InputSystem>();
     route.follow(waypoints, 180, [&] {
+        // A hint that names a control names the one of the device in use.
+        std::string hint = founders.empty()
+                               ? ""
+                               : controlnames::fill(play.engine(), LanguageManager::GetText(founders.front()->keytext), input.lastKind());
         GameObject* text = play.find("Game UI/Canvas/Dialog/Panel Dialog/Text");
         if (hintRead && level->ButtonsTouch == 0 && text && text->activeInHierarchy() && text->getComponent<RichTextLabel>()->text == hint)
             *hintRead = true;

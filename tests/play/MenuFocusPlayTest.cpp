@@ -2,6 +2,7 @@
 // lost (after the rewarded advertisement, the credits, the last skin), Escape and B go
 // back from every page, Up and Down reach every control, the first press after a page
 // shows counts, and prompts name the device in use.
+#include "game/localization/ControlNames.h"
 #include "game/data/RecordFiles.h"
 #include "game/frontend/MainMenuController.h"
 #include "game/frontend/SkinSelection.h"
@@ -65,7 +66,7 @@ struct Keys {
     std::set<std::string> walk() {
         std::set<std::string> seen{selectedName()};
         for (const char* direction : {"Down", "Up"})
-            for (int i = 0; i < 20; ++i) {
+            for (int i = 0; i < 30; ++i) {
                 std::string before = selectedName();
                 key(direction);
                 seen.insert(selectedName());
@@ -205,9 +206,7 @@ TEST_F(MenuFocus, UpAndDownReachEveryControlOfEveryPage) {
     // Down from the tabs goes to the quality list, Up from Close to the ghost switch.
     for (int i = 0; i < 12; ++i) k.key("Up");
     ASSERT_EQ(selectedName(), "Box/Graphics Tab");
-    k.key("Down");
-    k.key("Down");
-    k.key("Down");
+    for (int i = 0; i < 4; ++i) k.key("Down");  // the four tabs
     EXPECT_EQ(selectedName(), "Graphics/Quality");
     for (int i = 0; i < 12; ++i) k.key("Down");
     ASSERT_EQ(selectedName(), "Box/Close");
@@ -229,6 +228,15 @@ TEST_F(MenuFocus, UpAndDownReachEveryControlOfEveryPage) {
     std::set<std::string> access = k.walk();
     EXPECT_EQ(access, k.controlsOf("Canvas/Panel Option"));
     EXPECT_TRUE(access.count("Accessibility/Sensitivity") && access.count("Accessibility/Walk Mode"));
+    // The controls tab: every key and pad button that can be chosen, and Defaults.
+    for (int i = 0; i < 30; ++i) k.key("Up");
+    for (int i = 0; i < 3; ++i) k.key("Down");
+    ASSERT_EQ(selectedName(), "Box/Controls Tab");
+    k.key("Return");
+    std::set<std::string> controls = k.walk();
+    EXPECT_EQ(controls, k.controlsOf("Canvas/Panel Option"));
+    EXPECT_TRUE(controls.count("Controls/Forward Key") && controls.count("Controls/Jump Pad") && controls.count("Controls/Defaults"));
+    EXPECT_FALSE(controls.count("Controls/Forward Pad")) << "the stick's row is not chosen";
     k.key("Escape");
 
     k.key("Up");
@@ -278,9 +286,7 @@ TEST_F(MenuFocus, OpeningTheOptionsSaysNothingAndAChangeSaysSettingsSaved) {
     ASSERT_TRUE(k.shown("Canvas/Panel Option"));
     play.seconds(0.5f);
     EXPECT_FALSE(toast.visible()) << toast.text();
-    k.key("Down");
-    k.key("Down");
-    k.key("Down");
+    for (int i = 0; i < 4; ++i) k.key("Down");  // the four tabs
     ASSERT_EQ(selectedName(), "Graphics/Quality");
     k.key("Return");  // the list opens
     k.key("Up");
@@ -309,7 +315,8 @@ TEST(MenuPrompt, TheTitlePromptNamesTheDeviceUsedLast) {
     EXPECT_EQ(prompt(), LanguageManager::GetText("ui_press_any_key"));
     title.script("0.0 pad connect 0\n0.05 pad axis 0 leftx 1\n0.1 pad axis 0 leftx 0\n");
     title.frames(10);
-    EXPECT_EQ(prompt(), LanguageManager::GetText("ui_press_pad"));
+    EXPECT_EQ(prompt(), controlnames::fill(title.engine(), LanguageManager::GetText("ui_press_pad"), InputKind::Gamepad));
+    EXPECT_NE(prompt().find(" A "), std::string::npos) << "a pad of no known kind names A: " << prompt();
 }
 
 // The hub's level panel and pause, by keys and the pad.
@@ -382,7 +389,7 @@ TEST(HubPrompt, TheSkipHintAndTheTouchControlsFollowTheDeviceUsedLast) {
     EXPECT_EQ(hint(), LanguageManager::GetText("ui_skip_cutscene_keyboard"));
     fresh.script("0.0 pad connect 0\n0.05 pad axis 0 lefty 1\n0.1 pad axis 0 lefty 0\n");
     fresh.frames(10);
-    EXPECT_EQ(hint(), LanguageManager::GetText("ui_skip_cutscene_pad"));
+    EXPECT_EQ(hint(), controlnames::fill(fresh.engine(), LanguageManager::GetText("ui_skip_cutscene_pad"), InputKind::Gamepad));
     EXPECT_FALSE(input.touchScreenInUse());
     fresh.script("0.0 touch down 1 0.5 0.5\n0.05 touch up 1\n");
     fresh.frames(6);

@@ -143,6 +143,9 @@ ICONS = {
     "right": line((26, 14), (42, 32), (26, 50), width=9),
     "video": cut(box(8, 16, 44, 48, 6), poly((22, 24), (34, 32), (22, 40))),
 }
+# A gamepad: the controls tab.
+ICONS["pad"] = cut(union(box(6, 18, 58, 42, 11), disc(16, 43, 10), disc(48, 43, 10)),
+                   box(12, 27.5, 26, 32.5, 1), box(16.5, 23, 21.5, 37, 1), disc(43, 26, 3.2), disc(49, 33, 3.2))
 # The video icon's lens on the right.
 ICONS["video"] = union(ICONS["video"], poly((46, 26), (56, 19), (56, 45), (46, 38)))
 

@@ -263,9 +263,68 @@ def access_rows():
     return kids, ids
 
 
+# The controls page: every action of play in two columns, each row its name, its key
+# and its pad button (BindingButton: a click waits for the next key or button; the
+# moving and turning rows show the sticks, which are not remapped). The last cell is
+# Defaults; the message line under the rows says what to press, or which action holds
+# a refused key. The names of the actions are those of keybindings (ui_key_*).
+CONTROLS_COLUMNS = [
+    ["Forward", "Back", "Left", "Right", "Walk", "Jump", "Pause"],
+    ["TurnLeft", "TurnRight", "TiltUp", "TiltDown", "MouseLook", "Restart", None],
+]
+PAD_BUTTONS = {"Walk", "Jump", "Pause", "Restart"}  # the rest are the sticks, or nothing
+CONTROLS_TOP, CONTROLS_STEP, CONTROLS_HEIGHT = 210, 66, 58
+CONTROLS_X = (-380, 380)
+
+
+def text_key(action):
+    """"TurnLeft" -> "ui_key_turn_left" (the name keybindings gives the action)."""
+    return "ui_key_" + "".join("_" + c.lower() if c.isupper() else c for c in action).lstrip("_")
+
+
+def binding(action, pad, r):
+    id = "bind" + action.lower() + ("pad" if pad else "key")
+    return ui(action + (" Pad" if pad else " Key"), r, button_image(DARK),
+              {"type": "Button", "onClick": [call("#" + id, "BindingButton", "Choose")],
+               "interactable": not pad or action in PAD_BUTTONS, **button_states()},
+              {"type": "BindingButton", "action": action, "pad": pad, "label": "#" + id + "label", "page": "#controls"},
+              id=id, children=[label("Label", None, rect((0, 0), (1, 1), (0, 0), (-20, -8)), size=30, fit=18,
+                                     wrap=False, id=id + "label")])
+
+
+def controls_page():
+    kids, ids = [], []
+    for x in CONTROLS_X:
+        for head, key, dx in (("Keyboard", "ui_controls_keyboard", 45), ("Pad", "ui_controls_pad", 265)):
+            kids.append(label(head + " Heading %d" % x, key, centred((x + dx, CONTROLS_TOP + 52), (210, 40)), size=28,
+                              color="#C9D6E8", fit=18, wrap=False))
+    for column, x in zip(CONTROLS_COLUMNS, CONTROLS_X):
+        for i, action in enumerate(column):
+            y = CONTROLS_TOP - i * CONTROLS_STEP
+            if action is None:
+                kids.append(button("Defaults", "ui_controls_defaults", centred((x + 45, y), (500, CONTROLS_HEIGHT)),
+                                   [call("#controls", "ControlsPage", "Defaults")], color=SLATE, size=32,
+                                   glyph="restart", id="controlsdefaults"))
+                ids.append("#controlsdefaults")
+                continue
+            kids.append(label(action + " Label", text_key(action), centred((x - 220, y), (300, CONTROLS_HEIGHT)),
+                              size=30, align="MiddleLeft", fit=18, wrap=False))
+            kids.append(binding(action, False, centred((x + 45, y), (210, CONTROLS_HEIGHT))))
+            kids.append(binding(action, True, centred((x + 265, y), (210, CONTROLS_HEIGHT))))
+            ids.append("#bind" + action.lower() + "key")
+            if action in PAD_BUTTONS:
+                ids.append("#bind" + action.lower() + "pad")
+    kids.append(label("Message", None, centred((0, -250), (1400, 46)), size=30, color="#FFD166", fit=20, wrap=False,
+                      id="controlsmessage"))
+    page = ui("Controls", rect((0, 0), (1, 1), (0, -60), (0, -120)), {"type": "ControlsPage", "message": "#controlsmessage"},
+              id="controls", active=False, children=kids)
+    return page, ids
+
+
 def options_panel():
     box = "#box"
     access_kids, access_ids = access_rows()
+    controls, controls_ids = controls_page()
     access = ui("Accessibility", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="access", active=False,
                 children=access_kids)
     graphics = ui("Graphics", rect((0, 0), (1, 1), (0, -60), (0, -120)), id="graphics", children=[
@@ -288,33 +347,39 @@ def options_panel():
         *row("ui_volume_music", 10, slider("Music", "music", centred((260, 10), (520, 60)))),
         *row("ui_volume_effects", -110, slider("Effects", "effects", centred((260, -110), (520, 60)))),
     ])
-    tabs = [button("Graphics Tab", "ui_graphics", centred((-380, 290), (360, 90)), color=SLATE, size=38,
+    tabs = [button("Graphics Tab", "ui_graphics", centred((-555, 290), (360, 90)), color=SLATE, size=38,
                    glyph="settings", id="graphicstab"),
-            button("Audio Tab", "ui_audio", centred((0, 290), (360, 90)), color=SLATE, size=38, glyph="sound",
+            button("Audio Tab", "ui_audio", centred((-185, 290), (360, 90)), color=SLATE, size=38, glyph="sound",
                    id="audiotab"),
-            # Its own page, switched inside the panel; the other two tabs put it away.
-            button("Accessibility Tab", "ui_accessibility", centred((380, 290), (360, 90)),
-                   [call(box, "AccessibilityTab", "Show")], color=SLATE, size=38, glyph="jump", id="accesstab")]
+            # Their own pages, switched inside the panel; the other two tabs put them away.
+            button("Accessibility Tab", "ui_accessibility", centred((185, 290), (360, 90)),
+                   [call(box, "AccessibilityTab", "Show")], color=SLATE, size=38, glyph="jump", id="accesstab"),
+            button("Controls Tab", "ui_controls", centred((555, 290), (360, 90)),
+                   [call(box, "AccessibilityTab", "ShowControls")], color=SLATE, size=38, glyph="pad",
+                   id="controlstab")]
     return {
-        "_": "The options panel: graphics, audio and accessibility tabs, the quality, shadow and shadow-detail lists, "
-             "the ghost switch, three decibel sliders (-40 to 0 dB), the camera, assist and walking preferences. "
+        "_": "The options panel: graphics, audio, accessibility and controls tabs, the quality, shadow and shadow-detail "
+             "lists, the ghost switch, three decibel sliders (-40 to 0 dB), the camera, assist and walking preferences, "
+             "every action's key and pad button. "
              "GameOptionManager is on its box and runs each time the panel opens. The scene sets the graphics and "
              "audio tabs' and the close button's onClick (showMenuPanel 0 and 1 with AccessibilityTab.Hide, closing).",
         "name": "Panel Option", "id": "panel", "active": False,
         # Up and Down run down the panel: the tabs, the shown tab's rows, Close.
         "components": [rect((0, 0), (1, 1)), {"type": "Image", "color": "#00000070"},
-                       {"type": "PanelFocus", "order": ["#graphicstab", "#audiotab", "#accesstab", "#quality", "#shadows",
-                                                        "#shadowres", "#ghosttoggle", "#master", "#music", "#effects",
-                                                        *access_ids, "#close"]}],
-        "children": [ui("Box", centred((0, 0), (1200, 900)), panel_image(NIGHT + "F0"),
+                       {"type": "PanelFocus", "order": ["#graphicstab", "#audiotab", "#accesstab", "#controlstab", "#quality",
+                                                        "#shadows", "#shadowres", "#ghosttoggle", "#master", "#music",
+                                                        "#effects", *access_ids, *controls_ids, "#close"]}],
+        # 1540 wide for four tabs of 360 and the controls page's two columns.
+        "children": [ui("Box", centred((0, 0), (1540, 900)), panel_image(NIGHT + "F0"),
                         {"type": "GameOptionManager", "GraphicsDropDown": "#quality", "ShadowTypeDropDown": "#shadows",
                          "ShadowResDropDown": "#shadowres", "audioMixer": "mixers/GameMixer.json",
                          "mainVolumen": "#master", "musicVolumen": "#music", "effectVolumen": "#effects"},
-                        {"type": "AccessibilityTab", "graphics": "#graphics", "audio": "#audio", "page": "#access"},
+                        {"type": "AccessibilityTab", "graphics": "#graphics", "audio": "#audio", "page": "#access",
+                         "controls": "#controls"},
                         id="box", children=[
                             label("Title", "ui_options", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)),
                                   size=56, bold=True, fit=32, wrap=False),
-                            *tabs, graphics, audio, access,
+                            *tabs, graphics, audio, access, controls,
                             button("Close", "ui_close", centred((0, -385), (360, 90)), color=CORAL, size=38,
                                    glyph="close", id="close"),
                         ])]}

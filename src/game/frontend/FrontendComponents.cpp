@@ -2,6 +2,7 @@
 
 #include "game/frontend/AnimationAppear.h"
 #include "game/frontend/AnimationManager.h"
+#include "game/frontend/ControlsPage.h"
 #include "game/frontend/CreditsControllers.h"
 #include "game/frontend/LogoManager.h"
 #include "game/frontend/MainMenuController.h"
@@ -27,4 +28,6 @@ void registerFrontendComponents(ComponentRegistry& registry) {
     registry.add<PreferenceChoice>("PreferenceChoice");
     registry.add<PreferenceSlider>("PreferenceSlider");
     registry.add<AccessibilityTab>("AccessibilityTab");
+    registry.add<ControlsPage>("ControlsPage");
+    registry.add<BindingButton>("BindingButton");
 }

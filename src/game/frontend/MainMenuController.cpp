@@ -22,6 +22,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toast.h"
 
@@ -105,7 +106,8 @@ void MainMenuController::OnUpdate() {
         bool anything = (keyboard && keyboard->anyKey()) || (input && input->anyTouch()) ||
                         (device && (device->start().isPressed() || device->action2().isPressed()));
         if (anything && !(keyboard && keyboard->wentDown(Key::Escape))) PressStart();
-    } else if (device && device->action2().isPressed()) {
+    } else if (device && device->action2().isPressed() && !(EventSystem::current() && EventSystem::current()->navigationHeld())) {
+        // (B is the controls page's while it waits for a button.)
         if (currentPage == 2) {
             OpenOptions();
             show(MainPanel, true);

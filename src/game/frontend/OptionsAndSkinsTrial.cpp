@@ -12,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 
 #include <exception>
 
@@ -38,6 +39,7 @@ void OptionsAndSkinsTrial::OnStart() {
 void OptionsAndSkinsTrial::OnUpdate() {
     auto* input = engine().services().find<InputSystem>();
     if (!input || !input->activeDevice().action2().wasPressed()) return;
+    if (EventSystem* events = EventSystem::current(); events && events->navigationHeld()) return;  // the controls page's press
     if (currentPage == 2) CloseOptions();
     else if (currentPage == 1) Backbutton();
 }

@@ -62,17 +62,28 @@ void PreferenceSlider::Describe(TypeBuilder<PreferenceSlider>& t) {
 void AccessibilityTab::Show() {
     if (GameObject* g = graphics.get()) g->setActive(false);
     if (GameObject* a = audio.get()) a->setActive(false);
+    if (GameObject* c = controls.get()) c->setActive(false);
     if (GameObject* p = page.get()) p->setActive(true);
+}
+
+void AccessibilityTab::ShowControls() {
+    if (GameObject* g = graphics.get()) g->setActive(false);
+    if (GameObject* a = audio.get()) a->setActive(false);
+    if (GameObject* p = page.get()) p->setActive(false);
+    if (GameObject* c = controls.get()) c->setActive(true);
 }
 
 void AccessibilityTab::Hide() {
     if (GameObject* p = page.get()) p->setActive(false);
+    if (GameObject* c = controls.get()) c->setActive(false);
 }
 
 void AccessibilityTab::Describe(TypeBuilder<AccessibilityTab>& t) {
     t.field("graphics", &AccessibilityTab::graphics)
         .field("audio", &AccessibilityTab::audio)
         .field("page", &AccessibilityTab::page)
+        .field("controls", &AccessibilityTab::controls)
         .operation("Show", &AccessibilityTab::Show)
+        .operation("ShowControls", &AccessibilityTab::ShowControls)
         .operation("Hide", &AccessibilityTab::Hide);
 }

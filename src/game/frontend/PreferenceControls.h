@@ -48,15 +48,18 @@ private:
     bool listening_ = false;
 };
 
-// On the options box: Show hides the graphics and audio pages and shows `page`; Hide
-// puts it away (the other tabs call it beside their own switch).
+// On the options box: Show hides the graphics, audio and controls pages and shows
+// `page` (the accessibility page); ShowControls shows `controls` instead; Hide puts
+// both away (the graphics and audio tabs call it beside their own switch).
 class AccessibilityTab : public Component {
 public:
     Ref<GameObject> graphics;
     Ref<GameObject> audio;
     Ref<GameObject> page;
+    Ref<GameObject> controls;
 
     void Show();
+    void ShowControls();
     void Hide();
 
     static void Describe(TypeBuilder<AccessibilityTab>& t);

@@ -7,6 +7,7 @@
 #include "game/player/ChosenPlayer.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/KeyBindings.h"
+#include "game/player/PadBindings.h"
 #include "game/player/SimpleCharacterControl.h"
 #include "game/records/RecordsBoard.h"
 #include "platform/core/Engine.h"
@@ -142,7 +143,7 @@ void HubController::OnUpdate() {
     // resume, the level panel's close) is not a pause as well.
     if (EventSystem* events = EventSystem::current(); events && events->cancelTaken()) return;
     bool escape = keyboard && keybindings::wentDown(engine(), keybindings::Action::Pause);
-    bool command = device && device->rightCommand().wasPressed();
+    bool command = device && padbindings::control(e, *device, keybindings::Action::Pause).wasPressed();
     if (!escape && !command) return;
     if (device) {
         device->vibrate(1);

@@ -1,7 +1,9 @@
 #include "game/level/FounderInteraction.h"
 
 #include "game/level/DialogManager.h"
+#include "game/localization/ControlNames.h"
 #include "game/localization/LanguageManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 
@@ -17,7 +19,9 @@
 
 void FounderInteraction::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().compareTag("Player") || isPlayerStay) return;
-    dialog().OpenDialog(LanguageManager::GetText(keytext));
+    // A hint that names a control names the one the player has bound, on the device in use.
+    auto* input = engine().services().find<InputSystem>();
+    dialog().OpenDialog(controlnames::fill(engine(), LanguageManager::GetText(keytext), input ? input->lastKind() : InputKind::Keyboard));
     isPlayerStay = true;
 }
 

@@ -5,6 +5,7 @@
 #include "game/level/SceneFade.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/KeyBindings.h"
+#include "game/player/PadBindings.h"
 #include "game/player/VirtualControllerHit.h"
 #include "game/services/AdsManager.h"
 #include "platform/core/Engine.h"
@@ -59,10 +60,12 @@ void MenuGameManager::OnUpdate() {
     InputDevice* device = input ? &input->activeDevice() : nullptr;
 
     using keybindings::Action;
-    if ((keyboard && keybindings::wentDown(e, Action::Restart)) || (device && device->leftCommand().wasReleased())) RestartLevel();
+    if ((keyboard && keybindings::wentDown(e, Action::Restart)) ||
+        (device && padbindings::control(e, *device, Action::Restart).wasReleased()))
+        RestartLevel();
 
     // Escape is also the phone's back key.
-    if ((keyboard && keybindings::wentDown(e, Action::Pause)) || (device && device->rightCommand().wasPressed())) {
+    if ((keyboard && keybindings::wentDown(e, Action::Pause)) || (device && padbindings::control(e, *device, Action::Pause).wasPressed())) {
         LevelController* level = levelController.get();
         if (!level) throw std::runtime_error("MenuGameManager: the pause input found no LevelController in this scene");
         // The level's pause hides the in-play panel and shows it again on resume.

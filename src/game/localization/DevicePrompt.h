@@ -1,7 +1,9 @@
 // A prompt that names the device in use: the label on its object shows the text of
 // keyboardKey, padKey or touchKey for the kind of device the player used last, and
 // changes as soon as another kind is used ("Press Enter to skip" at a desk, "Tap Skip"
-// on a phone). It also wins over a text another component put on the label.
+// on a phone). The text's {confirm}, {jump}... name the bound key or the pad's button
+// as that kind of pad calls it (controlnames::fill). It also wins over a text another
+// component put on the label.
 #pragma once
 
 #include <string>
@@ -28,5 +30,4 @@ public:
 private:
     void refresh();
     std::string shown_;
-    std::string lastKey_;
 };

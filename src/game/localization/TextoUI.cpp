@@ -2,6 +2,7 @@
 
 #include "platform/ui/Text.h"
 
+#include "game/localization/ControlNames.h"
 #include "game/localization/DevicePrompt.h"
 #include "game/localization/LanguageManager.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -13,10 +14,22 @@ void TextoUI::Describe(TypeBuilder<TextoUI>& t) {
         .operation("UpdateText", &TextoUI::UpdateText);
 }
 
-void TextoUI::OnStart() { UpdateText(); }
+void TextoUI::OnStart() {
+    started_ = true;
+    UpdateText();
+}
+
+void TextoUI::OnEnable() {
+    if (started_ && namesKeys_) UpdateText();
+}
 
 void TextoUI::UpdateText() {
     text = LanguageManager::GetText(key);
+    // The names of keys of play: the keyboard's, as these labels sit beside the options.
+    // (Only those: a text with "{0}" that code fills in later is left to it.)
+    std::string named = controlnames::fill(engine(), text, InputKind::Keyboard);
+    namesKeys_ = named != text;
+    text = std::move(named);
     SetText();
 }
 

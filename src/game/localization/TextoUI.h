@@ -1,5 +1,7 @@
 // Puts a localized text on the label of its scene object: the key is looked up on
-// the first frame, and again when an interface event calls UpdateText().
+// the first frame, and again when an interface event calls UpdateText(). A text that
+// names a key of play ("Walk ({walk})") names the bound one, and is looked up again
+// each time its label shows, so a key remapped meanwhile shows.
 #pragma once
 
 #include <cstdint>
@@ -33,12 +35,15 @@ public:
     std::string key;
 
     void OnStart() override;
+    void OnEnable() override;
     void UpdateText();
 
     static void Describe(TypeBuilder<TextoUI>& t);
 
 private:
     void SetText();
+    bool started_ = false;
+    bool namesKeys_ = false;  // its text names keys of play ({walk})
 };
 
 // Makes the localization components known to scene files.

@@ -3,6 +3,7 @@
 #include "game/player/AccessOptions.h"
 #include "game/player/GameHelpers.h"
 #include "game/player/KeyBindings.h"
+#include "game/player/PadBindings.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
@@ -122,7 +123,7 @@ void SimpleCharacterControl::OnUpdate() {
 }
 
 bool SimpleCharacterControl::jumpPressed(const InputDevice* device) {
-    bool held = device && device->action1().isPressed();
+    bool held = device && padbindings::control(engine(), *device, keybindings::Action::Jump).isPressed();
     bool paused = engine().time().timeScale() == 0;
     // A press made while the game stands still belongs to the menus (A or Space on the
     // pause panel's Resume): it does not jump on resume, not until it is let go. The
@@ -150,7 +151,7 @@ void SimpleCharacterControl::DirectUpdate() {
     Vec3 right = cam ? cam->transform().right() : Vec3(1, 0, 0);
 
     auto* keyboard = engine().services().find<Keyboard>();
-    if (walking(keyboard, options.walkToggle)) {
+    if (walking(keyboard, device, options.walkToggle)) {
         v *= m_walkScale;
         h *= m_walkScale;
     }
@@ -178,15 +179,16 @@ void SimpleCharacterControl::DirectUpdate() {
     if (options.airJump) AirJump(freshJump);
 }
 
-bool SimpleCharacterControl::walking(const Keyboard* keyboard, bool toggle) {
+bool SimpleCharacterControl::walking(const Keyboard* keyboard, const InputDevice* device, bool toggle) {
     using keybindings::Action;
-    bool held = keyboard && keybindings::held(engine(), Action::Walk);
+    const InputControl* padWalk = device ? &padbindings::control(engine(), *device, Action::Walk) : nullptr;
+    bool held = (keyboard && keybindings::held(engine(), Action::Walk)) || (padWalk && padWalk->isPressed());
     if (!toggle) {
         walkToggled_ = false;
         return held;
     }
     // A press walks, the next runs again.
-    if (keyboard && keybindings::wentDown(engine(), Action::Walk)) walkToggled_ = !walkToggled_;
+    if ((keyboard && keybindings::wentDown(engine(), Action::Walk)) || (padWalk && padWalk->wasPressed())) walkToggled_ = !walkToggled_;
     return walkToggled_;
 }
 

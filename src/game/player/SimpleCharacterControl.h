@@ -80,7 +80,7 @@ private:
     // The jump control, minus a press that belongs to a pause (see DirectUpdate).
     bool jumpPressed(const InputDevice* device);
 
-    bool walking(const Keyboard* keyboard, bool toggle);
+    bool walking(const Keyboard* keyboard, const InputDevice* device, bool toggle);
 
     bool pausedLastFrame_ = false;
     bool jumpHeldLastFrame_ = false;

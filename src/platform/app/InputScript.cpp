@@ -105,8 +105,15 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
         } else if (what == "pad") {
             need(4, "TIME pad connect|disconnect|axis|button INDEX ...");
             e.index = integer(w[3], "the pad index", where);
-            if (w[2] == "connect") e.kind = InputEvent::Kind::PadConnect;
-            else if (w[2] == "disconnect") e.kind = InputEvent::Kind::PadDisconnect;
+            if (w[2] == "connect") {
+                e.kind = InputEvent::Kind::PadConnect;
+                if (w.size() > 4) {
+                    e.name = w[4];
+                    if (!padKindFromName(e.name))
+                        throw InputScriptError(where + ": pad kinds are xbox, playstation, nintendo and generic, not '" + echo(e.name) +
+                                               "'");
+                }
+            } else if (w[2] == "disconnect") e.kind = InputEvent::Kind::PadDisconnect;
             else if (w[2] == "axis") {
                 need(6, "TIME pad axis INDEX AXIS VALUE");
                 e.kind = InputEvent::Kind::PadAxis;

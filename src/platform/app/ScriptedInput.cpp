@@ -22,7 +22,11 @@ bool applyInputEvent(Engine& engine, const InputEvent& e) {
         case InputEvent::Kind::MouseDown: input->handleMouseButton(button(e.name), true, e.position); break;
         case InputEvent::Kind::MouseUp: input->handleMouseButton(button(e.name), false, e.position); break;
         case InputEvent::Kind::MouseMove: input->handleMouseMove(e.position); break;
-        case InputEvent::Kind::PadConnect: input->handlePadConnect(e.index); break;
+        case InputEvent::Kind::PadConnect: {
+            GamepadDevice& pad = input->handlePadConnect(e.index);
+            if (auto kind = padKindFromName(e.name)) pad.setKind(*kind);
+            break;
+        }
         case InputEvent::Kind::PadDisconnect: input->handlePadDisconnect(e.index); break;
         case InputEvent::Kind::PadAxis:
             if (auto axis = padAxisFromName(e.name)) input->handlePadAxis(e.index, *axis, e.value);

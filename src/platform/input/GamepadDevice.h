@@ -17,6 +17,9 @@ public:
     GamepadDevice(int index, std::string name, RumbleSink rumble, bool canRumble = true);
 
     int index() const { return index_; }
+    // Which family of pad it is (what its buttons are called); Generic until told.
+    PadKind kind() const { return kind_; }
+    void setKind(PadKind kind) { kind_ = kind; }
     void setAxis(PadAxis axis, float value);
     void setButton(PadButton button, bool down);
     float axis(PadAxis a) const { return axes_[static_cast<size_t>(a)]; }
@@ -37,6 +40,7 @@ private:
     int index_;
     RumbleSink rumble_;
     bool canRumble_;
+    PadKind kind_ = PadKind::Generic;
     std::array<float, static_cast<size_t>(PadAxis::Count)> axes_{};
     std::array<bool, static_cast<size_t>(PadButton::Count)> buttons_{};
     std::array<bool, static_cast<size_t>(PadButton::Count)> pressedSince_{};

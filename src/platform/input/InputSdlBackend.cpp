@@ -11,6 +11,24 @@
 
 namespace {
 
+PadKind kindOf(SDL_GameControllerType type) {
+    switch (type) {
+        case SDL_CONTROLLER_TYPE_XBOX360:
+        case SDL_CONTROLLER_TYPE_XBOXONE: return PadKind::Xbox;
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5: return PadKind::PlayStation;
+        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO: return PadKind::Nintendo;
+        default: break;
+    }
+#if SDL_VERSION_ATLEAST(2, 24, 0)
+    if (type == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT || type == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT ||
+        type == SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR)
+        return PadKind::Nintendo;
+#endif
+    return PadKind::Generic;
+}
+
 // Open controllers by SDL instance id, with the service slot each one took.
 class SdlGamepads {
 public:
@@ -41,7 +59,7 @@ public:
         while (input.pad(slot)) ++slot;
         const char* name = SDL_GameControllerName(gc);
         bool rumble = SDL_GameControllerHasRumble(gc) == SDL_TRUE;
-        input.connectPad(
+        GamepadDevice& device = input.connectPad(
             slot, name ? name : "Gamepad",
             [gc](float low, float high) {
                 // SDL caps one request at 0xFFFF ms; stopping sends zeros.
@@ -49,6 +67,7 @@ public:
                 SDL_GameControllerRumble(gc, static_cast<Uint16>(low * 0xFFFF), static_cast<Uint16>(high * 0xFFFF), ms);
             },
             rumble);
+        device.setKind(kindOf(SDL_GameControllerGetType(gc)));
         pads_[id] = {gc, slot};
     }
     void removed(InputSystem& input, SDL_JoystickID id) {
@@ -83,6 +102,9 @@ MouseButton mouseButtonOf(Uint8 b) {
 
 void openSdlGamepads(Engine& engine) {
     auto& pads = engine.services().emplace<SdlGamepads>();
+    // Buttons by their place on the pad, not by their label: "a" is the bottom face
+    // button on every pad (the menus' confirm), whatever it is called on it.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         logWarning(fmt::format("Gamepads are not available: {}", SDL_GetError()));
         return;

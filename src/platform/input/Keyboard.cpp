@@ -48,3 +48,10 @@ void Keyboard::releaseAll() {
     mouseUp_ |= mouseHeld_;
     mouseHeld_.reset();
 }
+
+Key Keyboard::firstKeyDown() const {
+    if (!down_.any()) return Key::None;
+    for (size_t i = 1; i < kKeys; ++i)
+        if (down_[i]) return static_cast<Key>(static_cast<int>(i));
+    return Key::None;
+}

@@ -17,6 +17,8 @@ public:
     // Any key or mouse button held (or clicked in this frame).
     bool anyKey() const { return held_.any() || mouseHeld_.any() || mouseDown_.any(); }
     bool anyKeyDown() const { return down_.any() || mouseDown_.any(); }
+    // The first key (by scan code) that went down in this frame, Key::None when none did.
+    Key firstKeyDown() const;
 
     bool mouseHeld(MouseButton b) const { return mouseHeld_[static_cast<size_t>(b)]; }
     bool mouseWentDown(MouseButton b) const { return mouseDown_[static_cast<size_t>(b)]; }

@@ -31,3 +31,11 @@ std::string_view padButtonName(PadButton button) {
     auto i = static_cast<size_t>(button);
     return i < kButtons.size() ? kButtons[i] : "";
 }
+
+std::optional<PadKind> padKindFromName(std::string_view name) {
+    if (name == "generic") return PadKind::Generic;
+    if (name == "xbox") return PadKind::Xbox;
+    if (name == "playstation") return PadKind::PlayStation;
+    if (name == "nintendo") return PadKind::Nintendo;
+    return std::nullopt;
+}

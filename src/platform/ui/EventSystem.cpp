@@ -365,7 +365,7 @@ void EventSystem::process(Engine& engine, const std::vector<HitTarget>& targets,
                           Selectable* overlay) {
     cancelTaken_ = false;
     resolveFocus();
-    NavigationInput in = gather(engine);
+    NavigationInput in = navigationHeld_ ? NavigationInput{} : gather(engine);
     navigate(engine, in, selectables);
     cancel(in, overlay);
     pointerStep(pointer(engine), targets, overlay);

@@ -77,6 +77,11 @@ public:
     // interface step, or closed an open drop-down list: game code that reads the same
     // keys leaves that press alone.
     bool cancelTaken() const { return cancelTaken_; }
+    // While a control waits for a key or button of its own (the controls page taking a
+    // new binding), keys and pads neither move the selection, press it nor cancel:
+    // the press is the control's. The pointer still works.
+    void holdNavigation(bool on) { navigationHeld_ = on; }
+    bool navigationHeld() const { return navigationHeld_; }
 
     // The frame drawn around the selected widget, so the selection shows at a glance.
     Color highlightColor{1.0f, 0.82f, 0.25f, 1};
@@ -124,6 +129,7 @@ private:
     // Taken from a closing panel in this step: the control that opened the next panel.
     Ref<GameObject> clearedThisStep_, clearedReturn_;
     bool cancelTaken_ = false;
+    bool navigationHeld_ = false;
     Ref<GameObject> focusPanel_, focusFirst_;
     Ref<Selectable> hovered_, pressed_;
     std::vector<std::function<NavigationInput()>> navSources_;

@@ -151,6 +151,7 @@ TEST(ShippedLanguages, TextsAreShortEnoughForAPhoneScreen) {
         {std::regex("ui_hint_level_\\d+"), 90, '\n'},
         {std::regex("app_description"), 300, '\n'},  // the software centre's text, never on the game's screen
         {std::regex("ui_toast_.*"), 70, '\n'},
+        {std::regex("ui_controls_(press_key|press_button|defaults_done|taken)"), 70, '\n'},  // the controls page's message line
         {std::regex("ui_credits"), 28, '|'},
         {std::regex("ui_(play|options|menu_credits|achievements|privacy|quit|back|close|select|unlock|resume|restart|"
                     "hub|next_level|skip|m_gra_\\d|m_shadow_\\d|m_shadowres_\\d)"),

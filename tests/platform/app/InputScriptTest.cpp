@@ -10,22 +10,27 @@ TEST(InputScript, ParsesEveryKindOfEventAndSortsByTime) {
 2.50 key up W
 1.00 mouse down left 0.5 0.5
 0.00 pad connect 0
+0.10 pad connect 1 playstation
 0.20 pad axis 0 leftx 1.0
 0.30 pad button 0 a down
 0.40 touch down 1 0.2 0.8
 0.45 key down Left Shift
 9.00 quit
 )");
-    ASSERT_EQ(events.size(), 9u);
+    ASSERT_EQ(events.size(), 10u);
     EXPECT_EQ(events[0].kind, InputEvent::Kind::PadConnect);
-    EXPECT_EQ(events[1].kind, InputEvent::Kind::PadAxis);
-    EXPECT_EQ(events[1].name, "leftx");
-    EXPECT_FLOAT_EQ(events[1].value, 1.0f);
-    EXPECT_EQ(events[2].kind, InputEvent::Kind::PadButtonDown);
-    EXPECT_EQ(events[3].kind, InputEvent::Kind::TouchDown);
-    EXPECT_FLOAT_EQ(events[3].position.y, 0.8f);
-    EXPECT_EQ(events[4].name, "Left Shift");
-    EXPECT_EQ(events[5].name, "W");
+    EXPECT_EQ(events[0].name, "");
+    EXPECT_EQ(events[1].kind, InputEvent::Kind::PadConnect);
+    EXPECT_EQ(events[1].index, 1);
+    EXPECT_EQ(events[1].name, "playstation");
+    EXPECT_EQ(events[2].kind, InputEvent::Kind::PadAxis);
+    EXPECT_EQ(events[2].name, "leftx");
+    EXPECT_FLOAT_EQ(events[2].value, 1.0f);
+    EXPECT_EQ(events[3].kind, InputEvent::Kind::PadButtonDown);
+    EXPECT_EQ(events[4].kind, InputEvent::Kind::TouchDown);
+    EXPECT_FLOAT_EQ(events[4].position.y, 0.8f);
+    EXPECT_EQ(events[5].name, "Left Shift");
+    EXPECT_EQ(events[6].name, "W");
     EXPECT_EQ(events.back().kind, InputEvent::Kind::Quit);
 }
 
@@ -40,6 +45,7 @@ TEST(InputScript, BadLinesNameTheirLine) {
         {"0.1 touch down 1", "TIME touch down|move FINGER X Y"},
         {"0.1 pad axis 0 sideways 0.5", "unknown pad axis 'sideways'"},
         {"0.1 pad button 0 z down", "unknown pad button 'z'"},
+        {"0.1 pad connect 0 sega", "pad kinds are xbox, playstation, nintendo and generic, not 'sega'"},
     };
     for (auto& [text, message] : cases) {
         SCOPED_TRACE(text);
