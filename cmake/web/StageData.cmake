@@ -1,0 +1,43 @@
+# The browser build's data folder (cmake -P, run by cmake/Web.cmake before the game is
+# linked): the asset folder SRC copied to DEST, but its WAV sounds encoded as OGG Vorbis
+# by ENCODER at QUALITY (the game reads "audio/x.wav" from "audio/x.ogg" when the WAV is
+# not there; docs/web.md). Only what changed is copied or encoded again; what SRC no
+# longer has leaves DEST. STAMP is touched when DEST is complete.
+cmake_policy(VERSION 3.21)
+foreach(v SRC DEST ENCODER QUALITY STAMP)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "StageData.cmake needs -D${v}=...")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*")
+set(wanted)
+foreach(rel IN LISTS sources)
+  set(from "${SRC}/${rel}")
+  if(rel MATCHES "\\.wav$")
+    string(REGEX REPLACE "\\.wav$" ".ogg" out "${rel}")
+    list(APPEND wanted "${out}")
+    if(NOT EXISTS "${DEST}/${out}" OR "${from}" IS_NEWER_THAN "${DEST}/${out}")
+      get_filename_component(dir "${DEST}/${out}" DIRECTORY)
+      file(MAKE_DIRECTORY "${dir}")
+      execute_process(COMMAND "${ENCODER}" "${from}" "${DEST}/${out}" "${QUALITY}" RESULT_VARIABLE failed)
+      if(failed)
+        message(FATAL_ERROR "the sound ${rel} could not be encoded as OGG Vorbis")
+      endif()
+    endif()
+  else()
+    list(APPEND wanted "${rel}")
+    if(NOT EXISTS "${DEST}/${rel}" OR "${from}" IS_NEWER_THAN "${DEST}/${rel}")
+      get_filename_component(dir "${DEST}/${rel}" DIRECTORY)
+      file(COPY "${from}" DESTINATION "${dir}")
+    endif()
+  endif()
+endforeach()
+
+file(GLOB_RECURSE staged RELATIVE "${DEST}" "${DEST}/*")
+foreach(rel IN LISTS staged)
+  if(NOT rel IN_LIST wanted)
+    file(REMOVE "${DEST}/${rel}")
+  endif()
+endforeach()
+file(TOUCH "${STAMP}")
