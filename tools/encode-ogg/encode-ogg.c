@@ -27,7 +27,11 @@ static unsigned char* readFile(const char* path, size_t* size) {
         if (used == capacity) {
             capacity = capacity ? capacity * 2 : 1 << 16;
             unsigned char* grown = realloc(data, capacity);
-            if (!grown) break;
+            if (!grown) {
+                free(data);
+                fclose(f);
+                return NULL;
+            }
             data = grown;
         }
         size_t got = fread(data + used, 1, capacity - used, f);
