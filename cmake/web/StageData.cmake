@@ -1,14 +1,26 @@
 # The browser build's data folder (cmake -P, run by cmake/Web.cmake before the game is
 # linked): the asset folder SRC copied to DEST, but its WAV sounds encoded as OGG Vorbis
 # by ENCODER at QUALITY (the game reads "audio/x.wav" from "audio/x.ogg" when the WAV is
-# not there; docs/web.md). Only what changed is copied or encoded again; what SRC no
-# longer has leaves DEST. STAMP is touched when DEST is complete.
+# not there; docs/web.md). Only what changed is copied or encoded again (every sound when
+# the encoder or the quality changed); what SRC no longer has leaves DEST. STAMP is
+# written, naming the encoder and quality, when DEST is complete.
 cmake_policy(VERSION 3.21)
 foreach(v SRC DEST ENCODER QUALITY STAMP)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "StageData.cmake needs -D${v}=...")
   endif()
 endforeach()
+
+file(SHA256 "${ENCODER}" encoder_sum)
+set(encoding "quality ${QUALITY}, encoder ${encoder_sum}")
+set(encoded_before "")
+if(EXISTS "${STAMP}")
+  file(READ "${STAMP}" encoded_before)
+endif()
+set(encode_all FALSE)
+if(NOT encoded_before STREQUAL encoding)
+  set(encode_all TRUE)
+endif()
 
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*")
 set(wanted)
@@ -17,7 +29,7 @@ foreach(rel IN LISTS sources)
   if(rel MATCHES "\\.wav$")
     string(REGEX REPLACE "\\.wav$" ".ogg" out "${rel}")
     list(APPEND wanted "${out}")
-    if(NOT EXISTS "${DEST}/${out}" OR "${from}" IS_NEWER_THAN "${DEST}/${out}")
+    if(encode_all OR NOT EXISTS "${DEST}/${out}" OR "${from}" IS_NEWER_THAN "${DEST}/${out}")
       get_filename_component(dir "${DEST}/${out}" DIRECTORY)
       file(MAKE_DIRECTORY "${dir}")
       execute_process(COMMAND "${ENCODER}" "${from}" "${DEST}/${out}" "${QUALITY}" RESULT_VARIABLE failed)
@@ -40,4 +52,4 @@ foreach(rel IN LISTS staged)
     file(REMOVE "${DEST}/${rel}")
   endif()
 endforeach()
-file(TOUCH "${STAMP}")
+file(WRITE "${STAMP}" "${encoding}")
