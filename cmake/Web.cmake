@@ -44,26 +44,54 @@ br_web_target(PkgConfig::BULLET INCLUDES "${inc}/bullet"
 br_web_target(BR::recast INCLUDES "${inc}/recastnavigation" LIBS "${lib}/libDetour.a;${lib}/libRecast.a")
 br_web_target(Threads::Threads)
 
-# The page: button-rush.js and .wasm, the assets packed into button-rush.data (kept by the
-# browser in IndexedDB after the first visit), our own index.html beside them, and the
-# data folder on IndexedDB (mounted by the page before the game starts; docs/web.md).
+# Our OGG Vorbis encoder (tools/encode-ogg), a program of this machine built with its own
+# C compiler and Debian's libvorbisenc: the web data's sounds are encoded with it.
+find_program(BR_HOST_CC NAMES cc gcc clang NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(BR_ENCODE_OGG "${CMAKE_BINARY_DIR}/host/encode-ogg")
+add_custom_command(OUTPUT "${BR_ENCODE_OGG}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/host"
+  COMMAND "${BR_HOST_CC}" -O2 -o "${BR_ENCODE_OGG}" "${CMAKE_SOURCE_DIR}/tools/encode-ogg/encode-ogg.c"
+          -lvorbisenc -lvorbis -logg -lm
+  DEPENDS "${CMAKE_SOURCE_DIR}/tools/encode-ogg/encode-ogg.c"
+  COMMENT "Building encode-ogg for this machine" VERBATIM)
+# Vorbis quality 0.4 (about 64 kbit/s for these mono 44.1 kHz sounds): no difference heard
+# from the WAV in the game's short effects and music.
+set(BR_WEB_SOUND_QUALITY 0.4 CACHE STRING "OGG Vorbis quality of the browser build's sounds (-0.1 to 1)")
+
+# The page: button-rush.js and .wasm, the assets packed into button-rush.data (its sounds
+# as OGG Vorbis; kept by the browser in IndexedDB after the first visit), the three also
+# under names holding their hash, our own index.html naming those, and the data folder
+# on IndexedDB (mounted by the page before the game starts; docs/web.md).
 function(br_web_page target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${asset_files})
+  set(stage "${CMAKE_BINARY_DIR}/data")
+  set(stamp "${CMAKE_BINARY_DIR}/data.stamp")
+  add_custom_command(OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/assets -DDEST=${stage} -DENCODER=${BR_ENCODE_OGG}
+            -DQUALITY=${BR_WEB_SOUND_QUALITY} -DSTAMP=${stamp} -P "${CMAKE_SOURCE_DIR}/cmake/web/StageData.cmake"
+    DEPENDS ${asset_files} "${BR_ENCODE_OGG}" "${CMAKE_SOURCE_DIR}/cmake/web/StageData.cmake"
+    COMMENT "The web data: the assets with their sounds as OGG Vorbis" VERBATIM)
+  add_custom_target(${target}-data DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}-data)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${stamp}")
   target_link_options(${target} PRIVATE
-    "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets" --use-preload-cache
+    "--preload-file=${stage}@/assets" --use-preload-cache
     -lidbfs.js -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sENVIRONMENT=web
     "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
-  set(page_files index.html manifest.webmanifest)
-  set(copies)
-  foreach(f IN LISTS page_files)
-    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/${f}" "${CMAKE_BINARY_DIR}/${f}")
-  endforeach()
-  add_custom_command(TARGET ${target} POST_BUILD ${copies}
+  # The page and what it names, made again when the game or the page changed (the `web`
+  # build preset builds ${target}-page, which needs the game).
+  set(out "${CMAKE_BINARY_DIR}")
+  add_custom_command(OUTPUT "${out}/index.html"
+    COMMAND ${CMAKE_COMMAND} -DDIR=${out} -DPAGE=${CMAKE_SOURCE_DIR}/web/index.html
+            -P "${CMAKE_SOURCE_DIR}/cmake/web/HashFiles.cmake"
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest" "${out}/manifest.webmanifest"
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/packaging/linux/icons/button-rush-512.png"
-            "${CMAKE_BINARY_DIR}/icon-512.png"
+            "${out}/icon-512.png"
     COMMAND ${CMAKE_COMMAND} -E copy_if_different "${CMAKE_SOURCE_DIR}/packaging/linux/icons/button-rush-128.png"
-            "${CMAKE_BINARY_DIR}/icon-128.png"
-    VERBATIM)
+            "${out}/icon-128.png"
+    DEPENDS ${target} "${CMAKE_SOURCE_DIR}/web/index.html" "${CMAKE_SOURCE_DIR}/web/manifest.webmanifest"
+            "${CMAKE_SOURCE_DIR}/cmake/web/HashFiles.cmake"
+    COMMENT "The web page and the game's files under their hashed names" VERBATIM)
+  add_custom_target(${target}-page ALL DEPENDS "${out}/index.html")
 endfunction()

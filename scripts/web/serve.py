@@ -1,19 +1,23 @@
 #!/usr/bin/env python3
 """Serves the browser build (build/web) on 127.0.0.1 for `make web-serve` and the browser
 test: the right type for .wasm, the cross-origin isolation headers, the large files
-gzipped for browsers that take it, everything revalidated (so a rebuilt game is seen at
-once and an unchanged one comes from the browser's cache). Prints the address to open,
-then serves until stopped."""
+gzipped for browsers that take it. The game's files named by their hash
+(button-rush.3f9c01ab77de.wasm) are kept by browsers for good, since a new build has new
+names; everything else (the page that names them) is revalidated, so a rebuilt game is
+seen at once and an unchanged one starts from the browser's cache without a download.
+Prints the address to open, then serves until stopped."""
 import argparse
 import email.utils
 import functools
 import gzip
 import http.server
 import os
+import re
 import sys
 import threading
 
 COMPRESSED = (".wasm", ".js", ".data", ".html")
+HASHED = re.compile(r"\.[0-9a-f]{12}\.(wasm|js|data)$")
 _gzipped = {}  # path -> (mtime, bytes)
 _gzipped_lock = threading.Lock()
 
@@ -56,6 +60,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
+        self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(len(body)))
         self.send_header("Last-Modified", stamp)
         self.end_headers()
@@ -66,7 +71,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
         self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         self.send_header("Cross-Origin-Resource-Policy", "same-origin")
-        self.send_header("Cache-Control", "no-cache")
+        hashed = HASHED.search(self.path.split("?")[0])
+        self.send_header("Cache-Control", "public, max-age=31536000, immutable" if hashed else "no-cache")
         super().end_headers()
 
     def log_message(self, format, *args):

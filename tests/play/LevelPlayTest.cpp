@@ -5,6 +5,7 @@
 #include "game/level/LevelController.h"
 #include "game/level/MenuGameManager.h"
 #include "game/localization/LanguageManager.h"
+#include "platform/input/InputSystem.h"
 #include "platform/sdk/GamesPlatform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -181,6 +182,23 @@ TEST(LevelPlay, PausedTimeIsNotCountedAndRRestartsWithAFreshClock) {
     EXPECT_EQ(p.play.engine().scenes().activeSceneName(), "Level1");
     EXPECT_LT(p.level().currentTime, running + 1.0f) << "a fresh clock, not the old one going on";
     EXPECT_EQ(p.play.engine().time().timeScale(), 1.0f);
+}
+
+// A phone's app switch or a hidden browser tab pauses the level; going out of sight again
+// while paused leaves it paused (it is not the pause key, which toggles).
+TEST(LevelPlay, GoingOutOfSightOpensThePausePanelAndKeepsItOpen) {
+    LevelPlay p("Level1");
+    p.play.seconds(1);
+    auto& input = p.play.engine().services().get<InputSystem>();
+    for (int time = 0; time < 2; ++time) {
+        input.handleHidden();
+        p.play.frames(3);
+        EXPECT_TRUE(p.level().pause) << "out of sight " << time + 1 << " times";
+        EXPECT_TRUE(p.shown("Panel Pause"));
+    }
+    float before = p.level().currentTime;
+    p.play.seconds(2);
+    EXPECT_FLOAT_EQ(p.level().currentTime, before) << "the clock stands";
 }
 
 TEST(LevelPlay, FallingShowsGameOverAndTheClockRunsOn) {

@@ -2,8 +2,12 @@
 // serves it, and the test checks that the menu's first frame appears (a picture that is
 // not blank), that a key pressed and let go within one frame starts the menu (and a tap as
 // quick on a touch screen), and that
-// what the game saved is still there after a reload (IndexedDB); with --native, that
-// Level1's 120th frame looks like the native build's (a tolerance on block averages).
+// what the game saved is still there after a reload (IndexedDB) and the reload downloads
+// none of the game's files again (the browser's cache); that a gamepad of the Gamepad
+// API starts the menu; that a level pauses when the tab is hidden; that Level1 replayed
+// by its route's input script (tools/gallery/routes/Level1.script, frame for frame with
+// --fixed-step) is finished; with --native, that Level1's 120th frame looks like the
+// native build's (a tolerance on block averages).
 // Skipped (exit 77) when there is no browser build. Prints the start-up figures.
 //   node tests/web/browser_test.mjs [--build build/web] [--native build/release/button-rush]
 //                                   [--keep-pictures DIR]
@@ -44,9 +48,17 @@ function check(ok, what) {
   if (!ok) failures.push(what);
 }
 
+// What the server sent of the game's files (by their hashed names), as its log says.
+const served = [];
+
 function startServer() {
-  const server = spawn("python3", [path.join(root, "scripts", "web", "serve.py"), "--dir", build, "--port", "0", "--quiet"],
-                       { stdio: ["ignore", "pipe", "inherit"] });
+  const server = spawn("python3", [path.join(root, "scripts", "web", "serve.py"), "--dir", build, "--port", "0"],
+                       { stdio: ["ignore", "pipe", "pipe"] });
+  readline.createInterface({ input: server.stderr }).on("line", (line) => {
+    const m = /"GET \/(button-rush\.[0-9a-f]{12}\.(?:js|wasm|data)) HTTP\/[\d.]+" (\d+)/.exec(line);
+    if (m) served.push(`${m[1]} ${m[2]}`);
+    else if (!/"(GET|HEAD) /.test(line)) console.error(line);
+  });
   return new Promise((resolve, reject) => {
     const lines = readline.createInterface({ input: server.stdout });
     lines.on("line", (line) => {
@@ -71,10 +83,89 @@ function nativeLevel1(file) {
   });
 }
 
+const level1Script = path.join(root, "tools", "gallery", "routes", "Level1.script");
+const addressWith = (url, args) => url + "?" + args.map((a) => "arg=" + encodeURIComponent(a)).join("&");
 const logHas = (text) => `(window.brLog || []).some(l => l.includes(${JSON.stringify(text)}))`;
 const dataFolder = "/libsdl/Brambel/ButtonRush";
 
 let server = null;  // stopped however the test ends
+
+// The tab hidden (the page's visibility as the browser reports it, then its event): SDL
+// tells the game the window is hidden and the level opens its pause panel.
+async function hiddenTabPauses(page) {
+  await page.evaluate(`window.brLog.length = 0`);
+  await page.evaluate(`(function () {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+    document.dispatchEvent(new Event("visibilitychange"));
+  })()`);
+  let paused = true;
+  try { await page.waitFor(logHas("The level is paused"), 60, "the pause"); } catch (e) { paused = false; }
+  check(paused, "a hidden tab pauses the level");
+  await page.evaluate(`(function () {
+    delete document.hidden;
+    delete document.visibilityState;
+    document.dispatchEvent(new Event("visibilitychange"));
+  })()`);
+}
+
+// A pad of the Gamepad API, there before the game starts (navigator.getGamepads answers
+// with it): its A button, held for a second, starts the menu.
+async function gamepadStartsTheMenu(browser, url) {
+  const page = await browser.newPage();
+  try {
+    await page.beforeScripts(`(function () {
+      var buttons = [];
+      for (var i = 0; i < 17; ++i) buttons.push({ pressed: false, touched: false, value: 0 });
+      var pad = { id: "Test Pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard",
+                  timestamp: 1, axes: [0, 0, 0, 0], buttons: buttons };
+      window.brPad = function (button, down) {
+        pad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+        pad.timestamp += 1;
+      };
+      navigator.getGamepads = function () { return [pad, null, null, null]; };
+    })()`);
+    await page.navigate(url);
+    await page.waitFor(logHas("First frame of 'Menu'"), 240, "the menu (with a gamepad)");
+    await new Promise((r) => setTimeout(r, 1000));
+    check(!(await page.evaluate(logHas("Press Start"))), "the menu waits while the pad is untouched");
+    await page.evaluate("window.brPad(0, true)");
+    await new Promise((r) => setTimeout(r, 1000));
+    await page.evaluate("window.brPad(0, false)");
+    let started = true;
+    try { await page.waitFor(logHas("Press Start"), 30, "the menu to start on the pad"); } catch (e) { started = false; }
+    check(started, "a gamepad's A button starts the menu");
+  } finally {
+    await page.close();
+  }
+}
+
+// Level1 replayed by the input script recorded from its route, each frame 1/60 s
+// however long the browser takes to draw it (a small canvas keeps SwiftShader quick).
+async function level1ByItsRoute(browser, url) {
+  const page = await browser.newPage();
+  try {
+    await page.send("Emulation.setDeviceMetricsOverride", { width: 320, height: 180, deviceScaleFactor: 1, mobile: false });
+    await page.beforeScripts(`window.brFiles = { "/tmp/Level1.script": ${JSON.stringify(fs.readFileSync(level1Script, "utf8"))} };`);
+    const started = Date.now();
+    await page.navigate(addressWith(url, ["--scene", "Level1", "--seed", "12", "--ads", "nofill", "--ads-latency", "0",
+                                         "--fixed-step", "--input-script", "/tmp/Level1.script"]));
+    let finished = true;
+    try {
+      await page.waitFor(logHas("Level 1 finished"), 400, "Level1 to be finished by its route");
+    } catch (e) {
+      finished = false;
+      console.log(await page.evaluate(`window.brLog.slice(-15).join("\n")`));
+    }
+    const line = await page.evaluate(`window.brLog.find(l => l.includes("Level 1 finished")) || ""`);
+    const wall = (Date.now() - started) / 1000;
+    const played = Number((/finished in ([\d.]+) s/.exec(line) || [0, 0])[1]);
+    check(finished, `Level1 is finished by its route in the browser (${line.trim() || "not finished"}; ${wall.toFixed(0)} s here)`);
+    if (played > 0) console.log(`Level1 at 320 x 180: about ${(1000 * wall / (played * 60)).toFixed(0)} ms a frame`);
+  } finally {
+    await page.close();
+  }
+}
 
 async function main() {
   const started = await startServer();
@@ -113,6 +204,9 @@ async function main() {
     await page.waitFor(`Module.brSync && Module.brSync.done > 0 && !Module.brSync.running`, 30, "the copy to IndexedDB");
     const before = await page.evaluate(`Array.from(Module.FS.readFile("${dataFolder}/settings.dat")).join(",")`);
     check(await page.evaluate(logHas("settings.dat not found")), "the first visit starts with no settings");
+    const firstVisit = served.splice(0);
+    check(firstVisit.length === 3 && firstVisit.every((r) => r.endsWith(" 200")),
+          `the first visit downloads the game's three files by their hashed names (${firstVisit.join(", ")})`);
     await page.evaluate("window.brBeforeReload = true");
     await page.reload();
     await page.waitFor(`!window.brBeforeReload && ${logHas("First frame of 'Boot'")}`, 120, "the first frame after the reload");
@@ -121,6 +215,10 @@ async function main() {
     if (after !== before) console.log(`before: ${before}\nafter:  ${after}`);
     check(after === before && after.length > 0, "the settings file is the same after a reload");
     check(!(await page.evaluate(logHas("settings.dat not found"))), "the reloaded game finds its settings");
+    // The wasm and the script from the browser's cache, the data from IndexedDB, none asked again.
+    const again = served.splice(0);
+    check(again.length === 0, `the reload downloads none of the game's files${again.length ? " (" + again.join(", ") + ")" : ""}`);
+    check(!(await page.evaluate(logHas("plays as silence"))), "every sound of the web data is read (OGG Vorbis)");
 
     // A tap on a touch screen, finger down and up before the next frame, starts the menu too.
     await page.waitFor(logHas("First frame of 'Menu'"), 240, "the menu after the reload");
@@ -156,13 +254,21 @@ async function main() {
         // The same picture differs by about 7 (the web's colours are a little brighter);
         // another level's differs by over 30.
         check(difference.mean < 14, `Level1 looks like the native one (mean block difference ${difference.mean.toFixed(1)}, worst ${difference.worst.toFixed(1)})`);
+        await hiddenTabPauses(page);
       } finally {
         fs.rmSync(work, { recursive: true, force: true });
       }
-    } else if (native) {
-      console.log(`(no native build at ${native}: Level1 is not compared)`);
+    } else {
+      if (native) console.log(`(no native build at ${native}: Level1 is not compared)`);
+      await page.navigate(addressWith(url, ["--scene", "Level1"]));
+      await page.waitFor(logHas("First frame of 'Level1'"), 120, "Level1");
+      await hiddenTabPauses(page);
     }
     if (page.console.length) console.log("page exceptions:\n" + page.console.join("\n"));
+    await page.close();
+
+    await gamepadStartsTheMenu(browser, url);
+    await level1ByItsRoute(browser, url);
   } finally {
     await browser.close();
   }

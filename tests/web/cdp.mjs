@@ -75,7 +75,7 @@ class Browser {
   async newPage() {
     const { targetId } = await this.send("Target.createTarget", { url: "about:blank" });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
-    const page = new Page(this, sessionId);
+    const page = new Page(this, sessionId, targetId);
     await page.send("Page.enable");
     await page.send("Runtime.enable");
     return page;
@@ -92,15 +92,21 @@ class Browser {
 }
 
 class Page {
-  constructor(browser, sessionId) {
+  constructor(browser, sessionId, targetId) {
     this.browser = browser;
     this.sessionId = sessionId;
+    this.targetId = targetId;
     this.console = [];
     browser.listeners.push((m) => {
       if (m.sessionId !== sessionId) return;
       if (m.method === "Runtime.exceptionThrown") this.console.push("exception: " + m.params.exceptionDetails.text);
     });
   }
+
+  // Runs `source` in the page before its own scripts, on every load from now on.
+  async beforeScripts(source) { await this.send("Page.addScriptToEvaluateOnNewDocument", { source }); }
+
+  async close() { await this.browser.send("Target.closeTarget", { targetId: this.targetId }); }
 
   send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
 

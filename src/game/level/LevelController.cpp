@@ -244,6 +244,7 @@ void LevelController::SetFinal() {
             anim->SetBool("Grounded", true);
         }
     isFinish = true;
+    logInfo(fmt::format("Level {} finished in {:.2f} s", CurrentLevelid, runSeconds()));
     UnlockAchivement(Google_Achivement);
 }
 
@@ -255,6 +256,7 @@ Routine LevelController::ShowInterstitialWhenPanelHasPlayed() {
 void LevelController::Pause() {
     if (isFinish) return;
     pause = !pause;
+    logInfo(pause ? "The level is paused" : "The level goes on");
     engine().time().setTimeScale(pause ? 0.0f : accessibility::read(engine()).playSpeed());
     show(PanelPausa, pause);
     if (pause) enterPause();

@@ -64,6 +64,11 @@ void MenuGameManager::OnUpdate() {
         (device && padbindings::control(e, *device, Action::Restart).wasReleased()))
         RestartLevel();
 
+    // Out of sight (a phone's app switch, a hidden browser tab) the level pauses, so the
+    // player comes back to the pause panel rather than to a run that went on.
+    if (input && input->wentHidden())
+        if (LevelController* level = levelController.get(); level && !level->pause && !level->isFinish) level->Pause();
+
     // Escape is also the phone's back key.
     if ((keyboard && keybindings::wentDown(e, Action::Pause)) || (device && padbindings::control(e, *device, Action::Pause).wasPressed())) {
         LevelController* level = levelController.get();

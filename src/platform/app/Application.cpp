@@ -157,6 +157,8 @@ std::optional<int> startUp(int argc, char** argv, RunningApp& run) {
         }
         first = names.front();
     }
+    // A run on a fixed step repeats exactly, as a headless one does: scene loads are waited for.
+    if (options.fixedStep) engine.scenes().setBackgroundLoadsWaited(true);
     if (!engine.scenes().loadSceneNow(first)) return 1;
     run.last = std::chrono::steady_clock::now();
     return std::nullopt;
@@ -176,7 +178,7 @@ bool runOneFrame(RunningApp& run) {
         setScreenSize(engine, run.display.width, run.display.height);
     }
     float dt = 1.0f / static_cast<float>(options.headlessFps);
-    if (run.window) {
+    if (run.window && !options.fixedStep) {
         auto now = std::chrono::steady_clock::now();
         dt = std::chrono::duration<float>(now - run.last).count();
         run.last = now;

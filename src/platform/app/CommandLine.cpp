@@ -15,6 +15,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out, con
     app.add_flag("--headless", out.headless, "No window and no sound device; fixed frame time of 1/60 s (see --fps)");
     app.add_option("--fps", out.headlessFps, "Frames per second of a headless run (a fixed frame time of 1/N s)")
         ->check(CLI::Range(1, 1000));
+    app.add_flag("--fixed-step", out.fixedStep,
+                 "With a window too, each frame is 1/60 s (see --fps) however long it took: a scripted run repeats frame for frame");
     app.add_option("--scene", out.scene, "Start in this scene instead of the first scene of the build");
     // At most a week of frames at 60 per second: -1 or a huge count would run forever.
     app.add_option("--frames", out.frames, "Quit with status 0 after this many frames (1 to 36288000)")

@@ -19,6 +19,7 @@ struct GameOption {
 struct CommandLine {
     bool headless = false;
     int headlessFps = 60;            // the fixed frame rate of a headless run
+    bool fixedStep = false;          // with a window too, each frame is 1/headlessFps s
     std::string scene;               // start here instead of the first scene of the build
     std::optional<uint64_t> frames;  // quit with status 0 after this many frames
     std::string dataDir;

@@ -142,8 +142,11 @@ std::shared_ptr<AudioClip> streamAudioClip(const std::string& name, std::shared_
 }
 
 std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path) {
-    const auto file = assets.resolve(path);
+    auto file = assets.resolve(path);
     std::error_code error;
+    // The browser's data has its sounds as OGG Vorbis beside the names scenes give.
+    if (!std::filesystem::exists(file, error) && file.extension() == ".wav")
+        if (auto ogg = std::filesystem::path(file).replace_extension(".ogg"); std::filesystem::exists(ogg, error)) file = ogg;
     if (!std::filesystem::exists(file, error)) throw AudioClipError(path + ": the sound file is missing");
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size >= kStreamFromBytes && size <= kMaxSoundFileBytes) {

@@ -60,6 +60,8 @@ std::shared_ptr<AudioClip> streamAudioClip(const std::string& name, std::shared_
 // Sound files at least this long stream from their file instead of being decoded whole.
 inline constexpr std::size_t kStreamFromBytes = 1u << 20;
 // A clip from a file of the asset folder ("audio/jump_1.wav"), streamed from kStreamFromBytes on.
+// A WAV that is missing is looked for as OGG of the same name ("audio/jump_1.ogg"): the
+// browser build's data has its sounds compressed so (docs/web.md).
 std::shared_ptr<AudioClip> loadAudioClip(AssetDatabase& assets, const std::string& path);
 // The most a sound file may hold (checked before it is read): about six minutes of
 // stereo WAV at 44.1 kHz.

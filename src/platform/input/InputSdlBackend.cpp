@@ -159,7 +159,14 @@ bool handleSdlInputEvent(Engine& engine, const SDL_Event& e) {
                 input->handlePadButton(slot, static_cast<PadButton>(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         }
+        // A phone's app switch, a hidden browser tab (SDL's emscripten back end reports it
+        // as the window hidden) or a minimised window.
+        case SDL_APP_WILLENTERBACKGROUND: input->handleHidden(); return true;
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                input->handleHidden();
+                return true;
+            }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input->handleFocusLost();
                 return true;

@@ -175,6 +175,11 @@ void InputSystem::handleFocusLost() {
     fingers_.clear();
 }
 
+void InputSystem::handleHidden() {
+    handleFocusLost();
+    hiddenPending_ = true;
+}
+
 void InputSystem::runTick(float deltaTime, double now) {
     releaseDeadOwners();
     if (!setUp_) setUp();
@@ -184,6 +189,7 @@ void InputSystem::runTick(float deltaTime, double now) {
     auto touches = std::move(pendingTouches_);
     pendingTouches_.clear();
     touchesBegan_ = std::exchange(touchesPending_, 0);
+    hiddenThisTick_ = std::exchange(hiddenPending_, false);
     if (touchManager_)
         for (const auto& t : touches) touchManager_->handleTouch(t);
 

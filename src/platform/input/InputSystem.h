@@ -91,6 +91,10 @@ public:
     void handleTouch(int finger, TouchPhase phase, Vec2 position);
     // The window lost focus: everything held is let go.
     void handleFocusLost();
+    // The game went out of sight (a phone's app switch, a hidden browser tab, a minimised
+    // window): everything held is let go, and wentHidden() says so in the next tick.
+    void handleHidden();
+    bool wentHidden() const { return hiddenThisTick_; }
 
     // The mouse plays the touch screen (desktop --touch): its left button is finger 0,
     // and the screen counts as touched from the start.
@@ -152,5 +156,6 @@ private:
     bool enabled_ = true;
     bool mouseAsTouch_ = false;
     InputKind lastKind_ = InputKind::Keyboard;
-    int touchesPending_ = 0, touchesBegan_ = 0;  // fingers that landed: since the tick, in it
+    int touchesPending_ = 0, touchesBegan_ = 0;            // fingers that landed: since the tick, in it
+    bool hiddenPending_ = false, hiddenThisTick_ = false;  // went out of sight: since the tick, in it
 };

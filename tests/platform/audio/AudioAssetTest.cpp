@@ -2,10 +2,13 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/assets/AssetDatabase.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -66,6 +69,43 @@ TEST(AudioClip, LongSoundFilesStreamFromTheirFile) {
     auto click = loadAudioClip(assets, "audio/ui_click.wav");
     EXPECT_FALSE(click->streamed());
     EXPECT_FALSE(click->samples().empty());
+}
+
+// The browser's data has its sounds as OGG under the WAV names scenes give: a missing
+// "x.wav" is read from "x.ogg" beside it, a WAV that is there is still read itself, and
+// with neither the error names the sound asked for.
+TEST(AudioClip, AMissingWavIsReadFromTheOggBesideIt) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    fs::create_directories(folder.path / "audio");
+    fs::copy_file(fs::path(BR_TEST_FIXTURES) / "audio" / "ui_click.ogg", folder.path / "audio" / "click.ogg");
+    fs::copy_file(fs::path(BR_TEST_FIXTURES) / "audio" / "ui_click.ogg", folder.path / "audio" / "both.ogg");
+    const auto wav = wavBytes(1, 22050, 16, 2205);
+    std::ofstream(folder.path / "audio" / "both.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
+    AssetDatabase assets(folder.path.string());
+
+    auto ogg = loadAudioClip(assets, "audio/click.wav");
+    auto reference = decodeAudioClip("ui_click.ogg", [] {
+        std::ifstream in(std::string(BR_TEST_FIXTURES) + "/audio/ui_click.ogg", std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }());
+    EXPECT_EQ(ogg->frames(), reference->frames());
+    EXPECT_GT(ogg->frames(), 0u);
+    EXPECT_EQ(ogg->samples(), reference->samples());
+
+    auto both = loadAudioClip(assets, "audio/both.wav");
+    EXPECT_EQ(both->sampleRate(), 22050);
+    EXPECT_EQ(both->frames(), 2205u);
+
+    for (const char* missing : {"audio/none.wav", "audio/click.mp3"}) {
+        try {
+            loadAudioClip(assets, missing);
+            ADD_FAILURE() << missing << " loaded";
+        } catch (const AudioClipError& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string(missing) + ": the sound file is missing"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(AudioMixer, ExposedParametersSetGroupsByName) {
