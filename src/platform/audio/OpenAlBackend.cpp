@@ -10,6 +10,7 @@
 #include <AL/alc.h>
 #if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#include <AL/efx.h>
 #else
 // The browser's OpenAL (emscripten's, over Web Audio) has no extensions header and no
 // loopback device; only the type of its render call is needed here.
@@ -381,6 +382,8 @@ std::unique_ptr<AudioBackend> openOpenAlBackend(bool loopback, std::string& erro
                  kMonoSources,
                  ALC_STEREO_SOURCES,
                  kStereoSources,
+                 ALC_MAX_AUXILIARY_SENDS,
+                 0,
                  0};
 #endif
     } else {

@@ -1,4 +1,5 @@
 #include "platform/ui/Font.h"
+#include "platform/core/MappedFile.h"
 #include "platform/core/WholeFile.h"
 #include "platform/core/Log.h"
 
@@ -16,7 +17,8 @@
 #pragma GCC diagnostic pop
 
 struct Font::Impl {
-    std::vector<unsigned char> data;
+    // Mapped: the outlines of glyphs never baked take no memory.
+    std::unique_ptr<MappedFile> data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     float scale(float px) const { return stbtt_ScaleForMappingEmToPixels(&info, px); }
@@ -30,11 +32,11 @@ std::shared_ptr<Font> Font::load(const std::string& path) {
     std::shared_ptr<Font> f(new Font());
     f->impl_ = std::make_unique<Impl>();
     try {
-        f->impl_->data = readWholeFile(path, 32u << 20);  // the size is checked before reading
+        f->impl_->data = std::make_unique<MappedFile>(path, 32u << 20);  // the size is checked first
     } catch (const WholeFileError& e) {
         throw std::runtime_error(std::string("font ") + e.what());
     }
-    auto& d = f->impl_->data;
+    const MappedFile& d = *f->impl_->data;
     int offset = d.empty() ? -1 : stbtt_GetFontOffsetForIndex(d.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&f->impl_->info, d.data(), offset)) throw std::runtime_error("not a TrueType font: " + path);
     stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
