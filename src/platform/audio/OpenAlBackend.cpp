@@ -26,8 +26,8 @@ typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice*, ALCvoid*, ALCsizei);
 namespace {
 
 constexpr int kRate = 48000;
-// The library sets aside mixing memory for every source it may have (256 unless told,
-// 8.5 MB): a level plays far fewer sounds at once, and one more is refused with a warning.
+// A level plays far fewer sounds at once; one more is refused with a warning. (OpenAL
+// Soft 1.19 sets aside its 256 voices' mixing memory whatever these say: 7.9 MB.)
 constexpr ALCint kMonoSources = 96, kStereoSources = 8;
 // Clips at least this big (bytes of samples) are let go once the library has its copy.
 constexpr size_t kReleaseAfterUpload = 256 * 1024;
