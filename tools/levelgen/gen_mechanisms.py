@@ -415,7 +415,7 @@ def lava_pool():
             {"name": "Surface", "scale": [2, 1, 2], "components": [
                 {"type": "MeshFilter", "mesh": "builtin/Plane"},
                 {"type": "MeshRenderer", "material": "materials/Lava.json", "castShadows": False, "receiveShadows": False},
-                {"type": "WaterController", "speed": 0.04, "uvAnim": True, "vertexAnim": False, "heigh": 0.06},
+                {"type": "WaterController", "speed": 0.04, "uvAnim": True, "vertexAnim": True, "heigh": 0.06},
                 sound("audio/lava_loop.wav", loop=True, volume=0.7, max_distance=30)]},
             {"name": "Lava Volume", "tag": "Lava", "components": [trigger((20, 3, 20), (0, 1.0, 0))]},
             {"name": "Fall Volume", "position": [0, -1.5, 0],

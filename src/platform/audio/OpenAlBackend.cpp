@@ -10,6 +10,7 @@
 #include <AL/alc.h>
 #if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#include <AL/efx.h>
 #else
 // The browser's OpenAL (emscripten's, over Web Audio) has no extensions header and no
 // loopback device; only the type of its render call is needed here.
@@ -25,8 +26,8 @@ typedef void (*LPALCRENDERSAMPLESSOFT)(ALCdevice*, ALCvoid*, ALCsizei);
 namespace {
 
 constexpr int kRate = 48000;
-// The library sets aside mixing memory for every source it may have (256 unless told,
-// 8.5 MB): a level plays far fewer sounds at once, and one more is refused with a warning.
+// A level plays far fewer sounds at once; one more is refused with a warning. (OpenAL
+// Soft 1.19 sets aside its 256 voices' mixing memory whatever these say: 7.9 MB.)
 constexpr ALCint kMonoSources = 96, kStereoSources = 8;
 // Clips at least this big (bytes of samples) are let go once the library has its copy.
 constexpr size_t kReleaseAfterUpload = 256 * 1024;
@@ -381,6 +382,8 @@ std::unique_ptr<AudioBackend> openOpenAlBackend(bool loopback, std::string& erro
                  kMonoSources,
                  ALC_STEREO_SOURCES,
                  kStereoSources,
+                 ALC_MAX_AUXILIARY_SENDS,
+                 0,
                  0};
 #endif
     } else {

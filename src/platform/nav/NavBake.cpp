@@ -83,13 +83,18 @@ std::unique_ptr<NavMeshData> buildNavMesh(const NavGeometry& geo, const NavBakeS
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     RcPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf) ||
-        !rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
+        problem = "building walkable regions failed";
+        return nullptr;
+    }
+    // Each stage's input goes as soon as the next one holds what it needs, so the bake's
+    // peak is one or two stages, not all of them.
+    solid.reset();
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
         problem = "building walkable regions failed";
         return nullptr;
     }
-    solid.reset();
 
     RcPtr<rcContourSet> cset(rcAllocContourSet());
     RcPtr<rcPolyMesh> pmesh(rcAllocPolyMesh());
@@ -100,6 +105,8 @@ std::unique_ptr<NavMeshData> buildNavMesh(const NavGeometry& geo, const NavBakeS
         problem = "building polygons failed";
         return nullptr;
     }
+    cset.reset();
+    chf.reset();
     if (pmesh->npolys == 0) {
         problem = "nothing walkable";
         return nullptr;

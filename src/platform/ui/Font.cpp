@@ -1,4 +1,5 @@
 #include "platform/ui/Font.h"
+#include "platform/core/MappedFile.h"
 #include "platform/core/WholeFile.h"
 #include "platform/core/Log.h"
 
@@ -16,7 +17,8 @@
 #pragma GCC diagnostic pop
 
 struct Font::Impl {
-    std::vector<unsigned char> data;
+    // Mapped: the outlines of glyphs never baked take no memory.
+    std::unique_ptr<MappedFile> data;
     stbtt_fontinfo info{};
     int ascent = 0, descent = 0, lineGap = 0;
     float scale(float px) const { return stbtt_ScaleForMappingEmToPixels(&info, px); }
@@ -24,19 +26,43 @@ struct Font::Impl {
 
 Font::~Font() = default;
 
+namespace {
+
+uint32_t bigEndian(const unsigned char* p, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | p[i];
+    return v;
+}
+
+// The table directory and every table it names lie inside the file: stb_truetype trusts
+// them, and a damaged file would send it reading past the end.
+bool tablesInside(const unsigned char* d, size_t size, int offset) {
+    if (offset < 0 || static_cast<size_t>(offset) + 12 > size) return false;
+    const size_t tables = bigEndian(d + offset + 4, 2);
+    if (offset + 12 + 16 * tables > size) return false;
+    for (size_t t = 0; t < tables; ++t) {
+        const unsigned char* record = d + offset + 12 + 16 * t;
+        if (uint64_t{bigEndian(record + 8, 4)} + bigEndian(record + 12, 4) > size) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::shared_ptr<Font> Font::load(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) throw std::runtime_error("font not found: " + path);
     std::shared_ptr<Font> f(new Font());
     f->impl_ = std::make_unique<Impl>();
     try {
-        f->impl_->data = readWholeFile(path, 32u << 20);  // the size is checked before reading
+        f->impl_->data = std::make_unique<MappedFile>(path, 32u << 20);  // the size is checked first
     } catch (const WholeFileError& e) {
         throw std::runtime_error(std::string("font ") + e.what());
     }
-    auto& d = f->impl_->data;
-    int offset = d.empty() ? -1 : stbtt_GetFontOffsetForIndex(d.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&f->impl_->info, d.data(), offset)) throw std::runtime_error("not a TrueType font: " + path);
+    const MappedFile& d = *f->impl_->data;
+    int offset = d.size() < 16 ? -1 : stbtt_GetFontOffsetForIndex(d.data(), 0);
+    if (!tablesInside(d.data(), d.size(), offset) || !stbtt_InitFont(&f->impl_->info, d.data(), offset))
+        throw std::runtime_error("not a TrueType font: " + path);
     stbtt_GetFontVMetrics(&f->impl_->info, &f->impl_->ascent, &f->impl_->descent, &f->impl_->lineGap);
     return f;
 }

@@ -11,13 +11,14 @@
 class GlyphAtlas {
 public:
     static constexpr int kSize = 1024;
-    GlyphAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // The kSize x kSize pixels, all clear until glyphs are baked. They take memory only
+    // once asked for: a run that draws no text (headless) never holds the megabyte.
+    const std::vector<uint8_t>& pixels() const { return ensured(); }
     // Rises whenever pixels change, so the painter knows to upload again.
     uint64_t version() const { return version_; }
     // Reserves a w x h area; false when the atlas is full.
     bool reserve(int w, int h, int& x, int& y);
-    uint8_t* row(int y) { return pixels_.data() + static_cast<size_t>(y) * kSize; }
+    uint8_t* row(int y) { return ensured().data() + static_cast<size_t>(y) * kSize; }
     void touch() { ++version_; }
     // Empties the atlas; every glyph baked into it before is gone (see generation).
     void clear();
@@ -25,7 +26,11 @@ public:
     uint64_t generation() const { return generation_; }
 
 private:
-    std::vector<uint8_t> pixels_;
+    std::vector<uint8_t>& ensured() const {
+        if (pixels_.empty()) pixels_.assign(static_cast<size_t>(kSize) * kSize, 0);
+        return pixels_;
+    }
+    mutable std::vector<uint8_t> pixels_;
     uint64_t version_ = 1;
     uint64_t generation_ = 0;
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;

@@ -889,10 +889,11 @@ private:
             }
         }
         auto bytes = static_cast<GLsizeiptr>(vertexScratch_.size() * sizeof(float));
-        // Moving vertices of a mesh drawn before (water, waves): its vertex buffer is rewritten
-        // in place and its triangles stay as they are on the GPU.
+        // Moving vertices of a mesh drawn before (water, lava, waves): its vertex buffer gets
+        // fresh storage of the same size, so a driver never waits for draws still reading the
+        // old vertices (a GPU keeps frames in flight), and its triangles stay as they are.
         if (g.version && g.triangleVersion == mesh.triangleVersion() && g.vertexCount == v.size()) {
-            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertexScratch_.data());
+            glBufferData(GL_ARRAY_BUFFER, bytes, vertexScratch_.data(), GL_DYNAMIC_DRAW);
             ++meshRewrites_;
             glBindVertexArray(0);
             g.version = mesh.version();
