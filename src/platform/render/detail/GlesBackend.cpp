@@ -265,6 +265,8 @@ public:
         glDeleteSamplers(2, shadowSamplers_);
         if (shadowTex_) glDeleteTextures(1, &shadowTex_);
         if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+        if (stillTex_) glDeleteTextures(1, &stillTex_);
+        if (stillFbo_) glDeleteFramebuffers(1, &stillFbo_);
         scene_.release();
         resolve_.release();
         screen_.release();
@@ -305,15 +307,42 @@ public:
         forgetUnused();
     }
 
-    void renderShadows(const SunData& sun, const std::vector<DrawItem>& casters) override {
-        ensureShadowMap(sun.shadowMapSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glViewport(0, 0, shadowSize_, shadowSize_);
+    // The still casters' map is kept (drawn again only when they change or its box moves);
+    // with nothing moving the views read it as it is, else it is copied and the moving
+    // casters are drawn over the copy. A copy costs a memory pass of the map, drawing every
+    // caster again costs its vertices and every texel it covers.
+    bool renderShadows(const SunData& sun, const ShadowCasters& casters) override {
+        bool fresh = ensureShadowMap(sun.shadowMapSize);
+        bool redraw = fresh || !stillValid_ || casters.stillChanged;
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDisable(GL_BLEND);
+        glViewport(0, 0, shadowSize_, shadowSize_);
+        if (redraw) {
+            glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCasters(sun, casters.still);
+            stillValid_ = true;
+        }
+        if (casters.moving.empty()) {
+            sampledShadow_ = stillTex_;
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+            glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+            drawCasters(sun, casters.moving);
+            sampledShadow_ = shadowTex_;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
+        glViewport(0, 0, sceneW_, sceneH_);
+        return redraw;
+    }
+
+    // Casters into the bound depth target, depth only.
+    void drawCasters(const SunData& sun, const std::vector<DrawItem>& casters) {
+        if (casters.empty()) return;
         // Both faces of open meshes (thin quads) throw shadows. Of a closed mesh only the faces
         // turned to the light can be nearest to it, so the others are left out: the same map
         // for less work. The offset keeps lit surfaces from shadowing themselves.
@@ -344,8 +373,6 @@ public:
         }
         glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
-        glViewport(0, 0, sceneW_, sceneH_);
     }
 
     void renderView(const ViewData& view, const Environment& env, const SunData& sun, const std::vector<PointLightData>& points,
@@ -375,7 +402,7 @@ public:
         for (auto& [key, sp] : surface_) sp.viewReady = false;
         if (sun.shadowMode > 0) {
             glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, shadowTex_);
+            glBindTexture(GL_TEXTURE_2D, sampledShadow_);
             glBindSampler(1, shadowSamplers_[sun.shadowMode == 1 ? 0 : 1]);
             glActiveTexture(GL_TEXTURE0);
         }
@@ -618,19 +645,27 @@ private:
         return true;
     }
 
-    void ensureShadowMap(int size) {
-        if (shadowTex_ && size == shadowSize_) return;
-        if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+    // The kept map of the still casters and the map the views read when something moves;
+    // true when they were made anew.
+    bool ensureShadowMap(int size) {
+        if (shadowTex_ && size == shadowSize_) return false;
         shadowSize_ = size;
-        glGenTextures(1, &shadowTex_);
-        glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-        GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
+        auto make = [&](GLuint& tex, GLuint& fbo) {
+            if (tex) glDeleteTextures(1, &tex);
+            if (!fbo) glGenFramebuffers(1, &fbo);
+            glGenTextures(1, &tex);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
+            GLenum none = GL_NONE;
+            glDrawBuffers(1, &none);
+            glReadBuffer(GL_NONE);
+        };
+        make(stillTex_, stillFbo_);
+        make(shadowTex_, shadowFbo_);
+        stillValid_ = false;
+        return true;
     }
 
     // Where the depth is still the cleared far value only.
@@ -1057,6 +1092,9 @@ private:
     int meshUploads_ = 0, meshRewrites_ = 0;
     GLuint shadowSamplers_[2] = {0, 0};
     GLuint shadowTex_ = 0, shadowFbo_ = 0;
+    GLuint stillTex_ = 0, stillFbo_ = 0;  // the still casters' kept map
+    GLuint sampledShadow_ = 0;            // the one this frame's views read
+    bool stillValid_ = false;
     int shadowSize_ = 0;
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> flatDetail_;  // when no maps came: leaves colours as they are
