@@ -556,12 +556,13 @@ private:
     // one error log) when the driver refuses it.
     SurfaceProgram* surfaceProgram(bool lit, int mode, bool detail) {
         int taps = mode == 2 ? setup_.preset.softShadowTaps : 0;
-        int key = (detail ? 10000 : 0) + (lit ? 1000 : 0) + mode * 100 + taps;
+        bool vertexPoints = lit && setup_.preset.vertexPointLights;
+        int key = (vertexPoints ? 100000 : 0) + (detail ? 10000 : 0) + (lit ? 1000 : 0) + mode * 100 + taps;
         auto [it, fresh] = surface_.try_emplace(key);
         SurfaceProgram& p = it->second;
         if (fresh) {
             std::string error;
-            if (!buildSurface(p, {lit, mode, taps == 1 ? 1 : taps == 4 ? 4 : 9, detail}, error))
+            if (!buildSurface(p, {lit, mode, taps == 1 ? 1 : taps == 4 ? 4 : 9, detail, vertexPoints}, error))
                 logError(fmt::format("A surface shader could not be built: {}", error));
         }
         return p.id ? &p : nullptr;
