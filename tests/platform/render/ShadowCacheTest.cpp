@@ -78,6 +78,7 @@ TEST_F(ShadowCacheTest, AMovedPlatformsShadowFollowsItAndTheStillOnesStay) {
         p = frame();
     }
     EXPECT_NEAR(underSlab(p, -2, -2), open, 0.05f) << "no shadow left where it was";
+    EXPECT_NEAR(underSlab(p, -2, -0.9f), open, 0.05f) << "nor where it passed";
     EXPECT_LT(underSlab(p, -2, 1), open - 0.2f) << "its shadow where it is";
     EXPECT_LT(underSlab(p, 2, -2), open - 0.2f) << "the still slab keeps its shadow";
     // Once it has stood still long enough to be in the kept map, the picture is the same.

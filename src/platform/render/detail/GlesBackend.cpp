@@ -154,6 +154,17 @@ struct Instance {
 };
 constexpr GLuint kInstanceAttrib = 3, kInstanceAttribCount = 10;
 
+// A rectangle of shadow-map texels, [x0, x1) x [y0, y1).
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    TexelRect unite(const TexelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+};
+
 // A run of draw items that one instanced call draws: same mesh and the same surface state.
 struct Batch {
     GpuMesh* mesh;
@@ -308,9 +319,10 @@ public:
     }
 
     // The still casters' map is kept (drawn again only when they change or its box moves);
-    // with nothing moving the views read it as it is, else it is copied and the moving
-    // casters are drawn over the copy. A copy costs a memory pass of the map, drawing every
-    // caster again costs its vertices and every texel it covers.
+    // with nothing moving the views read it as it is. Else the map the views read is the
+    // kept one with the moving casters drawn over it: only the texels the moving casters
+    // cover now or covered last time are copied back from the kept map (moving things
+    // gather round the player, so that is a small part), then the moving ones are drawn.
     bool renderShadows(const SunData& sun, const ShadowCasters& casters) override {
         bool fresh = ensureShadowMap(sun.shadowMapSize);
         bool redraw = fresh || !stillValid_ || casters.stillChanged;
@@ -324,20 +336,49 @@ public:
             glClear(GL_DEPTH_BUFFER_BIT);
             drawCasters(sun, casters.still);
             stillValid_ = true;
+            // The whole read map is stale now.
+            staleRect_ = {0, 0, shadowSize_, shadowSize_};
         }
         if (casters.moving.empty()) {
             sampledShadow_ = stillTex_;
         } else {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
-            glBlitFramebuffer(0, 0, shadowSize_, shadowSize_, 0, 0, shadowSize_, shadowSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            TexelRect now = texelsCovered(sun.lightViewProj, casters.moving);
+            TexelRect copy = staleRect_.unite(now);
+            if (!copy.empty()) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+                glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            }
             glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
             drawCasters(sun, casters.moving);
+            staleRect_ = now;
             sampledShadow_ = shadowTex_;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
         glViewport(0, 0, sceneW_, sceneH_);
         return redraw;
+    }
+
+    // The shadow-map texels within the boxes of some casters, with a margin for the
+    // filter and the depth offset; clamped to the map.
+    TexelRect texelsCovered(const Mat4& lightViewProj, const std::vector<DrawItem>& items) const {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const DrawItem& item : items) {
+            Bounds b = item.mesh->bounds().transformed(item.model);
+            for (int corner = 0; corner < 8; ++corner) {
+                Vec3 c = b.center + b.extents * Vec3(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+                Vec4 p = lightViewProj * Vec4(c, 1);
+                x0 = std::min(x0, p.x);
+                x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+        }
+        auto texel = [&](float ndc) { return (ndc * 0.5f + 0.5f) * static_cast<float>(shadowSize_); };
+        auto clampTexel = [&](float t) { return std::clamp(static_cast<int>(t), 0, shadowSize_); };
+        TexelRect r{clampTexel(std::floor(texel(x0)) - 2), clampTexel(std::floor(texel(y0)) - 2), clampTexel(std::ceil(texel(x1)) + 2),
+                    clampTexel(std::ceil(texel(y1)) + 2)};
+        return r.empty() ? TexelRect{} : r;
     }
 
     // Casters into the bound depth target, depth only.
@@ -666,6 +707,7 @@ private:
         make(stillTex_, stillFbo_);
         make(shadowTex_, shadowFbo_);
         stillValid_ = false;
+        staleRect_ = {0, 0, size, size};
         return true;
     }
 
@@ -1096,6 +1138,7 @@ private:
     GLuint stillTex_ = 0, stillFbo_ = 0;  // the still casters' kept map
     GLuint sampledShadow_ = 0;            // the one this frame's views read
     bool stillValid_ = false;
+    TexelRect staleRect_;  // where the read map differs from the kept one
     int shadowSize_ = 0;
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> flatDetail_;  // when no maps came: leaves colours as they are
