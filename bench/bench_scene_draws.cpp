@@ -3,7 +3,10 @@
 // thread's (what the driver's front end and vertex work cost in series) per frame
 // (offscreen, 1280x720 unless told). Figures, not asserts.
 //
-//     bench_scene_draws [--shadows N] [--frames N] [--size W H] Scene...
+//     bench_scene_draws [--shadows N] [--frames N] [--size W H] [--run] Scene...
+//
+// --run: the character runs forward and turns (W held, A now and then), so the camera
+// and the sun's shadow box move as in play.
 #include "platform/render/RenderService.h"
 #include "playkit/ScenePlay.h"
 
@@ -27,10 +30,12 @@ double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
 
 int main(int argc, char** argv) {
     int shadows = -1, frames = 200, width = 1280, height = 720;
+    bool run = false;
     std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--shadows") && i + 1 < argc) shadows = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--run")) run = true;
         else if (!std::strcmp(argv[i], "--size") && i + 2 < argc) {
             width = std::atoi(argv[++i]);
             height = std::atoi(argv[++i]);
@@ -49,6 +54,7 @@ int main(int argc, char** argv) {
         // As the game's --shadows does: over the first-run options.
         if (shadows >= 0) render.quality().setShadows(shadows);
         play.seconds(1.0f);
+        if (run) play.script("0 key down W\n0.8 key down A\n1.2 key up A\n2.0 key down A\n2.3 key up A\n");
         auto t0 = std::chrono::steady_clock::now();
         double c0 = cpuSeconds(), m0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         int redraws = 0;
