@@ -49,4 +49,10 @@ private:
     std::shared_ptr<Material> current_;
     bool ownsCopy_ = false;
     bool visible_ = false;
+    // For the sun's kept shadow map: what was drawn last frame, and for how many frames in
+    // a row the renderer has drawn the same (a still caster stays in the kept map).
+    Mat4 lastDrawn_{0};
+    const Mesh* lastMesh_ = nullptr;
+    uint64_t lastMeshVersion_ = 0;
+    int stillFrames_ = 0;
 };

@@ -16,17 +16,18 @@ enum class RendererClass { Gpu = 0, Software = 1 };
 // What a preset changes: the things a phone needs changed.
 struct QualityPreset {
     std::string name;
-    float renderScale;     // the 3D scene is drawn at this fraction of the screen size
-    int antiAliasing;      // multisample count, 0 for none
-    float shadowDistance;  // shadows are drawn up to this far from the camera
-    bool mipmaps;          // trilinear texture filtering (else bilinear)
-    float anisotropy;      // 1 for none
-    float drawDistance;    // nothing farther than this is drawn, whatever the camera's far plane
-    int shadowMapLimit;    // the shadow map's side is at most this many texels
-    int softShadowTaps;    // soft shadows blend 1, 4 (2 x 2) or 9 (3 x 3) filtered look-ups
-    float lowDetailBelow;  // a mesh with a coarser version draws that one when its size on
-                           // screen is below this fraction of the view's height
-    bool postEffects;      // cameras' post-processing (the sky's grading and bloom) draws
+    float renderScale;       // the 3D scene is drawn at this fraction of the screen size
+    int antiAliasing;        // multisample count, 0 for none
+    float shadowDistance;    // shadows are drawn up to this far from the camera
+    bool mipmaps;            // trilinear texture filtering (else bilinear)
+    float anisotropy;        // 1 for none
+    float drawDistance;      // nothing farther than this is drawn, whatever the camera's far plane
+    int shadowMapLimit;      // the shadow map's side is at most this many texels
+    int softShadowTaps;      // soft shadows blend 1, 4 (2 x 2) or 9 (3 x 3) filtered look-ups
+    float lowDetailBelow;    // a mesh with a coarser version draws that one when its size on
+                             // screen is below this fraction of the view's height
+    bool postEffects;        // cameras' post-processing (the sky's grading and bloom) draws
+    bool vertexPointLights;  // point lights are worked out at the vertices (else per pixel)
 };
 
 class QualitySettings {

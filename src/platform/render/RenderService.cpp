@@ -12,6 +12,7 @@
 #include "platform/render/detail/Frustum.h"
 #include "platform/render/detail/RenderBackend.h"
 #include "platform/render/detail/ScreenshotWriter.h"
+#include "platform/render/detail/ShadowBox.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -25,7 +26,11 @@ Color ScreenPixels::at(int x, int y) const {
 }
 
 RenderService::RenderService(Engine& engine, std::unique_ptr<RenderBackend> backend, int width, int height)
-    : engine_(engine), backend_(std::move(backend)), width_(std::max(1, width)), height_(std::max(1, height)) {
+    : engine_(engine),
+      backend_(std::move(backend)),
+      width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      shadowBox_(std::make_unique<ShadowBox>()) {
     // The presets follow what draws: a CPU rasteriser gets its own.
     if (backend_) quality_.setRenderer(QualitySettings::classify(backend_->describe()));
     canvas_.beginFrame(width_, height_);
@@ -156,23 +161,15 @@ struct Prepared {
     MeshRenderer* renderer;
     DrawItem item;
     Bounds bounds;
+    bool still = false;  // drawn the same for kStillFrames frames
 };
 
-// An orthographic box around the part of the camera's view that gets shadows, snapped to
-// whole shadow texels so the shadows do not crawl while the camera moves.
-Mat4 sunMatrix(const Vec3& direction, const Vec3& camPos, const Vec3& camForward, float distance, int mapSize) {
-    float radius = distance * 0.6f;
-    Vec3 centre = camPos + camForward * (distance * 0.5f);
-    Quat rot = math::lookRotation(direction, std::fabs(direction.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
-    Mat4 view = glViewFromPose(Vec3(0), rot);
-    Vec3 c = Vec3(view * Vec4(centre, 1));
-    float texel = 2 * radius / static_cast<float>(mapSize);
-    c.x = std::floor(c.x / texel) * texel;
-    c.y = std::floor(c.y / texel) * texel;
-    float depthReach = radius + 100.f;  // casters above the box still throw shadows into it
-    Mat4 proj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius, -c.z - depthReach, -c.z + radius);
-    return proj * view;
-}
+// A renderer that has drawn the same for this many frames in a row is a still caster.
+// A moving platform that stops for a moment stays a moving one; a pressed button joins
+// the still ones again two seconds after it stops.
+constexpr int kStillFrames = 120;
+
+uint64_t mixKey(uint64_t key, uint64_t value) { return (key ^ value) * 0x100000001b3ull; }
 
 }  // namespace
 
@@ -224,6 +221,16 @@ void RenderService::drawFrame() {
             anyDetail = true;
         }
         p.bounds = mesh->bounds().transformed(p.item.model);
+        // A renderer seen for the first time counts as still: most of a level never moves,
+        // and what does leaves the kept shadow map on its first step.
+        if (!r->lastMesh_) r->stillFrames_ = kStillFrames;
+        else if (r->lastMesh_ == mesh && r->lastMeshVersion_ == mesh->version() && r->lastDrawn_ == p.item.model)
+            r->stillFrames_ = std::min(r->stillFrames_ + 1, kStillFrames);
+        else r->stillFrames_ = 0;
+        r->lastMesh_ = mesh;
+        r->lastMeshVersion_ = mesh->version();
+        r->lastDrawn_ = p.item.model;
+        p.still = r->stillFrames_ >= kStillFrames;
         all.push_back(p);
     }
 
@@ -247,20 +254,36 @@ void RenderService::drawFrame() {
     if (!shadowCam || !live(*shadowCam)) shadowCam = cams.empty() ? nullptr : cams.front();
     if (sunData.present && sunData.shadowMode > 0 && shadowCam) {
         const Transform& eye = shadowCam->transform();
-        sunData.lightViewProj = sunMatrix(sunData.direction, eye.drawnPosition(), eye.drawnRotation() * Vec3(0, 0, 1),
-                                          preset.shadowDistance, sunData.shadowMapSize);
+        bool boxMoved = false;
+        sunData.lightViewProj = shadowBox_->fit(sunData.direction, eye.drawnPosition(), eye.drawnRotation() * Vec3(0, 0, 1),
+                                                preset.shadowDistance, sunData.shadowMapSize, boxMoved);
         Frustum box = Frustum::fromMatrix(sunData.lightViewProj);
-        std::vector<DrawItem> casters;
-        for (auto& p : all)
-            if (p.item.castShadows && !p.item.material->transparent() && box.intersects(p.bounds)) {
-                casters.push_back(p.item);
-                // Shadows are soft and small: the coarse version throws the same one.
-                if (const Mesh* low = p.item.mesh->lowDetail().get()) casters.back().mesh = low;
+        ShadowCasters casters;
+        // Which still casters the kept map holds: the same key, the same map.
+        uint64_t key = 0xcbf29ce484222325ull;
+        for (auto& p : all) {
+            if (!p.item.castShadows || p.item.material->transparent() || !box.intersects(p.bounds)) continue;
+            auto& list = p.still ? casters.still : casters.moving;
+            list.push_back(p.item);
+            // Shadows are soft and small: the coarse version throws the same one.
+            if (const Mesh* low = p.item.mesh->lowDetail().get()) list.back().mesh = low;
+            if (p.still) {
+                key = mixKey(key, reinterpret_cast<uintptr_t>(p.renderer));
+                key = mixKey(key, reinterpret_cast<uintptr_t>(list.back().mesh));
+                key = mixKey(key, list.back().mesh->version());
             }
-        stats_.shadowCasters = static_cast<int>(casters.size());
-        if (backend_) backend_->renderShadows(sunData, casters);
+        }
+        key = mixKey(key, casters.still.size());
+        casters.stillChanged = boxMoved || key != stillShadowKey_;
+        stillShadowKey_ = key;
+        stats_.shadowCasters = static_cast<int>(casters.still.size() + casters.moving.size());
+        stats_.movingShadowCasters = static_cast<int>(casters.moving.size());
+        stats_.stillShadowsRedrawn = backend_ ? backend_->renderShadows(sunData, casters) : casters.stillChanged;
     } else {
         sunData.shadowMode = 0;
+        // Shadows back on later start from a new box and map.
+        shadowBox_->reset();
+        stillShadowKey_ = 0;
     }
 
     std::vector<PointLightData> points;

@@ -21,6 +21,7 @@ class Engine;
 class Light;
 class MeshRenderer;
 class RenderBackend;
+class ShadowBox;
 
 struct FrameStats {
     int cameras = 0;
@@ -28,6 +29,10 @@ struct FrameStats {
     int triangles = 0;
     int visibleRenderers = 0;
     int shadowCasters = 0;
+    // Of those, the ones drawn this frame because they move (the still ones are kept in a
+    // map of their own), and whether that kept map was drawn again this frame.
+    int movingShadowCasters = 0;
+    bool stillShadowsRedrawn = false;
     // Meshes sent to the GPU whole, and meshes whose vertex buffer alone was rewritten.
     int meshUploads = 0;
     int meshRewrites = 0;
@@ -127,4 +132,7 @@ private:
     std::vector<std::string> pendingShots_;
     std::shared_ptr<Texture> detailMaps_;
     bool detailTried_ = false;
+    // The sun's box, and which still casters its kept map holds (0: none drawn yet).
+    std::unique_ptr<ShadowBox> shadowBox_;
+    uint64_t stillShadowKey_ = 0;
 };

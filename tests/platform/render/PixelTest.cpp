@@ -119,3 +119,30 @@ TEST_F(PixelTest, AScreenshotThatCannotBeWrittenIsLogged) {
 }
 
 }  // namespace
+
+// At every preset, the software ones working point lights out at the vertices included:
+// a lamp brightens a sphere beside it and the floor below, and leaves the far floor dark.
+class PointLightPresetTest : public PixelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PointLightPresetTest, ALampLightsWhatIsNearIt) {
+    Camera& cam = addCamera({0, 6, -6}, {45, 0, 0});
+    addShape("Plane", {0, 0, 0}, {1, 1, 1}, Vec3(0.5f));
+    addShape("Sphere", {-1, 0.5f, 0}, {1, 1, 1});
+    GameObject& lamp = engine.activeScene().createObject("Lamp");
+    lamp.transform().setPosition({-1, 1.5f, -1});
+    Light& l = lamp.addComponent<Light>();
+    l.type = LightType::Point;
+    l.range = 3;
+    l.intensity = 2;
+    render->environment().ambientLight = Color::black();
+    render->quality().setQualityLevel(GetParam());
+    ScreenPixels p = frame();
+    float sphere = luminance(around(p, pixelOf(cam, {-1, 0.6f, -0.5f})));
+    float nearFloor = luminance(around(p, pixelOf(cam, {-1, 0, -1.5f})));
+    float farFloor = luminance(around(p, pixelOf(cam, {2, 0, 2})));
+    EXPECT_GT(sphere, 0.25f);
+    EXPECT_GT(nearFloor, 0.1f);
+    EXPECT_LT(farFloor, 0.03f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PointLightPresetTest, ::testing::Values(0, 1, 2));

@@ -9,7 +9,9 @@
 // to 10, one step per instance), so objects that share a mesh and material are one draw;
 // with material kinds also its kind's layer and its corners' occlusion (11 and 12).
 std::string surfaceVertexSource(const SurfaceVariant& v) {
-    return fmt::format("#version 300 es\n#define DETAIL {}\n", v.detail ? 1 : 0) + R"(
+    return fmt::format("#version 300 es\n#define DETAIL {}\n#define VERTEX_POINTS {}\n", v.detail ? 1 : 0,
+                       v.lit && v.vertexPoints ? 1 : 0) +
+           R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -24,6 +26,12 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vShadow;
 flat out vec4 vColor;
+#if VERTEX_POINTS
+uniform int uPointCount;
+uniform vec4 uPointPosRange[8];
+uniform vec3 uPointColor[8];
+out vec3 vPointLight;
+#endif
 #if DETAIL
 layout(location = 11) in vec4 aDetail;
 layout(location = 12) in vec4 aOcclusion;
@@ -38,6 +46,19 @@ void main() {
     vWorld = w.xyz;
     vNormal = aNormalMat * aNormal;
     vColor = aColor;
+#if VERTEX_POINTS
+    // The point lights at this vertex, blended across the triangle: the same falloff as
+    // per pixel, a few sums a vertex instead of a loop for every pixel.
+    vec3 n = normalize(vNormal);
+    vPointLight = vec3(0.0);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPosRange[i].xyz - w.xyz;
+        float dist = length(d);
+        float fall = clamp(1.0 - dist / uPointPosRange[i].w, 0.0, 1.0);
+        vPointLight += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
+    }
+#endif
 #if DETAIL
     // Metres from the box's middle along each of its axes, by the instance's own scale, so
     // a scaled box keeps a thin edge band; a face's own axis is pushed out of the way.
@@ -59,12 +80,13 @@ void main() {
 }
 
 std::string surfaceFragmentSource(const SurfaceVariant& v) {
-    std::string head = fmt::format("#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n#define DETAIL {}\n",
-                                   v.lit ? 1 : 0, v.shadowMode,
-                                   v.softTaps == 1   ? 1
-                                   : v.softTaps == 4 ? 4
-                                                     : 9,
-                                   v.detail ? 1 : 0);
+    std::string head = fmt::format(
+        "#version 300 es\n#define LIT {}\n#define SHADOW_MODE {}\n#define SOFT_TAPS {}\n#define DETAIL {}\n#define VERTEX_POINTS {}\n",
+        v.lit ? 1 : 0, v.shadowMode,
+        v.softTaps == 1   ? 1
+        : v.softTaps == 4 ? 4
+                          : 9,
+        v.detail ? 1 : 0, v.lit && v.vertexPoints ? 1 : 0);
     return head + R"(
 precision highp float;
 precision highp sampler2DShadow;
@@ -73,13 +95,18 @@ in vec3 vNormal;
 in vec2 vUV;
 in vec4 vShadow;
 flat in vec4 vColor;
+#if VERTEX_POINTS
+in vec3 vPointLight;
+#endif
 uniform sampler2D uMainTex;
 uniform vec3 uAmbient;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
+#if !VERTEX_POINTS
 uniform int uPointCount;
 uniform vec4 uPointPosRange[8];
 uniform vec3 uPointColor[8];
+#endif
 uniform vec3 uCamPos;
 uniform vec3 uFogColor;
 uniform vec4 uFogParams;  // mode (0 off, 1 linear, 2 exp, 3 exp2), start, end, density
@@ -175,6 +202,9 @@ void main() {
     if (ndl > 0.0) shade = sunShadow(n);
 #endif
     vec3 light = uAmbient + uSunColor * ndl * shade;
+#if VERTEX_POINTS
+    light += vPointLight;
+#else
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPosRange[i].xyz - vWorld;
@@ -182,6 +212,7 @@ void main() {
         float fall = clamp(1.0 - dist / uPointPosRange[i].w, 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, d / max(dist, 1e-4)), 0.0) * fall * fall;
     }
+#endif
     col *= light;
 #endif
     if (uFogParams.x > 0.5) {

@@ -11,6 +11,8 @@ struct SurfaceVariant {
     int softTaps = 9;  // soft shadows: 1, 4 (2 x 2) or 9 (3 x 3) filtered look-ups
     // Material kinds: the detail maps, a box's edge band and its corners' occlusion.
     bool detail = false;
+    // Point lights worked out at the vertices (the software presets) rather than per pixel.
+    bool vertexPoints = false;
 };
 
 std::string surfaceVertexSource(const SurfaceVariant& v);

@@ -154,6 +154,17 @@ struct Instance {
 };
 constexpr GLuint kInstanceAttrib = 3, kInstanceAttribCount = 10;
 
+// A rectangle of shadow-map texels, [x0, x1) x [y0, y1).
+struct TexelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    TexelRect unite(const TexelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+    }
+};
+
 // A run of draw items that one instanced call draws: same mesh and the same surface state.
 struct Batch {
     GpuMesh* mesh;
@@ -265,6 +276,8 @@ public:
         glDeleteSamplers(2, shadowSamplers_);
         if (shadowTex_) glDeleteTextures(1, &shadowTex_);
         if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+        if (stillTex_) glDeleteTextures(1, &stillTex_);
+        if (stillFbo_) glDeleteFramebuffers(1, &stillFbo_);
         scene_.release();
         resolve_.release();
         screen_.release();
@@ -305,15 +318,72 @@ public:
         forgetUnused();
     }
 
-    void renderShadows(const SunData& sun, const std::vector<DrawItem>& casters) override {
-        ensureShadowMap(sun.shadowMapSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glViewport(0, 0, shadowSize_, shadowSize_);
+    // The still casters' map is kept (drawn again only when they change or its box moves);
+    // with nothing moving the views read it as it is. Else the map the views read is the
+    // kept one with the moving casters drawn over it: only the texels the moving casters
+    // cover now or covered last time are copied back from the kept map (moving things
+    // gather round the player, so that is a small part), then the moving ones are drawn.
+    bool renderShadows(const SunData& sun, const ShadowCasters& casters) override {
+        bool fresh = ensureShadowMap(sun.shadowMapSize);
+        bool redraw = fresh || !stillValid_ || casters.stillChanged;
         glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDisable(GL_BLEND);
+        glViewport(0, 0, shadowSize_, shadowSize_);
+        if (redraw) {
+            glBindFramebuffer(GL_FRAMEBUFFER, stillFbo_);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCasters(sun, casters.still);
+            stillValid_ = true;
+            // The whole read map is stale now.
+            staleRect_ = {0, 0, shadowSize_, shadowSize_};
+        }
+        if (casters.moving.empty()) {
+            sampledShadow_ = stillTex_;
+        } else {
+            TexelRect now = texelsCovered(sun.lightViewProj, casters.moving);
+            TexelRect copy = staleRect_.unite(now);
+            if (!copy.empty()) {
+                glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFbo_);
+                glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo_);
+                glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+            drawCasters(sun, casters.moving);
+            staleRect_ = now;
+            sampledShadow_ = shadowTex_;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
+        glViewport(0, 0, sceneW_, sceneH_);
+        return redraw;
+    }
+
+    // The shadow-map texels within the boxes of some casters, with a margin for the
+    // filter and the depth offset; clamped to the map.
+    TexelRect texelsCovered(const Mat4& lightViewProj, const std::vector<DrawItem>& items) const {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const DrawItem& item : items) {
+            Bounds b = item.mesh->bounds().transformed(item.model);
+            for (int corner = 0; corner < 8; ++corner) {
+                Vec3 c = b.center + b.extents * Vec3(corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f);
+                Vec4 p = lightViewProj * Vec4(c, 1);
+                x0 = std::min(x0, p.x);
+                x1 = std::max(x1, p.x);
+                y0 = std::min(y0, p.y);
+                y1 = std::max(y1, p.y);
+            }
+        }
+        auto texel = [&](float ndc) { return (ndc * 0.5f + 0.5f) * static_cast<float>(shadowSize_); };
+        auto clampTexel = [&](float t) { return std::clamp(static_cast<int>(t), 0, shadowSize_); };
+        TexelRect r{clampTexel(std::floor(texel(x0)) - 2), clampTexel(std::floor(texel(y0)) - 2), clampTexel(std::ceil(texel(x1)) + 2),
+                    clampTexel(std::ceil(texel(y1)) + 2)};
+        return r.empty() ? TexelRect{} : r;
+    }
+
+    // Casters into the bound depth target, depth only.
+    void drawCasters(const SunData& sun, const std::vector<DrawItem>& casters) {
+        if (casters.empty()) return;
         // Both faces of open meshes (thin quads) throw shadows. Of a closed mesh only the faces
         // turned to the light can be nearest to it, so the others are left out: the same map
         // for less work. The offset keeps lit surfaces from shadowing themselves.
@@ -344,8 +414,6 @@ public:
         }
         glBindVertexArray(0);
         glDisable(GL_POLYGON_OFFSET_FILL);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo());
-        glViewport(0, 0, sceneW_, sceneH_);
     }
 
     void renderView(const ViewData& view, const Environment& env, const SunData& sun, const std::vector<PointLightData>& points,
@@ -375,7 +443,7 @@ public:
         for (auto& [key, sp] : surface_) sp.viewReady = false;
         if (sun.shadowMode > 0) {
             glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, shadowTex_);
+            glBindTexture(GL_TEXTURE_2D, sampledShadow_);
             glBindSampler(1, shadowSamplers_[sun.shadowMode == 1 ? 0 : 1]);
             glActiveTexture(GL_TEXTURE0);
         }
@@ -529,12 +597,13 @@ private:
     // one error log) when the driver refuses it.
     SurfaceProgram* surfaceProgram(bool lit, int mode, bool detail) {
         int taps = mode == 2 ? setup_.preset.softShadowTaps : 0;
-        int key = (detail ? 10000 : 0) + (lit ? 1000 : 0) + mode * 100 + taps;
+        bool vertexPoints = lit && setup_.preset.vertexPointLights;
+        int key = (vertexPoints ? 100000 : 0) + (detail ? 10000 : 0) + (lit ? 1000 : 0) + mode * 100 + taps;
         auto [it, fresh] = surface_.try_emplace(key);
         SurfaceProgram& p = it->second;
         if (fresh) {
             std::string error;
-            if (!buildSurface(p, {lit, mode, taps == 1 ? 1 : taps == 4 ? 4 : 9, detail}, error))
+            if (!buildSurface(p, {lit, mode, taps == 1 ? 1 : taps == 4 ? 4 : 9, detail, vertexPoints}, error))
                 logError(fmt::format("A surface shader could not be built: {}", error));
         }
         return p.id ? &p : nullptr;
@@ -618,19 +687,28 @@ private:
         return true;
     }
 
-    void ensureShadowMap(int size) {
-        if (shadowTex_ && size == shadowSize_) return;
-        if (shadowTex_) glDeleteTextures(1, &shadowTex_);
-        if (!shadowFbo_) glGenFramebuffers(1, &shadowFbo_);
+    // The kept map of the still casters and the map the views read when something moves;
+    // true when they were made anew.
+    bool ensureShadowMap(int size) {
+        if (shadowTex_ && size == shadowSize_) return false;
         shadowSize_ = size;
-        glGenTextures(1, &shadowTex_);
-        glBindTexture(GL_TEXTURE_2D, shadowTex_);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
-        GLenum none = GL_NONE;
-        glDrawBuffers(1, &none);
-        glReadBuffer(GL_NONE);
+        auto make = [&](GLuint& tex, GLuint& fbo) {
+            if (tex) glDeleteTextures(1, &tex);
+            if (!fbo) glGenFramebuffers(1, &fbo);
+            glGenTextures(1, &tex);
+            glBindTexture(GL_TEXTURE_2D, tex);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size, size);
+            glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
+            GLenum none = GL_NONE;
+            glDrawBuffers(1, &none);
+            glReadBuffer(GL_NONE);
+        };
+        make(stillTex_, stillFbo_);
+        make(shadowTex_, shadowFbo_);
+        stillValid_ = false;
+        staleRect_ = {0, 0, size, size};
+        return true;
     }
 
     // Where the depth is still the cleared far value only.
@@ -1058,6 +1136,10 @@ private:
     int meshUploads_ = 0, meshRewrites_ = 0;
     GLuint shadowSamplers_[2] = {0, 0};
     GLuint shadowTex_ = 0, shadowFbo_ = 0;
+    GLuint stillTex_ = 0, stillFbo_ = 0;  // the still casters' kept map
+    GLuint sampledShadow_ = 0;            // the one this frame's views read
+    bool stillValid_ = false;
+    TexelRect staleRect_;  // where the read map differs from the kept one
     int shadowSize_ = 0;
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> flatDetail_;  // when no maps came: leaves colours as they are

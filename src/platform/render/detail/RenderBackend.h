@@ -75,13 +75,23 @@ struct FrameSetup {
     const Texture* detailMaps = nullptr;
 };
 
+// The sun's casters of one frame, split by whether they move. The still ones go into a
+// map of their own that is kept from frame to frame and drawn again only when `stillChanged`
+// (a still caster came, went or started moving, or the map's box moved); the moving ones
+// are drawn each frame over a copy of it.
+struct ShadowCasters {
+    std::vector<DrawItem> still, moving;
+    bool stillChanged = true;
+};
+
 class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual std::string describe() const = 0;
     virtual void beginFrame(const FrameSetup& setup) = 0;
     // Fills the sun's shadow map from the casters (before the views that receive it).
-    virtual void renderShadows(const SunData& sun, const std::vector<DrawItem>& casters) = 0;
+    // Returns whether the still casters' map was drawn again this frame.
+    virtual bool renderShadows(const SunData& sun, const ShadowCasters& casters) = 0;
     // One camera's view into the scene target; the sprites go after the blended surfaces.
     virtual void renderView(const ViewData& view, const Environment& env, const SunData& sun, const std::vector<PointLightData>& points,
                             const std::vector<DrawItem>& opaque, const std::vector<DrawItem>& transparent, const SpriteList& sprites,
