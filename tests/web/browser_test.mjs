@@ -8,6 +8,9 @@
 // by its route's input script (tools/gallery/routes/Level1.script, frame for frame with
 // --fixed-step) is finished; with --native, that Level1's 120th frame looks like the
 // native build's (a tolerance on block averages).
+// A new game played as a person starts it, in a browser of its own (no save yet): from the
+// logo through the title, the skin page and the hub's intro to portal 1 and into Level1
+// (tests/web/NewGameToLevel1.script, with --fixed-step).
 // Skipped (exit 77) when there is no browser build. Prints the start-up figures.
 //   node tests/web/browser_test.mjs [--build build/web] [--native build/release/button-rush]
 //                                   [--keep-pictures DIR]
@@ -30,6 +33,7 @@ const build = path.resolve(option("--build", path.join(root, "build", "web")));
 const keep = option("--keep-pictures", null);
 const native = option("--native", null);
 const SKIP = 77;
+const newGameScript = path.join(here, "NewGameToLevel1.script");
 
 // A folder with only some of the build (an interrupted or older one) counts as none.
 const parts = ["button-rush.wasm", "button-rush.js", "button-rush.data", "index.html"];
@@ -167,6 +171,31 @@ async function level1ByItsRoute(browser, url) {
   }
 }
 
+// A new game from the logo to Level1 by the keyboard, as a player goes: no --scene.
+async function newGameToLevel1(url) {
+  const browser = await launchChromium();
+  try {
+    const page = await browser.newPage();
+    await page.send("Emulation.setDeviceMetricsOverride", { width: 320, height: 180, deviceScaleFactor: 1, mobile: false });
+    await page.beforeScripts(`window.brFiles = { "/tmp/NewGame.script": ${JSON.stringify(fs.readFileSync(newGameScript, "utf8"))} };`);
+    await page.navigate(addressWith(url, ["--ads", "nofill", "--ads-latency", "0", "--fixed-step", "--input-script", "/tmp/NewGame.script"]));
+    const reached = [];
+    for (const scene of ["Boot", "Menu", "Hub", "Level1"]) {
+      try {
+        await page.waitFor(logHas(`First frame of '${scene}'`), 300, scene);
+        reached.push(scene);
+      } catch (e) {
+        console.log(await page.evaluate(`window.brLog.slice(-15).join("\n")`));
+        break;
+      }
+    }
+    check(reached.length === 4, `a new game goes from the logo by the menu and the hub into Level1 (${reached.join(" > ")})`);
+    await page.close();
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   const started = await startServer();
   server = started.server;
@@ -272,6 +301,7 @@ async function main() {
   } finally {
     await browser.close();
   }
+  await newGameToLevel1(url);
   // A browser without WebGL gets the page's message, not a broken game.
   const bare = await launchChromium({ extraArgs: ["--disable-webgl", "--disable-3d-apis"] });
   try {
