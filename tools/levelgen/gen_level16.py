@@ -36,14 +36,9 @@ def point_light(name, at, color=LAMP_LIGHT, intensity=2.2, reach=12):
 
 
 def lamp(name, x, top, z):
-    """A lamp on a post: a dark post, a glowing head and its warm light."""
-    return group(name, [
-        block("Post", (0, 1.3, 0), (0.18, 2.6, 0.18), "#3B3A45", collider=False),
-        {"name": "Head", "position": [0, 2.75, 0], "scale": [0.45, 0.45, 0.45],
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE2A0"}]},
-        point_light("Light", (0, 2.6, 0)),
-    ], (x, top, z))
+    """A lamp on a post (ladderparts.lamp): a dark post, a glowing head and its warm light."""
+    from ladderparts import lamp as lamp_post
+    return lamp_post(name, (x, top, z), height=2.6, color="#FFE2A0", light=tuple(LAMP_LIGHT[:3]), intensity=0.85, reach=9)
 
 
 def button_lights(level):
@@ -51,7 +46,7 @@ def button_lights(level):
     out = []
     for i, b in enumerate(level.buttons):
         out.append(point_light(f"Button Light {i + 1}", (b.x, level.floor(b.on).top + 2.2, b.z), color=[0.7, 0.85, 1.0, 1],
-                               intensity=2.0, reach=6))
+                               intensity=1.0, reach=6))
     return out
 
 
