@@ -13,6 +13,10 @@ and a ball (docs/art-direction.md, "The characters, enemies and props"):
   no extra light.
 - assets/meshes/PropLampPost.mesh.json and PropLampCap.mesh.json: a lamp post with a
   plinth, a collar and a finial, and the little roof over its glowing head.
+- assets/meshes/PropCrystal.mesh.json: an ice crystal (ladderparts.ice_crystals), drawn
+  with the ice kind.
+- assets/meshes/PropRock.mesh.json: a faceted boulder in the unit box, for rocks that
+  were boxes.
 - assets/materials/Foliage.json and LampGlow.json: the crowns' lit ramp material, and the
   soft additive halo round a lamp's head.
 
@@ -209,6 +213,27 @@ def lamp_cap():
     return m
 
 
+def crystal():
+    """An ice crystal in the unit box: a six-sided prism with a pointed tip."""
+    m = Mesh()
+    lathe(m, [(-0.5, 0.4), (0.15, 0.45), (0.5, 0.0)], sides=6, bottom_cap=True)
+    return m
+
+
+def rock(seed=7):
+    """A boulder in the unit box: a jittered icosahedron, faceted, its foot flattened."""
+    rng = random.Random(seed)
+    base, faces = icosphere()
+    pts = []
+    for x, y, z in base:
+        k = rng.uniform(0.82, 1.08)
+        pts.append((x * 0.5 * k, max(-0.5, y * 0.5 * k * 1.05), z * 0.5 * k))
+    m = Mesh()
+    for a, b, c in faces:
+        m.face([pts[a], pts[b], pts[c]])
+    return m
+
+
 def ramp_texture():
     os.makedirs(TEXTURES, exist_ok=True)
     row = []
@@ -238,6 +263,8 @@ def main():
                                                                                "baked shading in u", with_uv=True)
     counts["PropLampPost"] = lamp_post().write("PropLampPost", "a lamp post of unit height, plinth, collar and finial")
     counts["PropLampCap"] = lamp_cap().write("PropLampCap", "the roof over a lamp's head")
+    counts["PropCrystal"] = crystal().write("PropCrystal", "an ice crystal, a six-sided prism with a pointed tip")
+    counts["PropRock"] = rock().write("PropRock", "a faceted boulder in the unit box")
     ramp_texture()
     materials()
     print("props:", ", ".join(f"{k} {v} triangles" for k, v in counts.items()))

@@ -147,6 +147,27 @@ def plank(name, on, x, z, length=9.0, width=2.2, speed=15, yaw=0):
     return m
 
 
+ICE = "#CFEFF5"
+
+
+def ice_crystals(name, at, size=1.0):
+    """A cluster of ice crystals of the ice kind, leaning out from their middle: decoration
+    (no collider) for the night's and the dawn's cold corners."""
+    import zlib
+    h = zlib.crc32(f"{name}|{at[0]:.2f}|{at[2]:.2f}".encode())
+    parts = []
+    for i, (dx, dz, tall, lean) in enumerate([(0, 0, 1.3, 0), (0.32, 0.1, 0.8, 18), (-0.25, 0.22, 0.95, 15),
+                                              (0.05, -0.3, 0.7, 22)]):
+        turn = (h >> (i * 5)) % 360 + i * 90
+        w = 0.32 * size
+        t = tall * size
+        parts.append({"name": f"Crystal {i + 1}", "position": [round(dx * size, 3), round(t * 0.42, 3), round(dz * size, 3)],
+                      "rotation": [lean, turn, 0], "scale": [w, round(t, 3), w],
+                      "components": [{"type": "MeshFilter", "mesh": "meshes/PropCrystal.mesh.json"},
+                                     {"type": "MeshRenderer", "material": "builtin/Lit", "color": ICE, "detail": "Ice"}]})
+    return group(name, parts, at)
+
+
 # The night's lamps: a point light under the head adds at most this much light to the
 # floor straight below it (intensity times the fall-off, (1 - height / reach) squared), so
 # the floor under a lamp is lit, not washed out (tests/tools/test_props.py checks every
