@@ -12,8 +12,9 @@ enum class DetailKind { None, Grass, Sand, Stone, Wood, Metal, LavaRock, Ice, Ba
 template <>
 struct EnumNames<DetailKind> {
     static constexpr std::pair<DetailKind, const char*> values[] = {
-        {DetailKind::None, "None"}, {DetailKind::Grass, "Grass"}, {DetailKind::Sand, "Sand"},         {DetailKind::Stone, "Stone"},
-        {DetailKind::Wood, "Wood"}, {DetailKind::Metal, "Metal"}, {DetailKind::LavaRock, "LavaRock"}, {DetailKind::Ice, "Ice"}, {DetailKind::Bark, "Bark"}};
+        {DetailKind::None, "None"},         {DetailKind::Grass, "Grass"}, {DetailKind::Sand, "Sand"},
+        {DetailKind::Stone, "Stone"},       {DetailKind::Wood, "Wood"},   {DetailKind::Metal, "Metal"},
+        {DetailKind::LavaRock, "LavaRock"}, {DetailKind::Ice, "Ice"},     {DetailKind::Bark, "Bark"}};
 };
 
 // The kinds that have maps, in the order of the layers of the detail texture; a kind's
@@ -21,5 +22,5 @@ struct EnumNames<DetailKind> {
 inline constexpr int kDetailKindCount = 8;
 // The maps' file stem in textures/materials/ ("grass" for grass_top.png and grass_side.png).
 inline constexpr std::array<const char*, kDetailKindCount> kDetailFileStems = {"grass", "sand",      "stone", "wood",
-                                                                               "metal", "lava_rock", "ice", "bark"};
+                                                                               "metal", "lava_rock", "ice",   "bark"};
 inline int detailLayer(DetailKind k) { return static_cast<int>(k) - 1; }

@@ -41,17 +41,16 @@ TEST_P(MeshFileFaults, AreNamedNotCrashedOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshFile, MeshFileFaults,
-                         testing::Values(BadMesh{R"([1, 2])", "one object with \"vertices\" and \"triangles\""},
-                                         BadMesh{R"({"vertices": [[0, 0]], "triangles": []})", "/vertices/0 must be three numbers"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 3]})", "/triangles/2 must be the index"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})", "not a multiple of 3"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "normals": []})",
-                                                 "0 normals for 1 vertices"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "uv": [[0, 0], [1, 1]]})",
-                                                 "one for each of the 1 vertices"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "uv": [[0.5]]})",
-                                                 "/uv/0 must be two numbers"}),
-                         [](const testing::TestParamInfo<BadMesh>& i) { return paramName(i.param.says); });
+INSTANTIATE_TEST_SUITE_P(
+    MeshFile, MeshFileFaults,
+    testing::Values(BadMesh{R"([1, 2])", "one object with \"vertices\" and \"triangles\""},
+                    BadMesh{R"({"vertices": [[0, 0]], "triangles": []})", "/vertices/0 must be three numbers"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 3]})", "/triangles/2 must be the index"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})", "not a multiple of 3"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "normals": []})", "0 normals for 1 vertices"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "uv": [[0, 0], [1, 1]]})",
+                            "one for each of the 1 vertices"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "uv": [[0.5]]})", "/uv/0 must be two numbers"}),
+    [](const testing::TestParamInfo<BadMesh>& i) { return paramName(i.param.says); });
 
 }  // namespace
