@@ -601,6 +601,12 @@ L10_ASH, L10_PUMICE, L10_BASALT, L10_CAUSEWAY, L10_MOSS = "#D6CFC2", "#E4D6B8", 
 palette_kinds({L10_ASH: "LavaRock", L10_PUMICE: "LavaRock", L10_BASALT: "LavaRock"})
 
 
+def boulder(rock):
+    """A rock block drawn as gen_props.py's faceted boulder; its box collider stays."""
+    rock["components"][0]["mesh"] = "meshes/PropRock.mesh.json"
+    return rock
+
+
 def brighter(lava):
     """The lava's light, which follows the player, warmer and wider: the floors read by it."""
     lava["overrides"]["Lava Light"] = {"Light": {"intensity": 2.6, "range": 13}}
@@ -680,8 +686,9 @@ def level10():
         start=(0, -3),
         finish=("Goal", -2, 80),
         scenery=[Scenery([brighter(lava_pool((0, -1.5, 36), (40, 110)))]), Scenery(lamps),
-                 Scenery([block("Rock A", (-9, -0.5, 30), (3, 4, 4), "#5A524C"), block("Rock B", (9, 0, 50), (4, 5, 3), "#5A524C"),
-                          block("Rock C", (-8, 0.5, 68), (3, 6, 3), "#5A524C")])],
+                 Scenery([boulder(block("Rock A", (-9, -0.5, 30), (3, 4, 4), "#5A524C")),
+                          boulder(block("Rock B", (9, 0, 50), (4, 5, 3), "#5A524C")),
+                          boulder(block("Rock C", (-8, 0.5, 68), (3, 6, 3), "#5A524C"))])],
         route=level10_route(causeway),
         fast_route=level10_route(stepping_rock),
     )

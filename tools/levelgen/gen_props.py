@@ -17,6 +17,7 @@ and a ball (docs/art-direction.md, "The characters, enemies and props"):
   with the ice kind.
 - assets/meshes/PropRock.mesh.json: a faceted boulder in the unit box, for rocks that
   were boxes.
+- assets/meshes/PropFencePost.mesh.json: a fence post with a pointed top (ladderparts.fence).
 - assets/materials/Foliage.json and LampGlow.json: the crowns' lit ramp material, and the
   soft additive halo round a lamp's head.
 
@@ -234,6 +235,13 @@ def rock(seed=7):
     return m
 
 
+def fence_post():
+    """A fence post in the unit box: four sides, a pointed top."""
+    m = Mesh()
+    lathe(m, [(-0.5, 0.7), (0.36, 0.7), (0.5, 0.0)], sides=4, turn=math.pi / 4)
+    return m
+
+
 def ramp_texture():
     os.makedirs(TEXTURES, exist_ok=True)
     row = []
@@ -265,6 +273,7 @@ def main():
     counts["PropLampCap"] = lamp_cap().write("PropLampCap", "the roof over a lamp's head")
     counts["PropCrystal"] = crystal().write("PropCrystal", "an ice crystal, a six-sided prism with a pointed tip")
     counts["PropRock"] = rock().write("PropRock", "a faceted boulder in the unit box")
+    counts["PropFencePost"] = fence_post().write("PropFencePost", "a fence post with a pointed top, in the unit box")
     ramp_texture()
     materials()
     print("props:", ", ".join(f"{k} {v} triangles" for k, v in counts.items()))

@@ -379,7 +379,7 @@ FOUNDER = ({
         mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
     ]})
 
-for part, kind in (("Post", "Bark"), ("Board", "Wood"), ("Frame", "Wood"), ("Roof", "Wood"), ("Foot", "Stone")):
+for part, kind in (("Post", "Bark"), ("Frame", "Wood"), ("Roof", "Wood"), ("Foot", "Stone")):
     piece = next(c for c in FOUNDER["children"] if c["name"] == part)
     piece["components"][1]["detail"] = kind
 next(c for c in FOUNDER["children"] if c["name"] == "Foot")["components"][0]["mesh"] = "meshes/PropRock.mesh.json"

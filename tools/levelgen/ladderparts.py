@@ -147,6 +147,21 @@ def plank(name, on, x, z, length=9.0, width=2.2, speed=15, yaw=0):
     return m
 
 
+def fence(name, x, top, zs, color="#7A5230", height=0.9):
+    """Posts with pointed tops along z at x, two rails between each pair; wood, no
+    colliders (decoration that marks an edge)."""
+    parts = []
+    for k, z in enumerate(zs):
+        post = block(f"{name} Post {k + 1}", (x, top + height / 2, z), (0.18, height, 0.18), color, collider=False, kind="Wood")
+        post["components"][0]["mesh"] = "meshes/PropFencePost.mesh.json"
+        parts.append(post)
+    for k, (a, b) in enumerate(zip(zs, zs[1:])):
+        for j, h in enumerate((0.35, 0.68)):
+            parts.append(block(f"{name} Rail {k + 1}{'ab'[j]}", (x, top + h * height, (a + b) / 2), (0.06, 0.09, abs(b - a)), color,
+                               collider=False, kind="Wood"))
+    return parts
+
+
 ICE = "#CFEFF5"
 
 
