@@ -22,7 +22,7 @@ palette_kinds({WARM_STONE: "Stone", WOOD: "Wood"})
 CROWN_GREENS = ("#7FBF4E", "#6EB450", "#8CC25A")
 TRUNK_BROWN = "#8A6040"
 # Each crown's scale (across, up) for a tree of size 1 and its middle's height.
-CROWN_SHAPES = {"Round": ((1.8, 1.8), 2.35), "Tall": ((1.45, 2.2), 2.6), "Wide": ((2.0, 1.5), 2.2)}
+CROWN_SHAPES = {"Round": ((2.0, 1.9), 2.4), "Tall": ((1.45, 2.2), 2.6), "Wide": ((2.0, 1.5), 2.2)}
 
 
 def tree(name, at, size=1.0, collider=False):
