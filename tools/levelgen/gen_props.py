@@ -13,6 +13,7 @@ and a ball (docs/art-direction.md, "The characters, enemies and props"):
   no extra light.
 - assets/meshes/PropLampPost.mesh.json and PropLampCap.mesh.json: a lamp post with a
   plinth, a collar and a finial, and the little roof over its glowing head.
+- assets/meshes/PropBall.mesh.json: a low-poly ball, a lamp's globe and halo.
 - assets/meshes/PropCrystal.mesh.json: an ice crystal (ladderparts.ice_crystals), drawn
   with the ice kind.
 - assets/meshes/PropRock.mesh.json: a faceted boulder in the unit box, for rocks that
@@ -124,12 +125,14 @@ def trunk():
     return m
 
 
-def icosphere():
+def icosphere(subdivide=True):
     t = (1 + math.sqrt(5)) / 2
     v = [_norm(p) for p in [(-1, t, 0), (1, t, 0), (-1, -t, 0), (1, -t, 0), (0, -1, t), (0, 1, t), (0, -1, -t), (0, 1, -t),
                              (t, 0, -1), (t, 0, 1), (-t, 0, -1), (-t, 0, 1)]]
     f = [(0, 11, 5), (0, 5, 1), (0, 1, 7), (0, 7, 10), (0, 10, 11), (1, 5, 9), (5, 11, 4), (11, 10, 2), (10, 7, 6), (7, 1, 8),
          (3, 9, 4), (3, 4, 2), (3, 2, 6), (3, 6, 8), (3, 8, 9), (4, 9, 5), (2, 4, 11), (6, 2, 10), (8, 6, 7), (9, 8, 1)]
+    if not subdivide:
+        return v, f
     # One subdivision: 42 corners, 80 faces.
     mids = {}
 
@@ -171,7 +174,9 @@ def _lumps(kind, rng):
 
 def crown(kind, seed):
     rng = random.Random(seed)
-    base, faces = icosphere()
+    # Each lump an icosahedron (20 faces) with smooth normals: it reads as a soft lump at
+    # the distances props are seen from, at a quarter of a subdivided one's triangles.
+    base, faces = icosphere(subdivide=False)
     lumps = _lumps(kind, rng)
     low = min(y - r for (_, y, _, r) in lumps)
     high = max(y + r for (_, y, _, r) in lumps)
@@ -242,6 +247,18 @@ def fence_post():
     return m
 
 
+def ball():
+    """A round ball of radius 0.5 in 80 faces, smooth: a lamp's globe and its halo (the
+    built-in sphere has several times the triangles, which a glowing ball does not need)."""
+    base, faces = icosphere()
+    m = Mesh()
+    for p in base:
+        m.vertex(tuple(0.5 * c for c in p), p)
+    for a, b, c in faces:
+        m.triangles += [a, b, c]
+    return m
+
+
 def ramp_texture():
     os.makedirs(TEXTURES, exist_ok=True)
     row = []
@@ -274,6 +291,7 @@ def main():
     counts["PropCrystal"] = crystal().write("PropCrystal", "an ice crystal, a six-sided prism with a pointed tip")
     counts["PropRock"] = rock().write("PropRock", "a faceted boulder in the unit box")
     counts["PropFencePost"] = fence_post().write("PropFencePost", "a fence post with a pointed top, in the unit box")
+    counts["PropBall"] = ball().write("PropBall", "a ball of radius 0.5 in 80 faces, smooth")
     ramp_texture()
     materials()
     print("props:", ", ".join(f"{k} {v} triangles" for k, v in counts.items()))
