@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the six skin portraits into assets/textures/portraits/.
 
-Head and shoulders of each character of docs/skins.md on a flat background in the
-character's accent colour, in a flat cartoon style with dark outlines. Python 3
+Head and shoulders of each character of docs/skins.md on a round badge in the
+character's accent colour, in a flat cartoon style with dark outlines: a cream ring with
+a dark rim round the badge, and clear outside it, so the interface shows a round
+portrait rather than a square. Python 3
 standard library only (the PNG is written with zlib); the output is the same on
 every run.
 """
@@ -204,6 +206,12 @@ CHARACTERS = [("pip", pip), ("rosa", rosa), ("moss", moss), ("ember", ember), ("
 
 # ----------------------------------------------------------------------------- render
 
+# The badge: the picture inside RING_IN (of the image's width from its middle), the cream
+# ring out to RIM, the dark rim out to the edge, transparent beyond.
+RING_IN, RIM, EDGE = 0.43, 0.475, 0.497
+RING, RIM_INK = rgb("#FFF4DC"), rgb("#2E2340")
+
+
 def render(background, shapes):
     bg = rgb(background)
     n = SIZE * SS
@@ -212,19 +220,33 @@ def render(background, shapes):
         row = bytearray()
         for px in range(SIZE):
             acc = [0, 0, 0]
+            covered = 0
             for sy in range(SS):
                 for sx in range(SS):
                     x = (px * SS + sx + 0.5) / n
                     y = (py * SS + sy + 0.5) / n
-                    c = bg
-                    for inside, colour in shapes:
-                        if inside(x, y):
-                            c = colour(x, y)
+                    r = math.hypot(x - 0.5, y - 0.5)
+                    if r > EDGE:
+                        continue
+                    covered += 1
+                    if r > RIM:
+                        c = RIM_INK
+                    elif r > RING_IN:
+                        # The ring a little darker towards its lower side, as if lit from above.
+                        c = shade(RING, 1.0 - 0.12 * max(0.0, y - 0.5) / 0.5)
+                    else:
+                        # The badge's own colour, lighter towards its top.
+                        c = shade(bg, 1.08 - 0.16 * y)
+                        for inside, colour in shapes:
+                            if inside(x, y):
+                                c = colour(x, y)
                     acc[0] += c[0]
                     acc[1] += c[1]
                     acc[2] += c[2]
-            k = SS * SS
-            row += bytes((acc[0] // k, acc[1] // k, acc[2] // k, 255))
+            if covered:
+                row += bytes((acc[0] // covered, acc[1] // covered, acc[2] // covered, 255 * covered // (SS * SS)))
+            else:
+                row += bytes((0, 0, 0, 0))
         rows.append(bytes(row))
     return rows
 

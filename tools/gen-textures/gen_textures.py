@@ -15,7 +15,7 @@ from pngfile import write_png  # noqa: E402
 
 SIZE = 128
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "textures", "materials")
-KINDS = ["grass", "sand", "stone", "wood", "metal", "lava_rock", "ice"]
+KINDS = ["grass", "sand", "stone", "wood", "metal", "lava_rock", "ice", "bark"]
 
 
 # --- Pictures -----------------------------------------------------------------------------
@@ -331,6 +331,35 @@ def ice_side():
     return normalise(img, 0.5, 0.04)
 
 
+def bark_side():
+    # Deep furrows running up the trunk (v, the picture's rows, is height), wandering a
+    # little, between raised ridges broken into plates; knots here and there.
+    def f(x, y):
+        warp = (fbm(x, y, 4, 2, 161) - 0.5) * 14
+        u = (x + warp) % SIZE
+        ridge = abs(math.sin(math.pi * u / 16))
+        plates = fbm(x, y, 8, 2, 163)
+        breaks = 1.0 if (y + int(hash2(int(u) // 16, 0, 165) * 40)) % 23 < 2 else 0.0
+        return ridge * 0.55 + (plates - 0.5) * 0.35 - breaks * 0.25 * ridge + (hash2(x, y, 167) - 0.5) * 0.12
+    img = field(f)
+    for i in range(5):
+        cx, cy = hash2(i, 1, 169) * SIZE, hash2(i, 2, 169) * SIZE
+        stamp(img, cx, cy, 3.5, -0.5)
+        stamp(img, cx - 0.5, cy - 1.5, 2.0, 0.25)
+    return normalise(img, 0.5, 0.1)
+
+
+def bark_top():
+    # A sawn end: growth rings round the middle, a dark rim of bark.
+    def f(x, y):
+        dx, dy = x - SIZE / 2 + 0.5, y - SIZE / 2 + 0.5
+        r = math.hypot(dx, dy) + (fbm(x, y, 4, 2, 171) - 0.5) * 6
+        rings = math.sin(r * 0.9)
+        rim = 1.0 if r > SIZE * 0.46 else 0.0
+        return rings * 0.2 + (fbm(x, y, 16, 2, 173) - 0.5) * 0.2 - rim * 0.5
+    return normalise(field(f), 0.5, 0.08)
+
+
 MAPS = {
     "grass": (grass_top, grass_side),
     "sand": (sand_top, sand_side),
@@ -339,6 +368,7 @@ MAPS = {
     "metal": (metal_top, metal_side),
     "lava_rock": (lava_top, lava_side),
     "ice": (ice_top, ice_side),
+    "bark": (bark_top, bark_side),
 }
 
 

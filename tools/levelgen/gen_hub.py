@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from hubparts import HUB, game_complete_reward, hub_canvas, intro_ui, number_label, portal, reward_animator, reward_star_mesh  # noqa: E402
 from levelkit import Scene, block, group, instance, sky, vec  # noqa: E402
+from ladderparts import tree as ladder_tree  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 GRASS, MEADOW, PATH, STONE, SEA, HEDGE = "#7BA05B", "#93B86B", "#D9C48F", "#9AA3AD", "#3F88C5", "#4F7A3A"
@@ -55,13 +56,9 @@ def world(spot, local, yaw=180):
 
 
 def tree(name, at, size=1.0):
+    """The island's trees (ladderparts.tree), their trunks solid: the way round them stays."""
     x, z = at
-    return group(name, [
-        block("Trunk", (0, 0.9 * size, 0), (0.35 * size, 1.8 * size, 0.35 * size), "#7A5230"),
-        {"name": "Crown", "position": [0, 2.3 * size, 0], "scale": [1.8 * size] * 3,
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#4F8A3C"}]},
-    ], (x, 0, z))
+    return ladder_tree(name, (x, 0, z), size, collider=True)
 
 
 def island():

@@ -483,7 +483,7 @@ def level8():
                      for k, side in ((-1, "Left"), (1, "Right"))] + [
                      block(f"Landing Stripe {side}", (2.5 + 0.8 * k, 0.01, 28.5), (0.25, 0.02, 2.6), "#F2C230", collider=False)
                      for k, side in ((-1, "Left"), (1, "Right"))]),
-                 Scenery([lamp(n, at, intensity=2.2, reach=9) for n, at in (  # the works' lamps, lit at dusk
+                 Scenery([lamp(n, at) for n, at in (  # the works' lamps, lit at dusk
                      ("Lamp Start", (4.2, 0, 1)), ("Lamp Yard", (-4.2, 0.5, 17)), ("Lamp Deck", (4.2, 0, 37)),
                      ("Lamp Foundry", (-5.2, 0.5, 61)))]),
                  Scenery([tree("Tree A", (-4, 0, -5)), tree("Tree B", (4, 0, -4.5), 1.2), tree("Tree C", (4.5, 0.5, 67), 0.9),
@@ -601,6 +601,12 @@ L10_ASH, L10_PUMICE, L10_BASALT, L10_CAUSEWAY, L10_MOSS = "#D6CFC2", "#E4D6B8", 
 palette_kinds({L10_ASH: "LavaRock", L10_PUMICE: "LavaRock", L10_BASALT: "LavaRock"})
 
 
+def boulder(rock):
+    """A rock block drawn as gen_props.py's faceted boulder; its box collider stays."""
+    rock["components"][0]["mesh"] = "meshes/PropRock.mesh.json"
+    return rock
+
+
 def brighter(lava):
     """The lava's light, which follows the player, warmer and wider: the floors read by it."""
     lava["overrides"]["Lava Light"] = {"Light": {"intensity": 2.6, "range": 13}}
@@ -642,7 +648,7 @@ def level10():
         return [block(f"{f.name} Glow {side}", (f.x + k * (f.width / 2 - 0.06), f.top + 0.01, (f.z[0] + f.z[1]) / 2),
                       (0.12, 0.02, f.z[1] - f.z[0]), "#FF9A3C", collider=False, material="builtin/Unlit")
                 for f in floors if not f.rim for k, side in ((-1, "Left"), (1, "Right"))]
-    lamps = [lamp(n, at, intensity=3.0, reach=11, **kw) for n, at, kw in (
+    lamps = [lamp(n, at, intensity=0.8, reach=9, **kw) for n, at, kw in (
         ("Lamp Start", (4, 0.5, 2), {}), ("Lamp Start Back", (-4.3, 0.5, -4.5), {}), ("Lamp Cinder", (-4, 1.0, 14), {}),
         ("Lamp Causeway", (-1.2, 1.0, 22.5), {"height": 1.6}), ("Lamp Rock", (4.8, 1.0, 20), {}),
         ("Lamp Plaza", (-4.3, 1.5, 39), {}), ("Lamp Tower", (-1.6, 4.0, 43), {}),
@@ -680,8 +686,9 @@ def level10():
         start=(0, -3),
         finish=("Goal", -2, 80),
         scenery=[Scenery([brighter(lava_pool((0, -1.5, 36), (40, 110)))]), Scenery(lamps),
-                 Scenery([block("Rock A", (-9, -0.5, 30), (3, 4, 4), "#5A524C"), block("Rock B", (9, 0, 50), (4, 5, 3), "#5A524C"),
-                          block("Rock C", (-8, 0.5, 68), (3, 6, 3), "#5A524C")])],
+                 Scenery([boulder(block("Rock A", (-9, -0.5, 30), (3, 4, 4), "#5A524C")),
+                          boulder(block("Rock B", (9, 0, 50), (4, 5, 3), "#5A524C")),
+                          boulder(block("Rock C", (-8, 0.5, 68), (3, 6, 3), "#5A524C"))])],
         route=level10_route(causeway),
         fast_route=level10_route(stepping_rock),
     )

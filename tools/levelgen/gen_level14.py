@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block  # noqa: E402
 from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, WaitAway, WaitFor, write_level  # noqa: E402
-from ladderparts import piston, tree  # noqa: E402
+from ladderparts import fence, piston, tree  # noqa: E402
 
 # Dusk: light, cool ground so it reads under the low red light; the rams' pastures green.
 START, PASTURE, LANE, LANDING = "#C4E28E", "#A6EFA8", "#C9CFD9", "#F0E2C4"
@@ -44,10 +44,8 @@ def dressing():
         parts += [block(f"Lantern Post {k + 1}", (lx, RAMPART_TOP + 0.8, BEAT_Z + 1.3), (0.2, 1.6, 0.2), "#4A3A30", collider=False),
                   block(f"Lantern {k + 1}", (lx, RAMPART_TOP + 1.75, BEAT_Z + 1.3), (0.4, 0.4, 0.4), LANTERN, collider=False,
                         material="builtin/Unlit")]
-    for k, z in enumerate((9.5, 13.5, 17.5, 21.5)):  # the pasture's posts along its right edge
-        parts.append(block(f"Pasture Post {k + 1}", (6.6, 0.5 + 0.45, z), (0.18, 0.9, 0.18), "#7A5230", collider=False))
-    for k, z in enumerate(range(70, 85, 3)):  # the ridge's: along the terrace's far side
-        parts.append(block(f"Ridge Post {k + 1}", (6.1, 1.5 + 0.45, z), (0.18, 0.9, 0.18), "#7A5230", collider=False))
+    parts += fence("Pasture", 6.6, 0.5, [9.5, 13.5, 17.5, 21.5])  # along the pasture's right edge
+    parts += fence("Ridge", 6.1, 1.5, list(range(70, 85, 3)))  # along the terrace's far side
     return parts
 
 

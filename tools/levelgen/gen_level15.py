@@ -31,7 +31,10 @@ def palm(name, at, size=1.0, lean=8):
                     "#3E8E3A", rotation=(10 * dz, 0, -10 * dx), collider=False)
               for i, (dx, dz) in enumerate(((1, 0), (-1, 0), (0, 1), (0, -1)))]
     return group(name, [
-        block("Trunk", (0, 1.7 * s, 0), (0.3 * s, 3.4 * s, 0.3 * s), "#8A6642", rotation=(0, 0, lean), collider=False),
+        dict(block("Trunk", (0, 1.7 * s, 0), (0.42 * s, 3.4 * s, 0.42 * s), "#8A6642", rotation=(0, 0, lean), collider=False,
+                   kind="Bark"), components=[{"type": "MeshFilter", "mesh": "meshes/PropTrunk.mesh.json"},
+                                             {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#8A6642",
+                                              "detail": "Bark"}]),
         *fronds,
         {"name": "Coconuts", "position": [0, 3.2 * s, 0], "scale": [0.45 * s] * 3,
          "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
@@ -40,7 +43,10 @@ def palm(name, at, size=1.0, lean=8):
 
 
 def rock(name, at, size, color=ROCK):
-    return block(name, at, size, color, rotation=(0, 25, 0), collider=False)
+    """A boulder (gen_props.py's faceted rock) in the box it stood in as a block."""
+    r = block(name, at, size, color, rotation=(0, 25, 0), collider=False, kind="Stone")
+    r["components"][0]["mesh"] = "meshes/PropRock.mesh.json"
+    return r
 
 
 def lighthouse(at):

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
+from ladderparts import ice_crystals  # noqa: E402
 from leveldesc import Enemy, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, write_level  # noqa: E402
 
 PAVING, FLAG, TERRACE, WALL, RIM = "#D2CCBC", "#C4BEAE", "#E0D3AE", "#A9A5B8", "#A89A84"
@@ -36,14 +37,9 @@ def point_light(name, at, color=LAMP_LIGHT, intensity=2.2, reach=12):
 
 
 def lamp(name, x, top, z):
-    """A lamp on a post: a dark post, a glowing head and its warm light."""
-    return group(name, [
-        block("Post", (0, 1.3, 0), (0.18, 2.6, 0.18), "#3B3A45", collider=False),
-        {"name": "Head", "position": [0, 2.75, 0], "scale": [0.45, 0.45, 0.45],
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE2A0"}]},
-        point_light("Light", (0, 2.6, 0)),
-    ], (x, top, z))
+    """A lamp on a post (ladderparts.lamp): a dark post, a glowing head and its warm light."""
+    from ladderparts import lamp as lamp_post
+    return lamp_post(name, (x, top, z), height=2.6, color="#FFE2A0", light=tuple(LAMP_LIGHT[:3]), intensity=0.85, reach=9)
 
 
 def button_lights(level):
@@ -51,7 +47,7 @@ def button_lights(level):
     out = []
     for i, b in enumerate(level.buttons):
         out.append(point_light(f"Button Light {i + 1}", (b.x, level.floor(b.on).top + 2.2, b.z), color=[0.7, 0.85, 1.0, 1],
-                               intensity=2.0, reach=6))
+                               intensity=1.0, reach=6))
     return out
 
 
@@ -87,11 +83,14 @@ def tower(name, x, top, z, height=8.0):
 
 
 def cypress(name, x, top, z, size=1.0):
+    """A dark cypress: a flared bark trunk and a tall crown of leafy lumps (gen_props.py)."""
     return group(name, [
-        block("Trunk", (0, 0.5 * size, 0), (0.3 * size, 1.0 * size, 0.3 * size), "#4A3A2A", collider=False),
-        {"name": "Crown", "position": [0, 2.4 * size, 0], "scale": [1.3 * size, 3.6 * size, 1.3 * size],
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#3F6B45"}]},
+        {"name": "Trunk", "position": [0, 0.5 * size, 0], "scale": [0.5 * size, 1.0 * size, 0.5 * size],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropTrunk.mesh.json"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#6A5038", "detail": "Bark"}]},
+        {"name": "Crown", "position": [0, 2.4 * size, 0], "scale": [1.5 * size, 3.2 * size, 1.5 * size],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropCrownTall.mesh.json"},
+                        {"type": "MeshRenderer", "material": "materials/Foliage.json", "color": "#5F9A66"}]},
     ], (x, top, z))
 
 
@@ -157,6 +156,10 @@ def level16():
         Scenery([lamp("Lamp A", 4.2, 0.8, 4.5), lamp("Lamp B", -7.5, 0, 12), lamp("Lamp C", 7.5, 0, 20), lamp("Lamp D", -7.5, 0, 30),
                  lamp("Lamp E", 5, 1.2, 44), lamp("Lamp F", -7.5, 0, 60), lamp("Lamp G", 7.5, 0, 76), lamp("Lamp H", -3.5, 1.2, 86),
                  lamp("Lamp I", 7, 1.2, 96), lamp("Lamp J", -3, 0, 35.5), lamp("Lamp K", -2, 0, 81.5), lamp("Lamp L", -1.3, 0, 64.9)]),
+        # Frost at the feet of the yards' lamps on the cold night.
+        Scenery([ice_crystals(f"Frost {n}", (x, top, z + 0.8), size) for n, x, top, z, size in (
+            ("B", -7.5, 0, 12, 0.9), ("C", 7.5, 0, 20, 0.8), ("D", -7.5, 0, 30, 1.0), ("F", -7.5, 0, 60, 0.8),
+            ("G", 7.5, 0, 76, 0.9))]),
         Scenery([tower("Tower A", -11.5, 0, 42), tower("Tower B", 11.5, 0, 42), tower("Tower C", -5.5, 1.2, 99.5, 10),
                  tower("Tower D", 9.5, 1.2, 99.5, 10), cypress("Cypress A", -4.2, 0.8, 5), cypress("Cypress B", 4.3, 0.8, 0.5, 1.2),
                  cypress("Cypress C", -4.5, 1.2, 52), cypress("Cypress D", 7, 1.2, 87, 0.9)]),

@@ -35,12 +35,9 @@ def column(name, x, z, top, size=1.4):
 
 
 def lantern(name, x, z, top):
-    return group(name, [
-        block("Pole", (0, 0.7, 0), (0.12, 1.4, 0.12), BASALT, collider=False),
-        block("Light", (0, 1.5, 0), (0.3, 0.3, 0.3), LANTERN, collider=False, material="builtin/Unlit"),
-        {"name": "Glow", "position": [0, 1.9, 0], "components": [
-            {"type": "Light", "lightType": "Point", "color": [1, 0.78, 0.5, 1], "intensity": 1.6, "range": 11, "shadows": "None"}]},
-    ], (x, top, z))
+    """A low lamp by the way (ladderparts.lamp), its light kept soft on the floor below."""
+    from ladderparts import lamp
+    return lamp(name, (x, top, z), height=1.4, color=LANTERN, light=(1, 0.78, 0.5), intensity=0.7, reach=9)
 
 
 # The first ferry turns on the post at (0, 23) between the landing (to z 16) and the

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from levelkit import block, group  # noqa: E402
 from leveldesc import Bounce, Floor, Land, Leap, Level, Press, Run, Scenery, Sign, WaitFor, write_level  # noqa: E402
-from ladderparts import jump_pad, piston, trampoline, trampoline_pit, tree  # noqa: E402
+from ladderparts import ice_crystals, jump_pad, piston, trampoline, trampoline_pit, tree  # noqa: E402
 
 # Dawn light is pink and low: warm pale stone per stage, a cool beam and catwalk.
 FOOT, ROSE, SAND, HONEY, PALE, SKY_BLUE = "#B5DB7E", "#F7C9B4", "#FBE7C2", "#FFD98F", "#EEF2F6", "#9CCBF0"
@@ -139,6 +139,9 @@ def level20():
             cloud("Cloud D", (26, 7, 22)), cloud("Cloud E", (-6, 24, 100), 1.6), cloud("Cloud F", (12, 21, 96), 1.4),
             flag("Flag A", (-2.5, 18.5, 87.5)), flag("Flag B", (2.5, 18.5, 87.5), "#3E7CB1"),
             column("Column G", -5.75, 63.25, 16, 16), column("Column H", 5.75, 63.25, 16, 16),
+            # Frost left by the night on the tower's shaded foot, melting in the dawn.
+            *[ice_crystals(f"Frost {i + 1}", (x, 0, z), size) for i, (x, z, size) in enumerate(
+                [(-21.5, 26, 1.2), (21.6, 38, 1.0), (-21.4, 58, 1.1), (21.5, 70, 1.3)])],
         ])],
         route=route(PAST_THE_PISTONS),
         fast_route=route(ALONG_THE_BEAM),

@@ -8,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from leveldesc import write_par  # noqa: E402
 from levelkit import block, group, ramp, vec  # noqa: E402
+from ladderparts import tree as ladder_tree  # noqa: E402
 from levelparts import (celebration, fall_volume, founder, jump_to, level_scene, pads_and_buttons,  # noqa: E402
                         start_and_finish, write_route, wp)
 
@@ -17,13 +18,8 @@ PAD = "#F4F1E8"
 
 
 def tree(name, at, size=1.0):
-    x, y, z = at
-    return group(name, [
-        block("Trunk", (0, 0.9 * size, 0), (0.35 * size, 1.8 * size, 0.35 * size), "#7A5230"),
-        {"name": "Crown", "position": [0, 2.3 * size, 0], "scale": [1.8 * size] * 3,
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#4F8A3C"}]},
-    ], (x, y, z))
+    """The meadow's trees (ladderparts.tree), their trunks solid: the way round them stays."""
+    return ladder_tree(name, at, size, collider=True)
 
 
 def rule_picture():

@@ -73,21 +73,28 @@ def skin_stage():
             {"name": "Capture Spot", "id": "capture", "position": vec(STAGE_SPOT), "rotation": [0, 180, 0]},
             # Scene files cannot pick a light's kind (its field "type" is the component's key),
             # so the stage is lit by the sun and two warm lamps that glow on their own.
-            {"name": "Lamp Left", "position": [-1.5, 0, 1.1], "children": [
-                {"name": "Post", "position": [0, 0.9, 0], "scale": [0.08, 0.9, 0.08],
-                 "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
-                                {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#293241"}]},
-                {"name": "Bulb", "position": [0, 1.9, 0], "scale": [0.35, 0.35, 0.35],
-                 "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                                {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE8A0"}]}]},
-            {"name": "Lamp Right", "position": [1.5, 0, 1.1], "children": [
-                {"name": "Post", "position": [0, 0.9, 0], "scale": [0.08, 0.9, 0.08],
-                 "components": [{"type": "MeshFilter", "mesh": "builtin/Cylinder"},
-                                {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#293241"}]},
-                {"name": "Bulb", "position": [0, 1.9, 0], "scale": [0.35, 0.35, 0.35],
-                 "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                                {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE8A0"}]}]},
+            *[{"name": f"Lamp {side}", "position": [x, 0, 1.1], "children": stage_lamp()}
+              for side, x in (("Left", -1.5), ("Right", 1.5))],
         ]}
+
+
+def stage_lamp():
+    """A lamp of the night levels' kind (gen_props.py's post and cap, a glowing bulb in a
+    halo), without a light of its own."""
+    return [
+        {"name": "Post", "position": [0, 0.9, 0], "scale": [0.7, 1.8, 0.7],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropLampPost.mesh.json"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#293241", "detail": "Metal"}]},
+        {"name": "Bulb", "position": [0, 1.97, 0], "scale": [0.3, 0.3, 0.3],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
+                        {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE8A0"}]},
+        {"name": "Halo", "position": [0, 1.97, 0], "scale": [0.7, 0.7, 0.7],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
+                        {"type": "MeshRenderer", "material": "materials/LampGlow.json", "castShadows": False}]},
+        {"name": "Cap", "position": [0, 2.07, 0], "scale": [0.8, 0.8, 0.8],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropLampCap.mesh.json"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#293241", "detail": "Metal"}]},
+    ]
 
 
 # --- Skin page ---------------------------------------------------------------------------
@@ -100,11 +107,13 @@ def skin_page():
               panel_image(NIGHT + "E8"), children=[
         label("Title", "ui_choose_character", rect((0, 1), (1, 1), (0, -20), (-40, 90), pivot=(0.5, 1)), size=52,
               bold=True, fit=30, wrap=False),
+        # A round frame: the portraits are round badges (tools/gen-portraits).
         ui("Portrait Frame", rect((0, 1), (0, 1), (30, -130), (200, 200), pivot=(0, 1)),
-           {"type": "Image", "color": "#FFD23F"}, children=[
+           {"type": "Image", "color": "#FFD23F", "sprite": "textures/ui/disc.png"}, children=[
             ui("Portrait", rect((0, 0), (1, 1), (0, 0), (-12, -12)), {"type": "Image", "color": "#FFFFFF",
                                                                      "raycastTarget": False}, id="portrait"),
             ui("Lock", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (200, 200)), {"type": "Image", "color": "#000000A0",
+                                                                         "sprite": "textures/ui/disc.png",
                                                                          "raycastTarget": False},
                id="lock", children=[centred_icon("lock", 120)]),
         ]),

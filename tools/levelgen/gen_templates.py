@@ -405,9 +405,18 @@ FOUNDER = ({
         # camera rig pulls in in front of the sign, not through its board.
         mesh("Post", "Cylinder", "#8D6E4C", (0, 0.8, 0.14), (0.18, 0.8, 0.18)),
         mesh("Board", "Cube", "#F2D7A0", (0, 1.55, 0), (1.3, 0.75, 0.1)),
+        # A darker wooden frame behind the board, a little roof over it and a stone at
+        # the post's foot: the sign reads as a sign from far off, not a card on a stick.
+        mesh("Frame", "Cube", "#7A5636", (0, 1.55, 0.035), (1.44, 0.89, 0.08)),
+        mesh("Roof", "Cube", "#6B4A2B", (0, 2.01, 0.03), (1.6, 0.08, 0.24)),
+        mesh("Foot", "Cube", "#8E8A84", (0, 0.07, 0.14), (0.5, 0.2, 0.5)),
         mesh("Mark", "Sphere", "#2E86DE", (0, 1.58, -0.07), (0.28, 0.28, 0.05), material="builtin/Unlit"),
     ]})
 
+for part, kind in (("Post", "Bark"), ("Frame", "Wood"), ("Roof", "Wood"), ("Foot", "Stone")):
+    piece = next(c for c in FOUNDER["children"] if c["name"] == part)
+    piece["components"][1]["detail"] = kind
+next(c for c in FOUNDER["children"] if c["name"] == "Foot")["components"][0]["mesh"] = "meshes/PropRock.mesh.json"
 POST = FOUNDER["children"][0]
 POST["components"].append({"type": "BoxCollider", "size": [1, 2.4, 1], "center": [0, 0.2, 0]})
 write("Founder", FOUNDER)

@@ -16,12 +16,39 @@ WARM_STONE = "#BC9A78"
 palette_kinds({WARM_STONE: "Stone", WOOD: "Wood"})
 
 
-def tree(name, at, size=1.0):
+# The crowns' greens (times their baked shading, so lighter than the leaves look) and
+# the trunks' brown; a tree picks its crown, green, turn and proportions from its name and
+# place, so a row of trees reads as many (tools/levelgen/gen_props.py writes the meshes).
+CROWN_GREENS = ("#7FBF4E", "#6EB450", "#8CC25A")
+TRUNK_BROWN = "#8A6040"
+# Each crown's scale (across, up) for a tree of size 1 and its middle's height.
+CROWN_SHAPES = {"Round": ((2.0, 1.9), 2.4), "Tall": ((1.45, 2.2), 2.6), "Wide": ((2.0, 1.5), 2.2)}
+
+
+def tree(name, at, size=1.0, collider=False):
+    """A tree on the ground at `at`: a flared trunk of the bark kind and a crown of leafy
+    lumps; no collider, so it never blocks a jump. `collider=True` (the first levels' and
+    the hub's trees, which the character walks round) gives the trunk the 0.35 m box it
+    has always had, upright and unturned, so the way round it stays as it was."""
+    import zlib
+    h = zlib.crc32(f"{name}|{at[0]:.2f}|{at[2]:.2f}".encode())
+    kind = ("Round", "Tall", "Wide")[h % 3]
+    green = CROWN_GREENS[(h >> 4) % 3]
+    turn = (h >> 8) % 360
+    lean = 1.0 + (((h >> 17) % 9) - 4) * 0.025 if not collider else 1.0
+    (across, up), middle = CROWN_SHAPES[kind]
+    trunk_height = 1.8 * size * lean
+    trunk = block("Trunk", (0, trunk_height / 2, 0), (0.6 * size, trunk_height, 0.6 * size), TRUNK_BROWN, collider=False,
+                  kind="Bark", rotation=(0, 0 if collider else turn, 0))
+    trunk["components"][0]["mesh"] = "meshes/PropTrunk.mesh.json"
+    if collider:
+        trunk["components"].append({"type": "BoxCollider", "size": [round(0.35 / 0.6, 4), 1, round(0.35 / 0.6, 4)]})
     return group(name, [
-        block("Trunk", (0, 0.9 * size, 0), (0.35 * size, 1.8 * size, 0.35 * size), "#7A5230", collider=False),
-        {"name": "Crown", "position": [0, 2.3 * size, 0], "scale": [1.8 * size] * 3,
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
-                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#5E8F3A"}]},
+        trunk,
+        {"name": "Crown", "position": [0, round(middle * size * lean, 3), 0], "rotation": [0, turn, 0],
+         "scale": [round(across * size, 3), round(up * size * lean, 3), round(across * size, 3)],
+         "components": [{"type": "MeshFilter", "mesh": f"meshes/PropCrown{kind}.mesh.json"},
+                        {"type": "MeshRenderer", "material": "materials/Foliage.json", "color": green}]},
     ], at)
 
 
@@ -120,16 +147,69 @@ def plank(name, on, x, z, length=9.0, width=2.2, speed=15, yaw=0):
     return m
 
 
-def lamp(name, at, height=2.4, color="#FFD27A", light=(1.0, 0.82, 0.5), intensity=1.4, reach=8.0):
-    """A lamp post for the night levels: a dark post, a glowing globe (unlit, so it reads
-    as a light at any hour) and a warm point light under it that lights the floor round
-    it. `at` is (x, floor top, z); no collider, so it never blocks a jump."""
+def fence(name, x, top, zs, color="#7A5230", height=0.9):
+    """Posts with pointed tops along z at x, two rails between each pair; wood, no
+    colliders (decoration that marks an edge)."""
+    parts = []
+    for k, z in enumerate(zs):
+        post = block(f"{name} Post {k + 1}", (x, top + height / 2, z), (0.18, height, 0.18), color, collider=False, kind="Wood")
+        post["components"][0]["mesh"] = "meshes/PropFencePost.mesh.json"
+        parts.append(post)
+    for k, (a, b) in enumerate(zip(zs, zs[1:])):
+        for j, h in enumerate((0.35, 0.68)):
+            parts.append(block(f"{name} Rail {k + 1}{'ab'[j]}", (x, top + h * height, (a + b) / 2), (0.06, 0.09, abs(b - a)), color,
+                               collider=False, kind="Wood"))
+    return parts
+
+
+ICE = "#CFEFF5"
+
+
+def ice_crystals(name, at, size=1.0):
+    """A cluster of ice crystals of the ice kind, leaning out from their middle: decoration
+    (no collider) for the night's and the dawn's cold corners."""
+    import zlib
+    h = zlib.crc32(f"{name}|{at[0]:.2f}|{at[2]:.2f}".encode())
+    parts = []
+    for i, (dx, dz, tall, lean) in enumerate([(0, 0, 1.3, 0), (0.32, 0.1, 0.8, 18), (-0.25, 0.22, 0.95, 15),
+                                              (0.05, -0.3, 0.7, 22)]):
+        turn = (h >> (i * 5)) % 360 + i * 90
+        w = 0.32 * size
+        t = tall * size
+        parts.append({"name": f"Crystal {i + 1}", "position": [round(dx * size, 3), round(t * 0.42, 3), round(dz * size, 3)],
+                      "rotation": [lean, turn, 0], "scale": [w, round(t, 3), w],
+                      "components": [{"type": "MeshFilter", "mesh": "meshes/PropCrystal.mesh.json"},
+                                     {"type": "MeshRenderer", "material": "builtin/Lit", "color": ICE, "detail": "Ice"}]})
+    return group(name, parts, at)
+
+
+# The night's lamps: a point light under the head adds at most this much light to the
+# floor straight below it (intensity times the fall-off, (1 - height / reach) squared), so
+# the floor under a lamp is lit, not washed out (tests/tools/test_props.py checks every
+# scene).
+LAMP_FLOOR_LIGHT = 0.5
+
+
+def lamp(name, at, height=2.4, color="#FFD27A", light=(1.0, 0.82, 0.5), intensity=0.85, reach=8.0):
+    """A lamp post for the night levels: a dark metal post with a plinth and a collar, a
+    glowing globe (unlit, so it reads as a light at any hour) in a soft halo under a little
+    roof, and a warm point light under it that lights the floor round it. `at` is (x,
+    floor top, z); no collider, so it never blocks a jump."""
     x, y, z = at
+    head = height + 0.2
     return group(name, [
-        block("Post", (0, height / 2, 0), (0.18, height, 0.18), "#3A3530", collider=False),
-        {"name": "Globe", "position": [0, height + 0.15, 0], "scale": [0.42, 0.42, 0.42],
-         "components": [{"type": "MeshFilter", "mesh": "builtin/Sphere"},
+        {"name": "Post", "position": [0, height / 2, 0], "scale": [1, height, 1],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropLampPost.mesh.json"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#4A4540", "detail": "Metal"}]},
+        {"name": "Globe", "position": [0, head, 0], "scale": [0.4, 0.4, 0.4],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
                         {"type": "MeshRenderer", "material": "builtin/Unlit", "color": color, "castShadows": False}]},
+        {"name": "Halo", "position": [0, head, 0], "scale": [0.95, 0.95, 0.95],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
+                        {"type": "MeshRenderer", "material": "materials/LampGlow.json", "castShadows": False}]},
+        {"name": "Cap", "position": [0, head + 0.13, 0],
+         "components": [{"type": "MeshFilter", "mesh": "meshes/PropLampCap.mesh.json"},
+                        {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#4A4540", "detail": "Metal"}]},
         {"name": "Light", "position": [0, height - 0.2, 0],
          "components": [{"type": "Light", "lightType": "Point", "color": [*light, 1], "intensity": intensity,
                          "range": reach, "shadows": "None"}]},

@@ -20,7 +20,7 @@ def vec(v):
 
 # The material kinds of docs/art-direction.md, as scene files name them (MeshRenderer
 # "detail"). None draws a block plain: accents, lamps, cloth.
-KINDS = ("None", "Grass", "Sand", "Stone", "Wood", "Metal", "LavaRock", "Ice")
+KINDS = ("None", "Grass", "Sand", "Stone", "Wood", "Metal", "LavaRock", "Ice", "Bark")
 
 
 def _rgb(color):

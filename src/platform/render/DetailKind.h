@@ -7,19 +7,20 @@
 
 #include <array>
 
-enum class DetailKind { None, Grass, Sand, Stone, Wood, Metal, LavaRock, Ice };
+enum class DetailKind { None, Grass, Sand, Stone, Wood, Metal, LavaRock, Ice, Bark };
 
 template <>
 struct EnumNames<DetailKind> {
     static constexpr std::pair<DetailKind, const char*> values[] = {
-        {DetailKind::None, "None"}, {DetailKind::Grass, "Grass"}, {DetailKind::Sand, "Sand"},         {DetailKind::Stone, "Stone"},
-        {DetailKind::Wood, "Wood"}, {DetailKind::Metal, "Metal"}, {DetailKind::LavaRock, "LavaRock"}, {DetailKind::Ice, "Ice"}};
+        {DetailKind::None, "None"},         {DetailKind::Grass, "Grass"}, {DetailKind::Sand, "Sand"},
+        {DetailKind::Stone, "Stone"},       {DetailKind::Wood, "Wood"},   {DetailKind::Metal, "Metal"},
+        {DetailKind::LavaRock, "LavaRock"}, {DetailKind::Ice, "Ice"},     {DetailKind::Bark, "Bark"}};
 };
 
 // The kinds that have maps, in the order of the layers of the detail texture; a kind's
 // layer is its value less one.
-inline constexpr int kDetailKindCount = 7;
+inline constexpr int kDetailKindCount = 8;
 // The maps' file stem in textures/materials/ ("grass" for grass_top.png and grass_side.png).
 inline constexpr std::array<const char*, kDetailKindCount> kDetailFileStems = {"grass", "sand",      "stone", "wood",
-                                                                               "metal", "lava_rock", "ice"};
+                                                                               "metal", "lava_rock", "ice",   "bark"};
 inline int detailLayer(DetailKind k) { return static_cast<int>(k) - 1; }

@@ -36,6 +36,8 @@ struct Environment {
     // (brightness, 0 to 1), and the time in seconds the clouds drift by.
     float skyClouds = 0;
     Color skyCloudColor{1, 1, 1, 1};
+    // The clouds' size, stretch along X and edge softness (SkyLook::cloudShape).
+    Vec3 skyCloudShape{1, 1, 0.28f};
     float skyStars = 0;
     float skyTime = 0;
 };

@@ -51,5 +51,21 @@ std::shared_ptr<Mesh> meshFromJson(const Json& doc, const std::string& file) {
     } else {
         mesh->recalculateNormals();
     }
+    // Texture coordinates: a generated prop carries its baked shading in them (u picks the
+    // brightness from its material's ramp).
+    if (doc.contains("uv")) {
+        const Json& list = doc["uv"];
+        if (!list.is_array() || list.size() != count)
+            throw AssetError(fmt::format("{}: \"uv\" must be a list of [u, v], one for each of the {} vertices", file, count));
+        std::vector<Vec2> uv;
+        uv.reserve(count);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Json& v = list[i];
+            if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+                throw AssetError(fmt::format("{}: /uv/{} must be two numbers, found {}", file, i, v.dump()));
+            uv.emplace_back(v[0].get<float>(), v[1].get<float>());
+        }
+        mesh->setUV(std::move(uv));
+    }
     return mesh;
 }

@@ -24,6 +24,8 @@ struct SkyLook {
     // How much of the sky the clouds cover (0 to 1) and their lit colour.
     float clouds = 0;
     Color cloudColor = Color::white();
+    // Their shape by hour: size (larger is smaller clouds), stretch along X, edge softness.
+    Vec3 cloudShape{1, 1, 0.28f};
     // How bright the stars are (0 by day, 1 at night).
     float stars = 0;
 };

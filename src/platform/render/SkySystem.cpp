@@ -63,6 +63,7 @@ void SkySystem::apply() {
     e.skySunDirection = math::fromEuler(look.drawnSunEuler) * Vec3(0, 0, 1);
     e.skyClouds = look.clouds;
     e.skyCloudColor = look.cloudColor;
+    e.skyCloudShape = look.cloudShape;
     e.skyStars = look.stars;
     e.skyTime = static_cast<float>(engine().time().time());
     e.fog = fog;

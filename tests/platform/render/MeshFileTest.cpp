@@ -17,6 +17,14 @@ TEST(MeshFile, ATriangleIsReadWithItsNormalFacingOut) {
     EXPECT_NEAR(mesh->bounds().max().x, 1, 1e-5f);
 }
 
+TEST(MeshFile, KeepsTheBakedShadingInItsTextureCoordinates) {
+    Json doc = Json::parse(R"({"vertices": [[0, 0, 0], [0, 0, 1], [1, 0, 0]], "triangles": [0, 1, 2],
+                               "uv": [[0.2, 0.5], [0.9, 0.5], [0.5, 0.5]]})");
+    auto mesh = meshFromJson(doc, "meshes/T.mesh.json");
+    ASSERT_EQ(mesh->uv().size(), 3u);
+    EXPECT_NEAR(mesh->uv()[1].x, 0.9f, 1e-6f);
+}
+
 struct BadMesh {
     const char* json;
     const char* says;
@@ -33,13 +41,16 @@ TEST_P(MeshFileFaults, AreNamedNotCrashedOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MeshFile, MeshFileFaults,
-                         testing::Values(BadMesh{R"([1, 2])", "one object with \"vertices\" and \"triangles\""},
-                                         BadMesh{R"({"vertices": [[0, 0]], "triangles": []})", "/vertices/0 must be three numbers"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 3]})", "/triangles/2 must be the index"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})", "not a multiple of 3"},
-                                         BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "normals": []})",
-                                                 "0 normals for 1 vertices"}),
-                         [](const testing::TestParamInfo<BadMesh>& i) { return paramName(i.param.says); });
+INSTANTIATE_TEST_SUITE_P(
+    MeshFile, MeshFileFaults,
+    testing::Values(BadMesh{R"([1, 2])", "one object with \"vertices\" and \"triangles\""},
+                    BadMesh{R"({"vertices": [[0, 0]], "triangles": []})", "/vertices/0 must be three numbers"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 3]})", "/triangles/2 must be the index"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0]})", "not a multiple of 3"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "normals": []})", "0 normals for 1 vertices"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "uv": [[0, 0], [1, 1]]})",
+                            "one for each of the 1 vertices"},
+                    BadMesh{R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 0], "uv": [[0.5]]})", "/uv/0 must be two numbers"}),
+    [](const testing::TestParamInfo<BadMesh>& i) { return paramName(i.param.says); });
 
 }  // namespace

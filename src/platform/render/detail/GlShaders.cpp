@@ -276,6 +276,7 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uCloudColor;
 uniform float uClouds;
+uniform vec3 uCloudShape;  // size, stretch along x, edge softness: by hour
 uniform float uStars;
 uniform float uTime;
 out vec4 fragColor;
@@ -306,9 +307,9 @@ void main() {
     if (up > 0.0) {
         float open = 1.0;
         if (uClouds > 0.0) {
-            vec2 uv = dir.xz / (up + 0.12) * 1.4 + vec2(uTime * 0.012, uTime * 0.004);
+            vec2 uv = dir.xz / (up + 0.12) * 1.4 * uCloudShape.x * vec2(1.0 / uCloudShape.y, 1.0) + vec2(uTime * 0.012, uTime * 0.004);
             float n = noise(uv) * 0.65 + noise(uv * 2.7 + vec2(5.2, 1.3)) * 0.35;
-            float c = smoothstep(1.0 - uClouds, 1.0 - uClouds + 0.28, n) * smoothstep(0.0, 0.12, up);
+            float c = smoothstep(1.0 - uClouds, 1.0 - uClouds + uCloudShape.z, n) * smoothstep(0.0, 0.12, up);
             // Thicker parts brighter, thin edges take the sky's colour; lit rims towards the sun.
             vec3 cloud = mix(mix(uHorizon, uTop, 0.25), uCloudColor, 0.55 + 0.45 * smoothstep(0.3, 0.9, n));
             cloud += uSunColor * pow(toSun, 8.0) * 0.35;

@@ -732,6 +732,8 @@ private:
         glUniform3f(u("uSunColor"), sc.r * k, sc.g * k, sc.b * k);
         glUniform3f(u("uCloudColor"), env.skyCloudColor.r, env.skyCloudColor.g, env.skyCloudColor.b);
         glUniform1f(u("uClouds"), std::clamp(env.skyClouds, 0.f, 1.f));
+        glUniform3f(u("uCloudShape"), std::max(env.skyCloudShape.x, 0.05f), std::max(env.skyCloudShape.y, 0.05f),
+                    std::clamp(env.skyCloudShape.z, 0.02f, 1.f));
         glUniform1f(u("uStars"), std::clamp(env.skyStars, 0.f, 1.f));
         // Wrapped so the clouds' coordinates keep their precision on a long run.
         glUniform1f(u("uTime"), std::fmod(env.skyTime, 20000.f));
