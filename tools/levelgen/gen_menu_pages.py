@@ -79,8 +79,7 @@ def skin_stage():
 
 
 def stage_lamp():
-    """A lamp of the night levels' kind (gen_props.py's post and cap, a glowing bulb in a
-    halo), without a light of its own."""
+    """A lamp of the night levels' kind (gen_props.py's post and cap, a glowing bulb), without a light of its own."""
     return [
         {"name": "Post", "position": [0, 0.9, 0], "scale": [0.7, 1.8, 0.7],
          "components": [{"type": "MeshFilter", "mesh": "meshes/PropLampPost.mesh.json"},
@@ -88,9 +87,6 @@ def stage_lamp():
         {"name": "Bulb", "position": [0, 1.97, 0], "scale": [0.3, 0.3, 0.3],
          "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
                         {"type": "MeshRenderer", "material": "builtin/Unlit", "color": "#FFE8A0"}]},
-        {"name": "Halo", "position": [0, 1.97, 0], "scale": [0.7, 0.7, 0.7],
-         "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
-                        {"type": "MeshRenderer", "material": "materials/LampGlow.json", "castShadows": False}]},
         {"name": "Cap", "position": [0, 2.07, 0], "scale": [0.8, 0.8, 0.8],
          "components": [{"type": "MeshFilter", "mesh": "meshes/PropLampCap.mesh.json"},
                         {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#293241", "detail": "Metal"}]},

@@ -13,14 +13,13 @@ and a ball (docs/art-direction.md, "The characters, enemies and props"):
   no extra light.
 - assets/meshes/PropLampPost.mesh.json and PropLampCap.mesh.json: a lamp post with a
   plinth, a collar and a finial, and the little roof over its glowing head.
-- assets/meshes/PropBall.mesh.json: a low-poly ball, a lamp's globe and halo.
+- assets/meshes/PropBall.mesh.json: a low-poly ball, a lamp's globe.
 - assets/meshes/PropCrystal.mesh.json: an ice crystal (ladderparts.ice_crystals), drawn
   with the ice kind.
 - assets/meshes/PropRock.mesh.json: a faceted boulder in the unit box, for rocks that
   were boxes.
 - assets/meshes/PropFencePost.mesh.json: a fence post with a pointed top (ladderparts.fence).
-- assets/materials/Foliage.json and LampGlow.json: the crowns' lit ramp material, and the
-  soft additive halo round a lamp's head.
+- assets/materials/Foliage.json: the crowns' lit ramp material.
 
 Same output on every run (fixed seeds, rounded numbers). ladderparts.tree and
 ladderparts.lamp use them."""
@@ -248,7 +247,7 @@ def fence_post():
 
 
 def ball():
-    """A round ball of radius 0.5 in 80 faces, smooth: a lamp's globe and its halo (the
+    """A round ball of radius 0.5 in 80 faces, smooth: a lamp's globe (the
     built-in sphere has several times the triangles, which a glowing ball does not need)."""
     base, faces = icosphere()
     m = Mesh()
@@ -272,8 +271,6 @@ def materials():
     docs = {
         # Tree crowns: lit, their baked shading (u) through the ramp.
         "Foliage": {"kind": "Lit", "_MainTex": {"texture": "textures/props/foliage_shade.png"}},
-        # The soft halo round a lamp's head.
-        "LampGlow": {"kind": "Unlit", "blend": "Additive", "_Color": [1.0, 0.78, 0.45, 0.32]},
     }
     for name, doc in docs.items():
         with open(os.path.join(MATERIALS, name + ".json"), "w") as f:

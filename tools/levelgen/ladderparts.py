@@ -192,7 +192,7 @@ LAMP_FLOOR_LIGHT = 0.5
 
 def lamp(name, at, height=2.4, color="#FFD27A", light=(1.0, 0.82, 0.5), intensity=0.85, reach=8.0):
     """A lamp post for the night levels: a dark metal post with a plinth and a collar, a
-    glowing globe (unlit, so it reads as a light at any hour) in a soft halo under a little
+    glowing globe (unlit, so it reads as a light at any hour) under a little
     roof, and a warm point light under it that lights the floor round it. `at` is (x,
     floor top, z); no collider, so it never blocks a jump."""
     x, y, z = at
@@ -204,9 +204,6 @@ def lamp(name, at, height=2.4, color="#FFD27A", light=(1.0, 0.82, 0.5), intensit
         {"name": "Globe", "position": [0, head, 0], "scale": [0.4, 0.4, 0.4],
          "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
                         {"type": "MeshRenderer", "material": "builtin/Unlit", "color": color, "castShadows": False}]},
-        {"name": "Halo", "position": [0, head, 0], "scale": [0.95, 0.95, 0.95],
-         "components": [{"type": "MeshFilter", "mesh": "meshes/PropBall.mesh.json"},
-                        {"type": "MeshRenderer", "material": "materials/LampGlow.json", "castShadows": False}]},
         {"name": "Cap", "position": [0, head + 0.13, 0],
          "components": [{"type": "MeshFilter", "mesh": "meshes/PropLampCap.mesh.json"},
                         {"type": "MeshRenderer", "material": "builtin/Lit", "color": "#4A4540", "detail": "Metal"}]},
