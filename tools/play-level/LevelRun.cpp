@@ -150,13 +150,13 @@ LevelRunReport runLevelByRoute(ScenePlay& play, const LevelRunOptions& options) 
             report.fault = e.what();
             break;
         }
-        // After the route's last waypoint the character lands, on the last button or
-        // over the edge: the run watches a few seconds more.
         if (report.stopped) {
             report.buttonsPressed = level->ButtonsTouch;
             report.buttons = level->TotalButtons;
             break;
         }
+        // After the route's last waypoint the character lands, on the last button or
+        // over the edge: the run watches a few seconds more.
         if (completed)
             for (int f = 0; f < kWatchAfterRoute * kFramesASecond && !level->isFinish && death.empty(); ++f) {
                 frame();
