@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
         int lateReach = need > 0 ? std::clamp(need - 1 - earlier, 0, reachFrames) : reachFrames;
         int later = farthest(lateReach, [&](int k) { return moved(k); });
         int window = earlier + later + 1;
-        bool capped = earlier == earlyReach && later == lateReach;
+        bool capped = earlier == earlyReach || later == lateReach;  // a side that stopped short of a miss
         std::printf("  %-5zu %-9zu %-9s %-9s %d frames (%s%s)\n", i + 1, press.waypoint + 1, fmt::format("-{}", earlier).c_str(),
                     fmt::format("+{}", later).c_str(), window, capped ? "at least " : "", secondsOf(window).c_str());
         if (narrowest < 0 || window < narrowest) narrowest = window, narrowestAt = i;
