@@ -71,8 +71,8 @@ TEST(Level21Play, BothWaysFinishTheRaceWithEveryButtonAndTheQuickWaysAreSecondsF
     }
 }
 
-// The par is tight: the safe way, started after five seconds' look at the sign, is
-// over it.
+// The par is still a race's: the safe way, started after a quarter of a minute's look
+// at the sign, is over it (a person's safe run beats it by 15 %, tools/levelgen/medals.py).
 TEST(Level21Play, AHesitantRunIsOverPar) {
     ScenePlay play("Level21", BR_ASSET_DIR, DisplaySetup{}, levelRunOptions());
     ASSERT_TRUE(play.loaded());
@@ -81,7 +81,7 @@ TEST(Level21Play, AHesitantRunIsOverPar) {
     Waypoint look;
     look.at = level->initialPosition->transform().position();
     look.tolerance = 1.0f;
-    look.wait = 5.0f;
+    look.wait = 15.0f;
     route.insert(route.begin(), look);
     play.seconds(0.5f);
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });

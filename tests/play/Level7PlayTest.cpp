@@ -41,6 +41,8 @@ TEST(Level7Play, TheFirstDiscCarriesAPlayerStandingOnIt) {
 // The plank's pivot, and how far its tip is from it; the terrace's edge is 4.7 m short.
 const Vec3 kPivot(0, 2.0f, 56.7f);
 constexpr float kTip = 4.2f;
+// It turns 10 degrees a second (level7 in tools/levelgen/gen_ladder.py): a whole turn.
+constexpr float kTurnSeconds = 36.0f;
 
 // The route's wait at the plank's head and its run over it, from the route file.
 std::vector<Waypoint> overThePlank() {
@@ -62,7 +64,7 @@ bool gameOver(ScenePlay& play) {
 TEST(Level7Play, ThePlankBridgesTheGapOnlyWhileItLiesAlongIt) {
     auto steps = overThePlank();
     ASSERT_EQ(steps.size(), 2u) << "the route waits for the plank's tip and runs over it";
-    for (float arrival : {0.5f, 2.5f, 4.5f, 6.5f, 8.5f, 10.5f}) {  // over a half turn (12 s): any phase
+    for (float arrival : {0.5f, 3.5f, 6.5f, 9.5f, 12.5f, 15.5f}) {  // over a half turn (18 s): any phase
         ScenePlay play("Level7", BR_ASSET_DIR, DisplaySetup{}, [](CommandLine& o) { o.seed = 12; });
         ASSERT_TRUE(play.loaded());
         play.seconds(arrival);
@@ -70,7 +72,7 @@ TEST(Level7Play, ThePlankBridgesTheGapOnlyWhileItLiesAlongIt) {
         ASSERT_NE(p, nullptr);
         p->transform().setPosition(steps[0].at + Vec3(0, 0.05f, 0));
         RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
-        EXPECT_TRUE(follower.follow(steps, 20, [&] { return gameOver(play); })) << "arriving at " << arrival << " s";
+        EXPECT_TRUE(follower.follow(steps, kTurnSeconds / 2 + 6, [&] { return gameOver(play); })) << "arriving at " << arrival << " s";
         play.frames(30);
         Vec3 at = play.engine().findWithTag("Player")->transform().position();
         EXPECT_GT(at.z, 61.4f) << "on the lookout, arriving at " << arrival << " s";
@@ -87,8 +89,9 @@ TEST(Level7Play, ThePlankBridgesTheGapOnlyWhileItLiesAlongIt) {
     GameObject* tip = play.find("Mechanisms/Plank/Tip");
     ASSERT_NE(tip, nullptr);
     int f = 0;
-    for (; f < 60 * 15 && std::abs(tip->transform().position().z - kPivot.z) > 0.3f; ++f) play.frames(1);
-    ASSERT_LT(f, 60 * 15) << "the plank turns";
+    const int turn = static_cast<int>(60 * kTurnSeconds);
+    for (; f < turn && std::abs(tip->transform().position().z - kPivot.z) > 0.3f; ++f) play.frames(1);
+    ASSERT_LT(f, turn) << "the plank turns";
     EXPECT_NEAR(horizontal(tip->transform().position(), kPivot), kTip, 0.1f);
     RouteFollower follower(play, [&] { return play.engine().findWithTag("Player"); });
     follower.follow({steps[1]}, 6, [&] { return gameOver(play); });

@@ -16,8 +16,9 @@
 namespace {
 
 // The ram's spot in front of its face, the take-off at the yard's edge and the landing
-// on the deck beyond the 8 m chasm (level8 in tools/levelgen/gen_ladder.py).
-const Vec3 kRamSpot(2.5f, 0.5f, 16.9f);
+// on the deck beyond the 6.5 m chasm (level8 in tools/levelgen/gen_ladder.py).
+const Vec3 kRamSpot(2.5f, 0.5f, 15.4f);
+constexpr float kHeadHalfOut = 13.5f;  // the ram's root at z 12.5, its head 1 m out
 const Waypoint kTakeOff{{2.5f, 0.5f, 18.5f}, true, 0.3f};
 const Waypoint kLanding{{2.5f, 0.0f, 31.0f}, false, 0.8f, true};
 
@@ -35,20 +36,20 @@ TEST(Level8Play, RidingTheRamsPushCarriesThePlayerOverTheChasm) {
         ASSERT_NE(head, nullptr);
         if (!running) play.find("Mechanisms/Ram")->setActive(false);
         // In front of the face while the head is in (it comes out every 6 s).
-        for (int f = 0; f < 8 * 60 && head->transform().position().z > 15.0f; ++f) play.frames(1);
+        for (int f = 0; f < 8 * 60 && head->transform().position().z > kHeadHalfOut; ++f) play.frames(1);
         p->transform().setPosition(kRamSpot + Vec3(0, 0.05f, 0));
         RouteFollower follower(play, [&] { return p; });
         Waypoint spot{kRamSpot, false, 0.25f};
         if (running) {
             spot.waitFor = "Mechanisms/Ram/Head";
-            spot.below = 15.0f;
+            spot.below = kHeadHalfOut;
             spot.axis = 2;
             spot.rising = true;
         }
         follower.follow({spot, kTakeOff, kLanding}, 12);
         Vec3 at = p->transform().position();
         if (running) {
-            EXPECT_GT(at.z, 27.0f) << "over the chasm (z 19 to 27)";
+            EXPECT_GT(at.z, 25.5f) << "over the chasm (z 19 to 25.5)";
             EXPECT_GT(at.y, -0.2f) << "standing on the deck";
         } else {
             EXPECT_LT(at.y, -1.0f) << "a jump alone falls into the chasm";

@@ -119,10 +119,10 @@ const std::vector<LevelPictures>& levels() {
         // The ram with its head out, and the gallery of pistons.
         {"Level8",
          {{.file = "level8_ram.png",
-           .at = Vec3(-1.5f, 0.55f, 12.0f),
-           .walk = {{{-1.5f, 0.5f, 14.5f}, false, 0.3f}},
+           .at = Vec3(-1.5f, 0.55f, 10.5f),
+           .walk = {{{-1.5f, 0.5f, 13.0f}, false, 0.3f}},
            .settleFrames = 10,
-           .until = partAt("Mechanisms/Ram/Head", [](Vec3 head) { return head.z >= 15.9f; }),
+           .until = partAt("Mechanisms/Ram/Head", [](Vec3 head) { return head.z >= 14.4f; }),
            .untilFrames = 8 * 60},
           {.file = "level8_gallery.png", .at = Vec3(0, 0.05f, 38.0f), .walk = {{{0, 0, 40.5f}, false, 0.3f}}, .settleFrames = 48}}},
         // The terrace's trampoline; the yard's under the terrace wall, the island's beside

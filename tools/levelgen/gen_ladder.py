@@ -379,7 +379,7 @@ def level7():
         ],
         mechanisms=[spinner("Disc A", "Post A", 0, 19.5), spinner("Disc B", "Post B", 0, 24.5, speed=-40),
                     spinner("Disc C", "Post C", 0, 41, speed=45),
-                    plank("Plank", "Plank Post", px, pz, speed=15, yaw=150),
+                    plank("Plank", "Plank Post", px, pz, speed=10, yaw=97),
                     spinner("Disc D", "Post D", 0, 72.5, speed=-35), spinner("Disc E", "Post E", 0, 77.5, speed=50)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),
@@ -416,9 +416,9 @@ def level8_route(gallery):
         Land(1),
         Leap(0, 3, 0, 10.5, "Yard"),
         Land(2),
-        WaitFor(0.3, 16.9, "Ram"),  # beside the ram's push until its head draws in,
-        WaitPush(2.5, 16.9, "Ram"),  # then in front of it until it comes out: the push carries the player on
-        Leap(2.5, 17.6, 2.5, 31, "Deck", run_up=0.9),
+        WaitFor(0.3, 15.4, "Ram"),  # beside the ram's push until its head draws in,
+        WaitPush(2.5, 15.4, "Ram"),  # then in front of it until it comes out: the push carries the player on
+        Leap(2.5, 15.4, 2.5, 31, "Deck", run_up=3.1),
         Land(3),
         *gallery,
         Land(4),
@@ -441,6 +441,7 @@ def level8():
     ]
     ride_sideways = [
         Run(0, 40.5),
+        WaitFor(0, 41.5, "Piston A"),  # its head in, so the push does not meet the player on the way
         WaitPush(0, 44, "Piston A"),
         Run(5.5, 47.5),
         Leap(5.5, 50, 3.5, 61.5, "Foundry"),
@@ -452,7 +453,7 @@ def level8():
         floors=[
             Floor("Start", x=0, top=0, z=(-6, 6), width=10, color=L8_SAND),
             Floor("Yard", x=0, top=0.5, z=(8.5, 19), width=10, color=L8_COPPER),
-            Floor("Deck", x=0, top=0, z=(27, 40), width=10, color=L8_SLATE),
+            Floor("Deck", x=0, top=0, z=(25.5, 40), width=10, color=L8_SLATE),
             Floor("Gallery", x=0, top=0, z=(40, 57.5), width=2.4, color=L8_IRON),
             Floor("Plinth A", x=-2.1, top=0, z=(43, 45), width=1.8, color=L8_BRICK),
             Floor("Plinth B", x=2.1, top=0, z=(48, 50), width=1.8, color=L8_BRICK),
@@ -470,7 +471,7 @@ def level8():
             Press("Foundry", x=3, z=64.5),
             Press("Goal", x=1.5, z=87.5),
         ],
-        mechanisms=[turned(piston("Ram", "Yard", 2.5, 14, out_first=True), -90),  # pushes along the way (+Z)
+        mechanisms=[turned(piston("Ram", "Yard", 2.5, 12.5, out_first=True), -90),  # pushes along the way (+Z)
                     piston("Piston A", "Plinth A", -1.2, 44, out_first=False),
                     turned(piston("Piston B", "Plinth B", 1.2, 49, out_first=False), 180),  # pushes to the left
                     piston("Piston C", "Plinth C", -1.2, 54, out_first=True),
@@ -479,7 +480,7 @@ def level8():
         start=(0, -3),
         finish=("Goal", -2.5, 89),
         scenery=[Scenery([  # the ram's push lane, painted from its face to the yard's edge, and its landing
-                     block(f"Push Stripe {side}", (2.5 + 0.8 * k, 0.51, 17.6), (0.25, 0.02, 2.6), "#F2C230", collider=False)
+                     block(f"Push Stripe {side}", (2.5 + 0.8 * k, 0.51, 16.85), (0.25, 0.02, 4.1), "#F2C230", collider=False)
                      for k, side in ((-1, "Left"), (1, "Right"))] + [
                      block(f"Landing Stripe {side}", (2.5 + 0.8 * k, 0.01, 28.5), (0.25, 0.02, 2.6), "#F2C230", collider=False)
                      for k, side in ((-1, "Left"), (1, "Right"))]),
@@ -680,7 +681,7 @@ def level10():
                     jump_pad("Pad A", "Stepping Rock", 3.5, 23.5),
                     jump_pad("Pad B", "Plaza", 2, 38),
                     spikes("Spikes C", "Ridge", 0, 55, raised_first=False, timer=2),
-                    spikes("Spikes D", "Ridge 2", 3, 66.5, raised_first=True, timer=2),
+                    spikes("Spikes D", "Ridge 2", 3, 66.5, raised_first=True, timer=2.5),
                     jump_pad("Pad C", "Ridge 2", 3, 69.8)],
         founder=Sign(at=(-3.5, -1), reach=4.0),
         start=(0, -3),

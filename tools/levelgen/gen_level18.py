@@ -69,10 +69,10 @@ def route(first_ferry, to_the_goal):
     ]
 
 
-RIDE_THE_FIRST_FERRY = [Ride(0, 13, "Ferry 1", board=90, leave=270, to_x=0, to_z=31, onto="Quay")]
+RIDE_THE_FIRST_FERRY = [Ride(0, 13, "Ferry 1", board=90, leave=270, to_x=0, to_z=31, onto="Quay", lead=1.5)]
 OFF_AT_THE_CINDER_ROCK = [Ride(0, 13, "Ferry 1", board=90, leave=180, to_x=-8.2, to_z=23, onto="Cinder Rock"),
                           Leap(-8.2, 23, -7.5, 31.5, "Quay")]
-RIDE_THE_SECOND_FERRY = [Ride(0, 78, "Ferry 2", board=90, leave=180, to_x=-8.5, to_z=88.5, onto="Goal")]
+RIDE_THE_SECOND_FERRY = [Ride(0, 78, "Ferry 2", board=90, leave=180, to_x=-8.5, to_z=88.5, onto="Goal", lead=1.85)]
 OVER_THE_EMBER_ROCK = [Leap(-2, 77.5, -8.25, 77.5, "Ember Rock"), Leap(-8.25, 77.5, -8.5, 83.8, "Goal")]
 
 

@@ -23,7 +23,7 @@ from dataclasses import dataclass, field
 
 from levelkit import block, group, instance, vec
 from levelparts import celebration, fall_volume, founder, jump_to, level_scene, start_and_finish, write_route, wp
-from medals import medal_times
+from medals import medal_times, par_time
 
 SCENES = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "scenes")
 PAD_HEIGHT = 0.4
@@ -420,11 +420,12 @@ def route_waypoints(level, steps):
 
 
 def write_par(number, seconds):
-    """The time a good run beats and the three medal times (medals.py), kept beside the
-    scene."""
+    """The time a good run beats (the description's `seconds`, or more where a person's
+    safe run needs it) and the three medal times (medals.py), kept beside the scene."""
+    par = par_time(number, seconds)
     with open(os.path.join(SCENES, f"Level{number}.par.json"), "w") as f:
         json.dump({"_comment": "The time a good run of this level beats, and the times that win its medals, in seconds.",
-                   "par": seconds, "medals": medal_times(number, seconds)}, f, indent=1)
+                   "par": par, "medals": medal_times(number, par)}, f, indent=1)
         f.write("\n")
 
 

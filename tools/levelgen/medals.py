@@ -1,7 +1,12 @@
-"""The medal times of every level, written beside its par (LevelN.par.json). They come
-from the routes' measured times (tools/play-level, seed 12: the time to the completion
-panel, measured 2027-01-04; measure again after changing a level):
+"""The par and medal times of every level, written beside it (LevelN.par.json). They come
+from the routes' times played as a person plays them: tools/play-level with
+`--reaction 0.25` (setting off a quarter of a second after every cue a route waits
+for), seed 12, the time to the completion panel, measured 2027-01-04 on the layouts of
+that day; measure again after changing a level (docs/levels.md, "Fair to people"):
 
+- par: the level description's par, raised where the safe way with that reaction does
+  not beat it by 15 % (rounded up to the second): a safe run by a person beats it
+  comfortably;
 - gold: 5 % over the fast way (the safe way where there is none), rounded up to the
   second: what a player who knows the fast way reaches;
 - silver: the par, the time a good run beats (at least 2 s over gold);
@@ -10,13 +15,22 @@ panel, measured 2027-01-04; measure again after changing a level):
 """
 import math
 
-# level: (safe way, fast way or None), seconds to the completion panel.
+# level: (safe way, fast way or None), seconds to the completion panel with a 0.25 s reaction.
 MEASURED = {
-    1: (8.6, None), 2: (19.5, None), 3: (35.4, 27.3), 4: (35.7, 27.6), 5: (29.4, 25.4), 6: (31.2, 27.2),
-    7: (35.2, 29.9), 8: (42.4, 33.1), 9: (37.0, 29.6), 10: (38.2, 30.2), 11: (33.3, 27.5), 12: (32.5, 29.7),
-    13: (46.4, 36.5), 14: (40.6, 34.7), 15: (31.6, 27.5), 16: (31.0, 28.4), 17: (41.3, 33.3), 18: (58.2, 48.9),
-    19: (36.5, 29.1), 20: (39.4, 30.3), 21: (69.2, 57.2), 22: (67.0, 59.0),
+    1: (8.6, None), 2: (19.5, None), 3: (35.4, 27.3), 4: (35.7, 27.6), 5: (29.6, 25.6), 6: (31.5, 27.4), 7: (35.2, 29.9),
+    8: (42.7, 39.2), 9: (37.0, 29.6), 10: (36.9, 31.9), 11: (33.3, 27.5), 12: (32.5, 29.7), 13: (46.6, 36.7),
+    14: (40.8, 34.9), 15: (31.6, 27.5), 16: (31.0, 28.4), 17: (41.6, 33.6), 18: (58.4, 49.2), 19: (36.7, 29.3),
+    20: (39.6, 30.3), 21: (69.5, 57.5), 22: (67.3, 59.3),
 }
+
+# How much a safe run with a person's reaction beats par by, at least.
+PAR_MARGIN = 1.15
+
+
+def par_time(number, described):
+    """The level's par: the description's, or 15 % over the safe way if that is more."""
+    safe, _ = MEASURED[number]
+    return max(described, math.ceil(round(safe * PAR_MARGIN, 6)))
 
 
 def medal_times(number, par):

@@ -96,6 +96,11 @@ LevelRunReport runLevelByRoute(ScenePlay& play, const LevelRunOptions& options) 
 
     // The follower steps the play frame by frame, as in the play tests.
     RouteFollower player(play, [&] { return engine.findWithTag("Player"); });
+    if (options.reaction > 0) {
+        int frames = static_cast<int>(std::lround(options.reaction * kFramesASecond));
+        player.reaction = [frames](size_t) { return frames; };
+    }
+    if (options.timing) options.timing(player);
     for (int attempt = 1; attempt <= std::max(1, options.tries); ++attempt) {
         report.tries = attempt;
         play.frames(kFramesASecond / 2);  // the first frames make the character
@@ -138,10 +143,16 @@ LevelRunReport runLevelByRoute(ScenePlay& play, const LevelRunOptions& options) 
                 }
                 stuck = framesStill > options.stuckSeconds * kFramesASecond;
                 death = deathOf(engine, *level, *fell);
-                return level->isFinish || !death.empty() || stuck;
+                report.stopped = death.empty() && !level->isFinish && options.enough && options.enough();
+                return level->isFinish || !death.empty() || stuck || report.stopped;
             });
         } catch (const std::exception& e) {
             report.fault = e.what();
+            break;
+        }
+        if (report.stopped) {
+            report.buttonsPressed = level->ButtonsTouch;
+            report.buttons = level->TotalButtons;
             break;
         }
         // After the route's last waypoint the character lands, on the last button or

@@ -7,12 +7,14 @@
 #include "platform/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class ScenePlay;
+class RouteFollower;
 
 struct LevelRunOptions {
     std::string scene;           // "Level7"
@@ -21,6 +23,11 @@ struct LevelRunOptions {
     int tries = 1;               // after a death the level restarts (the pad's Back), up to this many tries
     float stuckSeconds = 15;     // this long with no waypoint reached and the character within 0.5 m: stuck
     std::optional<float> par{};  // the level's par time, when known
+    float reaction = 0;          // seconds a person takes to set off after a wait's cue
+    // For the jump-windows tool: sets the follower's timing before each try, and ends
+    // the try early (neither a finish nor a death: `stopped`) when it returns true.
+    std::function<void(RouteFollower&)> timing{};
+    std::function<bool()> enough{};
 };
 
 // Where the character was when something happened, and the waypoint it was heading for.
@@ -45,6 +52,7 @@ struct LevelRunReport {
     size_t waypoints = 0, waypointsReached = 0;
     std::optional<RoutePlace> stuck{};  // where a try that neither finished nor died ended
     std::string stuckWhy{};             // "no waypoint reached for 15 s", "out of time (180 s)"
+    bool stopped = false;               // ended early by the options' `enough`
     std::vector<std::string> errors{};  // error lines the game logged during the run
 };
 

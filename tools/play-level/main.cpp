@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", run.seconds, "Play time allowed for a try")->check(CLI::PositiveNumber);
     app.add_option("--stuck-after", run.stuckSeconds, "Seconds with no waypoint reached and the character within 0.5 m that count as stuck")
         ->check(CLI::PositiveNumber);
+    app.add_option("--reaction", run.reaction, "Seconds the player takes to set off after each wait's cue (a person: 0.25)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--assets", assetDir, "Asset folder");
     CLI11_PARSE(app, argc, argv);
 

@@ -10,7 +10,8 @@
 // wait (either end of a turning plank coming into line). One with "wait" holds still for
 // that many seconds (a bridge lowering, a door opening); one with both waits for the
 // object first and then for the seconds (a moving platform crossing a line, then coming
-// round to its dock). Routes live beside their scenes as JSON:
+// round to its dock). Routes live beside their scenes as JSON (a person's timing, or a
+// press moved by some frames, is set with `reaction` and `movedJump` below):
 //   {"waypoints": [{"at": [x, y, z], "jump": true, "tolerance": 0.4, "settle": false,
 //                   "waitFor": "Traps/Spikes A/Spikes", "below": -0.3}, ...]}
 #pragma once
@@ -21,6 +22,7 @@
 #include "platform/render/Camera.h"
 #include "playkit/ScenePlay.h"
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -83,6 +85,7 @@ public:
         std::vector<bool> wasAbove;
         int waitFrames = 0;
         int frames = static_cast<int>(seconds * 60);
+        int latePress = -1;  // the frame a moved jump is pressed at, after its waypoint
         for (int f = 0; f < frames && next < route.size(); ++f) {
             GameObject* p = player_();
             if (!p) {
@@ -92,6 +95,18 @@ public:
             Vec3 at = p->transform().position();
             Vec3 d = route[next].at - at;
             d.y = 0;
+            // A jump pressed early: whatever the follower was doing on the way there (a
+            // wait, a settle), its waypoint counts as reached now.
+            bool early = f == movedJump.frame && next <= movedJump.waypoint && movedJump.waypoint < route.size();
+            if (early) {
+                next = movedJump.waypoint;
+                waiting = nullptr;
+                waitFrames = settleFrames = 0;
+            }
+            if (f == latePress) {
+                jumpFrames = 12;
+                if (onPress) onPress(movedJump.waypoint, f);
+            }
             if (waiting) {
                 // Stand until an object has been above the height and then goes under it.
                 bool crossed = false;
@@ -104,7 +119,11 @@ public:
                     crossed = crossed || (wasAbove[i] && !above);
                     wasAbove[i] = above;
                 }
-                if (crossed) waiting = nullptr;
+                if (crossed) {
+                    // The cue: a person sets off a reaction time after it.
+                    if (reaction) waitFrames += reaction(static_cast<size_t>(waiting - route.data()));
+                    waiting = nullptr;
+                }
                 d = Vec3(0);
             } else if (waitFrames > 0) {
                 --waitFrames;
@@ -115,9 +134,16 @@ public:
                 --settleFrames;
                 if (c && c->m_isGrounded && settleFrames < 50) settleFrames = 0;
                 d = Vec3(0);
-            } else if (glm::length(d) < route[next].tolerance) {
+            } else if (early || glm::length(d) < route[next].tolerance) {
                 // Held a little: a character just stepping off a pad jumps as it lands.
-                if (route[next].jump) jumpFrames = 12;
+                if (route[next].jump) {
+                    if (next == movedJump.waypoint && f < movedJump.frame) {
+                        latePress = movedJump.frame;
+                    } else {
+                        jumpFrames = 12;
+                        if (onPress) onPress(next, f);
+                    }
+                }
                 if (route[next].settle) settleFrames = 60;
                 if (!route[next].waitFor.empty()) {
                     waiting = &route[next];
@@ -139,6 +165,21 @@ public:
         return next >= route.size();
     }
     size_t reached() const { return reached_; }
+
+    // A person's timing, for the jump-windows tool (tools/jump-windows): after the cue
+    // of the wait at a waypoint (an object crossing its height) the follower holds this
+    // many frames more before setting off (15 frames: a 0.25 s reaction).
+    std::function<int(size_t waypoint)> reaction;
+    // One jump pressed at another frame of the run (counted from follow()'s start) than
+    // when its waypoint is reached: earlier, the waypoint counts as reached then (a wait
+    // on the way cut short); later, the follower steers on towards the landing and
+    // presses then.
+    struct MovedJump {
+        size_t waypoint = SIZE_MAX;
+        int frame = -1;
+    } movedJump;
+    // Every jump pressed, with its waypoint and the run's frame.
+    std::function<void(size_t waypoint, int frame)> onPress;
 
     // See every stick value and A press before the pad gets it; a recorder may round the
     // value (the gallery's route recorder gives the pad what a script line can hold).
