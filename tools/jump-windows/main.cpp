@@ -9,6 +9,8 @@
 // land, tried one by one outwards. Headless, seed 12, in data folders of its own.
 // Exit status 0, or 1 when a jump's window is under `--min-window` seconds or a wait's
 // slack under `--min-slack` (the level tests of tests/play/CMakeLists.txt), 2 when the level cannot be played by its route.
+// `--part K/N` measures only every Nth jump and wait from the Kth: a long level's check
+// is split so that its parts run side by side.
 #include "LevelRun.h"
 
 #include "game/data/RecordFiles.h"
@@ -116,6 +118,7 @@ int main(int argc, char** argv) {
     float reaction = 0.25f, reach = 0.5f, waitReach = 0.5f;
     std::optional<float> minWindow, minSlack;
     bool waits = true;
+    std::string part = "1/1";
     CLI::App app{"Measures how far each jump's press may move and each wait's departure be put off, and still land"};
     app.add_option("level", level, "The level: Level7, or 7")->required();
     app.add_option("--route", route, "safe (LevelN.route.json, the default), fast, or a route file");
@@ -127,7 +130,14 @@ int main(int argc, char** argv) {
     app.add_option("--min-slack", minSlack, "Fail (exit status 1) when a wait's slack after the reaction is smaller (seconds)");
     app.add_flag("!--no-waits", waits, "Measure the jumps only");
     app.add_option("--assets", setup.assetDir, "Asset folder");
+    app.add_option("--part", part, "K/N: only the jumps and waits K, K+N, K+2N... (from 1)");
     CLI11_PARSE(app, argc, argv);
+    int partK = 1, partN = 1;
+    if (std::sscanf(part.c_str(), "%d/%d", &partK, &partN) != 2 || partN < 1 || partK < 1 || partK > partN) {
+        std::fprintf(stderr, "--part %s: give K/N with 1 <= K <= N\n", part.c_str());
+        return 2;
+    }
+    auto mine = [&](size_t index) { return static_cast<int>(index % static_cast<size_t>(partN)) == partK - 1; };
 
     setup.scene = sceneName(level);
     setup.routeFile = routeFile(fs::path(setup.assetDir) / "scenes", setup.scene, route).string();
@@ -178,6 +188,7 @@ int main(int argc, char** argv) {
     size_t narrowestAt = 0;
     std::printf("  %-5s %-9s %-9s %-9s %s\n", "jump", "waypoint", "earlier", "later", "window");
     for (size_t i = 0; i < base.presses.size(); ++i) {
+        if (!mine(i)) continue;
         const Press& press = base.presses[i];
         auto lands = judge(press.waypoint, 1);
         auto moved = [&](int shift) { return lands([&](RouteFollower& f) { f.movedJump = {press.waypoint, press.frame + shift}; }); };
@@ -205,11 +216,12 @@ int main(int argc, char** argv) {
         int n = 0;
         for (size_t w = 0; w < steps.size(); ++w) {
             if (steps[w].waitFor.empty()) continue;
+            if (!mine(static_cast<size_t>(n++))) continue;
             auto lands = judge(w, 2);
             int slack = farthest(slackReach, [&](int k) {
                 return lands([&](RouteFollower& f) { f.reaction = [&, w, k](size_t at) { return setup.reaction + (at == w ? k : 0); }; });
             });
-            std::printf("  %-5d %-9zu %s%s (waits for %s)\n", ++n, w + 1, slack == slackReach ? "at least " : "", secondsOf(slack).c_str(),
+            std::printf("  %-5d %-9zu %s%s (waits for %s)\n", n, w + 1, slack == slackReach ? "at least " : "", secondsOf(slack).c_str(),
                         steps[w].waitFor.c_str());
             if (tightest < 0 || slack < tightest) tightest = slack;
             std::fflush(stdout);
