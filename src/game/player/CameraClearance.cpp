@@ -130,7 +130,12 @@ void CameraClearance::fadeProps(Engine& engine, const Vec3& lens, GameObject* ta
 }
 
 void CameraClearance::fadeGhost(Engine& engine, const Vec3& lens) {
-    GameObject* ghost = engine.find("Ghost");
+    const uint64_t version = engine.activeScene().structureVersion();
+    if (version != ghostVersion_) {
+        ghostVersion_ = version;
+        ghost_.reset(engine.find("Ghost"));
+    }
+    GameObject* ghost = ghost_.get();
     if (!ghost) return;
     float fade = std::max(smooth(kGhostNear, kGhostFar, glm::length(ghost->transform().position() + Vec3(0, 0.65f, 0) - lens)), 0.001f);
     for (MeshRenderer* r : ghost->getComponentsInChildren<MeshRenderer>()) {

@@ -62,4 +62,7 @@ private:
     std::vector<Ref<MeshRenderer>> props_;
     uint64_t propsVersion_ = 0;
     std::vector<Faded> faded_;
+    // The ghost, found again only when the scene's objects change (not every frame).
+    Ref<GameObject> ghost_;
+    uint64_t ghostVersion_ = 0;
 };
