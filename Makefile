@@ -38,12 +38,15 @@ play: build-game
 	fi
 
 test: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT) $(CTEST_ARGS)
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer (leaks checked
 # at every test's exit); a sanitized test runs several times slower, so each gets 600 s.
+# The levels' fairness checks (label "fairness": each replays a level hundreds of times,
+# 8 to 10 minutes a part under the sanitizers) are left out: the play tests run the same
+# game code under them.
 test-asan:
-	@$(MAKE) --no-print-directory test PRESET=asan TIMEOUT=600
+	@$(MAKE) --no-print-directory test PRESET=asan TIMEOUT=600 CTEST_ARGS="-LE fairness"
 
 # Builds the fuzz targets with clang (preset "fuzz") and runs each for SECONDS (fuzz/README.md).
 fuzz: deps
