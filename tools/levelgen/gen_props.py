@@ -258,6 +258,86 @@ def ball():
     return m
 
 
+def in_frame(mesh, center, scale):
+    """Moves a mesh drawn in metres into the unit frame of a built-in shape placed at
+    `center` with `scale` (a cylinder's: radius 0.5, height 2), so it can take that
+    shape's place on the same object and the object's collider stays as it was. The
+    normals go the other way (the renderer's normal matrix undoes the scale)."""
+    mesh.vertices = [tuple((p[i] - center[i]) / scale[i] for i in range(3)) for p in mesh.vertices]
+    mesh.normals = [_norm(tuple(n[i] * scale[i] for i in range(3))) for n in mesh.normals]
+    return mesh
+
+
+def face_out(mesh, points, inside):
+    """A flat face turned away from the point `inside`."""
+    n = _cross(_sub(points[1], points[0]), _sub(points[2], points[0]))
+    c = tuple(sum(p[i] for p in points) / len(points) for i in range(3))
+    mesh.face(points if _dot(n, _sub(c, inside)) > 0 else points[::-1])
+
+
+def ring(mesh, rings, sides):
+    """A band of revolution with a hole: `rings` is [(y, radius)] going round its
+    cross-section (outside up, over the top, inside down), each pair one band of faces."""
+    def at(y, r, k):
+        a = 2 * math.pi * k / sides
+        return (r * math.sin(a), y, r * math.cos(a))
+    for (y0, r0), (y1, r1) in zip(rings, rings[1:]):
+        for k in range(sides):
+            mesh.face([at(y0, r0, k), at(y0, r0, k + 1), at(y1, r1, k + 1), at(y1, r1, k)])
+
+
+def trampoline_frame():
+    """A trampoline's frame in metres (floor at 0): a round padded rim 1.2 m out that
+    holds the mat, on six splayed legs; moved into the frame of the
+    cylinder (2.4 x 0.5 x 2.4, centre 0.25 up) whose collider it draws for."""
+    m = Mesh()
+    ring(m, [(0.38, 1.2), (0.55, 1.2), (0.6, 1.05), (0.5, 1.0), (0.38, 1.2)], sides=12)
+    for i in range(6):
+        a = 2 * math.pi * (i + 0.5) / 6
+        top, foot, w = 1.1, 1.2, 0.055
+        c, s = math.cos(a), math.sin(a)
+        # A leg: four faces from the rim's underside splaying out to the floor.
+        def pt(r, y, du, dr):
+            rr = r + dr
+            return (rr * s + du * c, y, rr * c - du * s)
+        corners = [(-w, -w), (w, -w), (w, w), (-w, w)]
+        for j in range(4):
+            u0, r0 = corners[j]
+            u1, r1 = corners[(j + 1) % 4]
+            face_out(m, [pt(foot, 0.0, u0, r0), pt(foot, 0.0, u1, r1), pt(top, 0.4, u1, r1), pt(top, 0.4, u0, r0)],
+                     pt((top + foot) / 2, 0.2, 0, 0))
+    return in_frame(m, (0, 0.25, 0), (2.4, 0.25, 2.4))
+
+
+def jump_pad_base():
+    """A jump pad's base in metres (floor at 0): a bevelled drum, its top rising in a
+    slope to a lip round the glowing plate, which sits in it; in the frame of the cylinder
+    (1.8 x 0.2 x 1.8, centre 0.1 up) whose collider it draws for."""
+    m = Mesh()
+    lathe(m, [(0.0, 0.92), (0.12, 0.9), (0.24, 0.74), (0.24, 0.68), (0.19, 0.66)], sides=12, top_cap=True)
+    return in_frame(m, (0, 0.1, 0), (1.8, 0.1, 1.8))
+
+
+def jump_pad_chevrons():
+    """Two raised chevrons pointing along +Z, 4 cm over the plate's centre (metres, the
+    arrow's own frame): the sign of a throw, read from any side."""
+    m = Mesh()
+    for z0 in (-0.32, 0.02):
+        for side in (-1, 1):
+            # One arm: a thin slanted block from the point out to the side and back.
+            tip, back = (0.0, z0 + 0.3), (side * 0.36, z0)
+            t = 0.09
+            pts = [tip, back, (back[0], back[1] - t * 1.4), (0.0, tip[1] - t * 1.4)]
+            top = [(x, 0.03, z) for x, z in pts]
+            low = [(x, 0.0, z) for x, z in pts]
+            mid = tuple(sum(p[i] for p in top + low) / 8 for i in range(3))
+            face_out(m, top, mid)
+            for k in range(4):
+                a, b = k, (k + 1) % 4
+                face_out(m, [low[a], low[b], top[b], top[a]], mid)
+    return m
+
+
 def ramp_texture():
     os.makedirs(TEXTURES, exist_ok=True)
     row = []
@@ -289,6 +369,11 @@ def main():
     counts["PropRock"] = rock().write("PropRock", "a faceted boulder in the unit box")
     counts["PropFencePost"] = fence_post().write("PropFencePost", "a fence post with a pointed top, in the unit box")
     counts["PropBall"] = ball().write("PropBall", "a ball of radius 0.5 in 80 faces, smooth")
+    counts["PropTrampolineFrame"] = trampoline_frame().write(
+        "PropTrampolineFrame", "a trampoline's rim on six legs, in the frame of the cylinder it draws for")
+    counts["PropJumpPadBase"] = jump_pad_base().write(
+        "PropJumpPadBase", "a jump pad's bevelled base, in the frame of the cylinder it draws for")
+    counts["PropJumpPadChevrons"] = jump_pad_chevrons().write("PropJumpPadChevrons", "two raised chevrons pointing along +Z")
     ramp_texture()
     materials()
     print("props:", ", ".join(f"{k} {v} triangles" for k, v in counts.items()))
