@@ -152,7 +152,7 @@ def rolling_ring(n, radius, heights, rng, foot=DEEP):
     height 100 m out and more."""
     m = Mesh(relief=True)
     # (inset from the crest, height: a share of the crest's over a floor, jitter in m)
-    shape = ((55.0, None, 0.0), (30.0, -0.35, 4.0), (13.0, 0.5, 3.0), (0.0, 1.0, 0.0))
+    shape = ((80.0, None, 0.0), (30.0, -0.35, 4.0), (13.0, 0.5, 3.0), (0.0, 1.0, 0.0))
     shades = (FOOT, 0.75, 0.4, CREST)
     angles = [(i + rng.uniform(-0.25, 0.25)) / n * 2 * math.pi for i in range(n)]
     rows = []
@@ -236,7 +236,7 @@ def build():
     layers = {}
     rng = random.Random(28)
     layers["hills"] = [
-        ("Near", "the near hills, rolling up from 95 m to their crests at 150 m",
+        ("Near", "the near hills, rolling up from below the level to their crests at 150 m",
          rolling_ring(48, 150, profile(48, rng, 5, 18, (3, 5, 8)), rng)),
         ("Mid", "the middle hills, 200 to 235 m",
          ridge_ring(60, 235, profile(60, rng, 10, 28, (2, 4, 7)), rng, depth=34)),

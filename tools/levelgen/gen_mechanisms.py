@@ -171,11 +171,14 @@ def textures():
     lava_texture()
 
 
-def lava_texture(size=128, cells=7):
+WIDTH_WAVES = [(0.5, 1, 2, 0.4), (0.3, -3, 1, 1.9), (0.2, 2, -4, 0.8)]
+
+
+def lava_texture(size=128, cells=6):
     """Molten rock: dark crust plates (a tiling Voronoi of jittered cells, each plate's
     grey a little its own, with grain) split by cracks that glow yellow at their heart
     and orange to red towards the plates, so the pool reads as cooling rock rather than
-    stripes, and its repeat (every 10 m at the material's scale) hides in the plates."""
+    stripes, and its repeat (every 10 m at the material's scale, about six plates across) hides in the plates."""
     rng = random.Random(28)
     seeds = [((i + 0.15 + 0.7 * rng.random()) / cells, (j + 0.15 + 0.7 * rng.random()) / cells, rng.random())
              for j in range(cells) for i in range(cells)]
@@ -199,10 +202,12 @@ def lava_texture(size=128, cells=7):
                 elif d < d2:
                     d2 = d
             edge = (d2 - d1) * cells  # 0 on a crack, about 1 in a plate's middle
-            heat = max(0.0, 1.0 - edge / 0.16) ** 1.5  # the crack's glow
+            # Cracks wide and bright in some places, hairlines in others.
+            width = 0.1 + 0.09 * (0.5 + 0.5 * tiling_waves(x, y, size, WIDTH_WAVES))
+            heat = max(0.0, 1.0 - edge / width) ** 1.5  # the crack's glow
             rim = max(0.0, 1.0 - edge / 0.4) ** 2  # the warm rim of a plate
             g = smooth_grain(x, y)
-            crust = 0.16 + 0.08 * tone + 0.12 * g
+            crust = 0.13 + 0.12 * tone + 0.14 * g
             r = crust * 0.9 + 0.45 * rim + 0.6 * heat
             gr = crust * 0.45 + 0.12 * rim + 0.55 * heat * heat
             b = crust * 0.3 + 0.2 * heat ** 4

@@ -19,6 +19,12 @@ and a ball (docs/art-direction.md, "The characters, enemies and props"):
 - assets/meshes/PropRock.mesh.json: a faceted boulder in the unit box, for rocks that
   were boxes.
 - assets/meshes/PropFencePost.mesh.json: a fence post with a pointed top (ladderparts.fence).
+- assets/meshes/PropTrampolineFrame.mesh.json, PropJumpPadBase.mesh.json: a trampoline's
+  rim on six legs and a jump pad's bevelled base, each drawn in the frame of the
+  cylinder whose collider it keeps (gen_mechanisms.py), and PropJumpPadChevrons.mesh.json,
+  the two raised chevrons on a pad's plate.
+- assets/meshes/PropDiscPost.mesh.json: the round column with a collar a spinning disc
+  turns on, in the unit box of its block (ladderparts.post).
 - assets/materials/Foliage.json: the crowns' lit ramp material.
 
 Same output on every run (fixed seeds, rounded numbers). ladderparts.tree and
@@ -338,6 +344,16 @@ def jump_pad_chevrons():
     return m
 
 
+def disc_post():
+    """The column a spinning disc turns on, in the unit box of its 1 x 8 x 1 m block: a
+    round shaft on a flared foot (far below, mostly hidden), a collar and a cap ring
+    under the disc."""
+    m = Mesh()
+    lathe(m, [(-4.0, 0.5), (-3.7, 0.44), (-3.5, 0.36), (3.45, 0.36), (3.5, 0.48), (3.72, 0.48), (3.78, 0.4),
+              (4.0, 0.4)], sides=10, top_cap=True)
+    return in_frame(m, (0, 0, 0), (1, 8, 1))
+
+
 def ramp_texture():
     os.makedirs(TEXTURES, exist_ok=True)
     row = []
@@ -373,6 +389,7 @@ def main():
         "PropTrampolineFrame", "a trampoline's rim on six legs, in the frame of the cylinder it draws for")
     counts["PropJumpPadBase"] = jump_pad_base().write(
         "PropJumpPadBase", "a jump pad's bevelled base, in the frame of the cylinder it draws for")
+    counts["PropDiscPost"] = disc_post().write("PropDiscPost", "a spinning disc's column with a collar, in the unit box")
     counts["PropJumpPadChevrons"] = jump_pad_chevrons().write("PropJumpPadChevrons", "two raised chevrons pointing along +Z")
     ramp_texture()
     materials()
