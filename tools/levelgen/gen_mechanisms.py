@@ -175,7 +175,7 @@ WIDTH_WAVES = [(0.5, 1, 2, 0.4), (0.3, -3, 1, 1.9), (0.2, 2, -4, 0.8)]
 
 
 def lava_texture(size=128, cells=6):
-    """Molten rock: dark crust plates (a tiling Voronoi of jittered cells, each plate's
+    """Molten rock: dark red crust plates (a tiling Voronoi of jittered cells, each plate's
     grey a little its own, with grain) split by cracks that glow yellow at their heart
     and orange to red towards the plates, so the pool reads as cooling rock rather than
     stripes, and its repeat (every 10 m at the material's scale, about six plates across) hides in the plates."""
@@ -207,10 +207,12 @@ def lava_texture(size=128, cells=6):
             heat = max(0.0, 1.0 - edge / width) ** 1.5  # the crack's glow
             rim = max(0.0, 1.0 - edge / 0.4) ** 2  # the warm rim of a plate
             g = smooth_grain(x, y)
-            crust = 0.13 + 0.12 * tone + 0.14 * g
-            r = crust * 0.9 + 0.45 * rim + 0.6 * heat
-            gr = crust * 0.45 + 0.12 * rim + 0.55 * heat * heat
-            b = crust * 0.3 + 0.2 * heat ** 4
+            # The crust still glows a deep red from below (the pool reads hot from afar),
+            # the rims orange, the cracks yellow.
+            crust = 0.1 * tone + 0.1 * g
+            r = 0.36 + 1.6 * crust + 0.4 * rim + 0.5 * heat
+            gr = 0.05 + 0.5 * crust + 0.18 * rim + 0.6 * heat * heat
+            b = 0.03 + 0.2 * crust + 0.25 * heat ** 4
             row += [min(255, int(255 * r)), min(255, int(255 * gr)), min(255, int(255 * b)), 255]
         rows.append(bytes(row))
     write_png(os.path.join(ROOT, "textures", "mechanisms", "lava.png"), size, size, rows)

@@ -25,6 +25,9 @@ and a ball (docs/art-direction.md, "The characters, enemies and props"):
   the two raised chevrons on a pad's plate.
 - assets/meshes/PropDiscPost.mesh.json: the round column with a collar a spinning disc
   turns on, in the unit box of its block (ladderparts.post).
+- assets/meshes/PropPortalPad.mesh.json: the bevelled dais in front of a hub portal
+  (hubparts.portal), and PropPortalBase.mesh.json, the stone pad with round corners the
+  portal stands on (gen_hub.py).
 - assets/materials/Foliage.json: the crowns' lit ramp material.
 
 Same output on every run (fixed seeds, rounded numbers). ladderparts.tree and
@@ -354,6 +357,39 @@ def disc_post():
     return in_frame(m, (0, 0, 0), (1, 8, 1))
 
 
+def portal_pad():
+    """The pad in front of a hub portal, in the unit box (its object scales it to an oval
+    3 x 1.6 m, 12 cm high): a round dais whose edge is bevelled, with a raised inner
+    ring the player steps onto."""
+    m = Mesh()
+    lathe(m, [(-0.5, 0.5), (0.0, 0.5), (0.25, 0.44), (0.25, 0.36), (0.5, 0.34)], sides=12, top_cap=True)
+    return m
+
+
+def rounded_rect(hx, hz, corner, y, steps=3):
+    """The outline of a rectangle ±hx by ±hz with round corners, counter-clockwise seen from above."""
+    out = []
+    for cx, cz, a0 in ((hx - corner, hz - corner, 0), (-(hx - corner), hz - corner, 90),
+                       (-(hx - corner), -(hz - corner), 180), (hx - corner, -(hz - corner), 270)):
+        for k in range(steps + 1):
+            a = math.radians(a0 + 90 * k / steps)
+            out.append((cx + corner * math.cos(a), y, cz + corner * math.sin(a)))
+    return out
+
+
+def portal_base():
+    """The stone pad a hub portal stands on (3.6 x 2.2 m, 6 cm high, metres, moved into
+    the unit box of its block): round corners and a bevelled edge."""
+    m = Mesh()
+    low, high = rounded_rect(1.8, 1.1, 0.45, -0.03), rounded_rect(1.7, 1.0, 0.36, 0.03)
+    n = len(low)
+    for i in range(n):
+        j = (i + 1) % n
+        face_out(m, [low[i], low[j], high[j], high[i]], (0, -0.5, 0))
+    m.face(high[::-1])
+    return in_frame(m, (0, 0, 0), (3.6, 0.06, 2.2))
+
+
 def ramp_texture():
     os.makedirs(TEXTURES, exist_ok=True)
     row = []
@@ -389,6 +425,8 @@ def main():
         "PropTrampolineFrame", "a trampoline's rim on six legs, in the frame of the cylinder it draws for")
     counts["PropJumpPadBase"] = jump_pad_base().write(
         "PropJumpPadBase", "a jump pad's bevelled base, in the frame of the cylinder it draws for")
+    counts["PropPortalPad"] = portal_pad().write("PropPortalPad", "a hub portal's round dais, in the unit box")
+    counts["PropPortalBase"] = portal_base().write("PropPortalBase", "the stone pad a hub portal stands on, in the unit box")
     counts["PropDiscPost"] = disc_post().write("PropDiscPost", "a spinning disc's column with a collar, in the unit box")
     counts["PropJumpPadChevrons"] = jump_pad_chevrons().write("PropJumpPadChevrons", "two raised chevrons pointing along +Z")
     ramp_texture()
