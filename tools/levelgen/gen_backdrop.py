@@ -7,8 +7,8 @@ assets/templates/Backdrop{Hills,Sea,Rocks}.json.
 A backdrop has no collider and casts and takes no shadow; the sky system keeps it centred
 under the camera (its `scenery` field), so it stays at its distance and is never reached.
 Each layer is one mesh and one colour, so a backdrop is three draws, unlit: a silhouette
-in the colour `layer_colors` gives it for the hour (the level's generator writes it over
-the template's), which the hour's fog melts into the horizon the farther it lies
+shaded from a dark crest to a misty foot (its vertices' u through a ramp), in the colour
+`layer_colors` gives it for the hour (the level's generator writes it over the template's), which the hour's fog melts into the horizon the farther it lies
 (docs/art-direction.md). The near layer reaches far down, so looking over the level's
 edge shows its slopes rather than empty haze; the layers behind it reach only a little
 below the ground, so the parts it hides cost few pixels. Fixed seeds: a rebuild writes
@@ -19,14 +19,30 @@ import json
 import math
 import os
 import random
+import sys
 
 HERE = os.path.dirname(__file__)
 MESHES = os.path.join(HERE, "..", "..", "assets", "meshes")
 TEMPLATES = os.path.join(HERE, "..", "..", "assets", "templates")
+MATERIALS = os.path.join(HERE, "..", "..", "assets", "materials")
+TEXTURES = os.path.join(HERE, "..", "..", "assets", "textures", "props")
+sys.path.insert(0, os.path.join(HERE, "..", "common"))
+from pngfile import write_png  # noqa: E402
 
 KINDS = ("hills", "sea", "rocks")
 DEEP = -45.0  # the near layer's foot: below what a camera over the level sees past its edge
 BASE = -6.0  # the other layers' foot, a little below the level's ground
+# Each vertex's u is its shade, which the material's ramp (textures/props/backdrop_shade.png,
+# dark at 0, white at 1) turns into a multiplier: a ridge's crest darkest, its foot lightest,
+# as if mist lay in the valleys, so each layer's dark crest stands out against the misty
+# foot of the layer behind it and the hills read as hills rather than one band.
+# Ridges and islands also take a light baked from each face's turn (LIGHT: towards a sun
+# high behind a camera looking along +Z, a little to the side), so the slopes of every
+# hill part light and shade even where the camera looks down on a layer.
+CREST, SHOULDER, FOOT = 0.0, 0.55, 1.0
+RAMP_DARK = 0.5
+LIGHT = (0.45, 0.55, -0.7)
+RELIEF = 0.55  # how much of the shade is the face's light, the rest its height
 
 
 def _sub(a, b):
@@ -42,14 +58,18 @@ def _norm(a):
     return (a[0] / n, a[1] / n, a[2] / n)
 
 
+LIGHT_DIR = _norm(LIGHT)
+
+
 class Mesh:
     """Faceted triangles (each with its own corners and the face's normal), every face
     turned towards the middle of the ring, where the camera is."""
 
-    def __init__(self):
-        self.vertices, self.normals, self.triangles = [], [], []
+    def __init__(self, relief=False):
+        self.vertices, self.normals, self.shades, self.triangles = [], [], [], []
+        self.relief = relief
 
-    def tri(self, a, b, c, away_from=None):
+    def tri(self, a, b, c, away_from=None, shades=(1.0, 1.0, 1.0)):
         """`away_from`: the face looks away from that point (a piece's own middle);
         without it, towards the ring's middle, and up where it lies flat."""
         n = _cross(_sub(b, a), _sub(c, a))
@@ -59,24 +79,31 @@ class Mesh:
         else:
             inward = -(n[0] * mid[0] + n[2] * mid[2])
             flip = inward < 0 if abs(inward) > 1e-6 * (abs(n[1]) + 1) * (abs(mid[0]) + abs(mid[2]) + 1) else n[1] < 0
+        sa, sb, sc = shades
         if flip:
             b, c = c, b
+            sb, sc = sc, sb
             n = (-n[0], -n[1], -n[2])
         n = _norm(n)
+        if self.relief:
+            lit = max(0.0, sum(n[i] * LIGHT_DIR[i] for i in range(3)))
+            sa, sb, sc = (RELIEF * lit + (1 - RELIEF) * x for x in (sa, sb, sc))
         base = len(self.vertices)
         self.vertices += [a, b, c]
         self.normals += [n, n, n]
+        self.shades += [sa, sb, sc]
         self.triangles += [base, base + 1, base + 2]
 
-    def quad(self, a, b, c, d, away_from=None):
-        self.tri(a, b, c, away_from)
-        self.tri(a, c, d, away_from)
+    def quad(self, a, b, c, d, away_from=None, shades=(1.0, 1.0, 1.0, 1.0)):
+        self.tri(a, b, c, away_from, (shades[0], shades[1], shades[2]))
+        self.tri(a, c, d, away_from, (shades[0], shades[2], shades[3]))
 
     def write(self, name, what):
         doc = {"_comment": f"{name}: {what}; written by tools/levelgen/gen_backdrop.py, faceted.",
                "vertices": [[round(v, 2) + 0.0 for v in p] for p in self.vertices],
                "normals": [[round(v, 3) + 0.0 for v in p] for p in self.normals],
-               "triangles": self.triangles}
+               "triangles": self.triangles,
+               "uv": [[round(u, 3) + 0.0, 0.5] for u in self.shades]}
         with open(os.path.join(MESHES, name + ".mesh.json"), "w") as f:
             json.dump(doc, f, separators=(",", ":"))
             f.write("\n")
@@ -104,7 +131,7 @@ def at(angle, radius, y):
 
 def ridge_ring(n, radius, heights, rng, depth=28.0, shoulder=0.55, foot=BASE):
     """A closed ring of hills: from the foot inside, up a shoulder, to the crest."""
-    m = Mesh()
+    m = Mesh(relief=True)
     rows = []
     for i in range(n):
         a = (i + rng.uniform(-0.25, 0.25)) / n * 2 * math.pi
@@ -113,8 +140,38 @@ def ridge_ring(n, radius, heights, rng, depth=28.0, shoulder=0.55, foot=BASE):
         rows.append((at(a, r - depth, foot), at(a, r - depth * 0.35, foot + (h - foot) * shoulder), at(a, r, h)))
     for i in range(n):
         p, q = rows[i], rows[(i + 1) % n]
-        m.quad(p[0], q[0], q[1], p[1])
-        m.quad(p[1], q[1], q[2], p[2])
+        m.quad(p[0], q[0], q[1], p[1], shades=(FOOT, FOOT, SHOULDER, SHOULDER))
+        m.quad(p[1], q[1], q[2], p[2], shades=(SHOULDER, SHOULDER, CREST, CREST))
+    return m
+
+
+def rolling_ring(n, radius, heights, rng, foot=DEEP):
+    """The near layer: not a wall but ground that rolls up from far below the level to
+    the crests, in three bands whose rows each take their own bumps (so slopes face every
+    way and catch the baked light), the lower rows at most just over the level's ground
+    height 100 m out and more."""
+    m = Mesh(relief=True)
+    # (inset from the crest, height: a share of the crest's over a floor, jitter in m)
+    shape = ((80.0, None, 0.0), (30.0, -0.35, 4.0), (13.0, 0.5, 3.0), (0.0, 1.0, 0.0))
+    shades = (FOOT, 0.75, 0.4, CREST)
+    angles = [(i + rng.uniform(-0.25, 0.25)) / n * 2 * math.pi for i in range(n)]
+    rows = []
+    for i in range(n):
+        a, h = angles[i], heights[i]
+        row = []
+        for inset, share, jitter in shape:
+            if share is None:
+                y = foot
+            elif share < 0:
+                y = min(0.4, share * 20 + rng.uniform(-jitter, jitter))
+            else:
+                y = share * h + rng.uniform(-jitter, jitter)
+            row.append(at(a + rng.uniform(-0.02, 0.02) * (inset > 0), radius - inset - rng.uniform(0, 4) * (inset > 0), y))
+        rows.append(row)
+    for i in range(n):
+        p, q = rows[i], rows[(i + 1) % n]
+        for k in range(len(shape) - 1):
+            m.quad(p[k], q[k], q[k + 1], p[k + 1], shades=(shades[k], shades[k], shades[k + 1], shades[k + 1]))
     return m
 
 
@@ -129,7 +186,7 @@ def sea_disc(radius, n=40):
 
 def islands(rng, count, near, far, size, height):
     """Low islands scattered on the sea: each a faceted hump of a few sides."""
-    m = Mesh()
+    m = Mesh(relief=True)
     for k in range(count):
         a = (k + rng.uniform(0.1, 0.9)) / count * 2 * math.pi
         r = rng.uniform(near, far)
@@ -144,17 +201,19 @@ def islands(rng, count, near, far, size, height):
         inside = (cx, -3.0 - h, cz)
         for j in range(sides):
             i2 = (j + 1) % sides
-            m.quad(rim[j], rim[i2], mid[i2], mid[j], inside)
-            m.tri(mid[j], mid[i2], top, inside)
+            m.quad(rim[j], rim[i2], mid[i2], mid[j], inside, (FOOT, FOOT, SHOULDER, SHOULDER))
+            m.tri(mid[j], mid[i2], top, inside, (SHOULDER, SHOULDER, CREST))
     return m
 
 
 # The layers of each kind, near to far, with their colours in a day's light.
 COLORS = {
     # Bluer and lighter than a level's own grass, so a level's edge shows against them.
-    "hills": (("Near", "#7FA876"), ("Mid", "#6E9A84"), ("Far", "#8498B2")),
-    "sea": (("Water", "#2F86A8"), ("Islands", "#6E9C56"), ("Far", "#7A8DA4")),
-    "rocks": (("Near", "#4E4048"), ("Mid", "#5E4C5A"), ("Far", "#6E6279")),
+    # The colour of a layer's misty foot; its crest is RAMP_DARK of it. Nearer layers
+    # darker and greener, farther ones lighter and bluer (aerial perspective).
+    "hills": (("Near", "#74B060"), ("Mid", "#8FB8A4"), ("Far", "#AAC0DC")),
+    "sea": (("Water", "#2F86A8"), ("Islands", "#8CC06E"), ("Far", "#A2B4CA")),
+    "rocks": (("Near", "#6A5862"), ("Mid", "#857080"), ("Far", "#9D90AA")),
 }
 
 # The light of the hours on the silhouettes (the sky's palette, docs/art-direction.md):
@@ -177,12 +236,12 @@ def build():
     layers = {}
     rng = random.Random(28)
     layers["hills"] = [
-        ("Near", "the near hills, 120 to 150 m",
-         ridge_ring(72, 150, profile(72, rng, 5, 16, (3, 5, 8)), rng, foot=DEEP)),
+        ("Near", "the near hills, rolling up from below the level to their crests at 150 m",
+         rolling_ring(48, 150, profile(48, rng, 5, 18, (3, 5, 8)), rng)),
         ("Mid", "the middle hills, 200 to 235 m",
          ridge_ring(60, 235, profile(60, rng, 10, 28, (2, 4, 7)), rng, depth=34)),
         ("Far", "the far mountains, 320 to 370 m",
-         ridge_ring(48, 370, profile(48, rng, 20, 60, (2, 3, 5), sharp=True, jitter=0.1), rng, depth=45)),
+         ridge_ring(48, 370, profile(48, rng, 24, 75, (2, 3, 5), sharp=True, jitter=0.1), rng, depth=45)),
     ]
     rng = random.Random(15)
     layers["sea"] = [
@@ -211,7 +270,7 @@ def template(kind, parts):
         path = mesh.write(f"Backdrop{kind.capitalize()}{name}", what)
         children.append({"name": name, "components": [
             {"type": "MeshFilter", "mesh": path},
-            {"type": "MeshRenderer", "material": "builtin/Unlit", "color": color,
+            {"type": "MeshRenderer", "material": "materials/Backdrop.json", "color": color,
              "castShadows": False, "receiveShadows": False}]})
     doc = {"_comment": f"Distant scenery, {kind}: three unlit layers between 120 and 400 m, no collider, no "
                        "shadows; the sky system keeps it under the camera; the colours are the morning's. Written by tools/levelgen/gen_backdrop.py.",
@@ -221,8 +280,23 @@ def template(kind, parts):
         f.write("\n")
 
 
+def ramp_and_material():
+    """The shade ramp (64 x 4 grey, RAMP_DARK to white) and the unlit material that
+    multiplies a layer's colour by it."""
+    size = 64
+    row = []
+    for i in range(size):
+        g = int(round(255 * (RAMP_DARK + (1 - RAMP_DARK) * i / (size - 1))))
+        row += [g, g, g, 255]
+    write_png(os.path.join(TEXTURES, "backdrop_shade.png"), size, 4, [row] * 4)
+    with open(os.path.join(MATERIALS, "Backdrop.json"), "w") as f:
+        json.dump({"kind": "Unlit", "_MainTex": {"texture": "textures/props/backdrop_shade.png"}}, f, indent=1)
+        f.write("\n")
+
+
 def main():
     os.makedirs(MESHES, exist_ok=True)
+    ramp_and_material()
     for kind, parts in build().items():
         template(kind, parts)
 

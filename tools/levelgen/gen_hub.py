@@ -73,6 +73,8 @@ def island():
                           collider=False))
     pads = [block(f"Pad {i + 1:02d}", (x, 0.03, z), (3.6, 0.06, 2.2), STONE, collider=False)
             for i, (x, z) in enumerate(portal_spots())]
+    for pad in pads:  # drawn with round corners and a bevel (tools/levelgen/gen_props.py)
+        pad["components"][0]["mesh"] = "meshes/PropPortalBase.mesh.json"
     # A hedge all round keeps the character on the island.
     hedges = [block("Hedge South", (0, 0.6, -15), (86, 1.2, 1), HEDGE), block("Hedge North", (0, 0.6, 63), (86, 1.2, 1), HEDGE),
               block("Hedge West", (-43, 0.6, 24), (1, 1.2, 78), HEDGE), block("Hedge East", (43, 0.6, 24), (1, 1.2, 78), HEDGE)]

@@ -9,6 +9,7 @@ the same files on every run."""
 import json
 import math
 import os
+import random
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from pngfile import write_png  # noqa: E402
@@ -48,12 +49,14 @@ MATERIAL_KINDS = {WOOD: "Wood", METAL: "Metal", DARK_METAL: "Metal", STONE: "Sto
 
 
 def part(name, shape, color, position=(0, 0, 0), scale=(1, 1, 1), rotation=(0, 0, 0), solid=False,
-         material="builtin/Lit", children=None, **extra):
+         material="builtin/Lit", children=None, mesh=None, **extra):
+    """A drawn part: a built-in shape, or `mesh` (a generated one in that shape's frame,
+    so a solid part keeps the shape's collider)."""
     renderer = {"type": "MeshRenderer", "material": material, "color": color}
     # Boxes take their colour's kind; the edge band is a box's.
     if shape == "Cube" and material == "builtin/Lit" and color in MATERIAL_KINDS:
         renderer["detail"] = MATERIAL_KINDS[color]
-    comps = [{"type": "MeshFilter", "mesh": "builtin/" + shape}, renderer]
+    comps = [{"type": "MeshFilter", "mesh": mesh or "builtin/" + shape}, renderer]
     if solid:
         comps.append({"type": "BoxCollider", "size": FIT[shape]})
     o = {"name": name, "position": vec(position), "rotation": vec(rotation), "scale": vec(scale), "components": comps}
@@ -156,7 +159,6 @@ def tiling_waves(x, y, size, waves):
 def textures():
     size = 64
     water = [(0.5, 1, 2, 0.3), (0.35, 3, -1, 1.1), (0.25, -2, 5, 2.0), (0.15, 6, 3, 0.7)]
-    lava = [(0.6, 1, 1, 0.2), (0.4, -2, 3, 1.3), (0.3, 4, -1, 2.2), (0.2, 5, 6, 0.9)]
 
     def water_px(x, y):
         w = tiling_waves(x, y, size, water)
@@ -165,16 +167,57 @@ def textures():
         return [int(200 + 55 * k * 0.6 + 40 * glint) % 256 if glint else int(170 + 70 * k), int(205 + 50 * k),
                 255, 255]
 
-    def lava_px(x, y):
-        w = tiling_waves(x, y, size, lava)
-        k = max(0.0, min(1.0, 0.5 + 0.4 * w))
-        crust = k < 0.3
-        if crust:
-            return [int(70 + 120 * k), int(20 + 40 * k), 10, 255]
-        return [255, int(90 + 150 * (k - 0.3)), int(20 + 60 * max(0, k - 0.8)), 255]
-
     png(os.path.join(ROOT, "textures", "mechanisms", "water.png"), size, water_px)
-    png(os.path.join(ROOT, "textures", "mechanisms", "lava.png"), size, lava_px)
+    lava_texture()
+
+
+WIDTH_WAVES = [(0.5, 1, 2, 0.4), (0.3, -3, 1, 1.9), (0.2, 2, -4, 0.8)]
+
+
+def lava_texture(size=128, cells=6):
+    """Molten rock: dark red crust plates (a tiling Voronoi of jittered cells, each plate's
+    grey a little its own, with grain) split by cracks that glow yellow at their heart
+    and orange to red towards the plates, so the pool reads as cooling rock rather than
+    stripes, and its repeat (every 10 m at the material's scale, about six plates across) hides in the plates."""
+    rng = random.Random(28)
+    seeds = [((i + 0.15 + 0.7 * rng.random()) / cells, (j + 0.15 + 0.7 * rng.random()) / cells, rng.random())
+             for j in range(cells) for i in range(cells)]
+    grain = [[rng.random() for _ in range(size)] for _ in range(size)]
+
+    def smooth_grain(x, y):
+        return sum(grain[(y + dy) % size][(x + dx) % size] for dx in (-1, 0, 1) for dy in (-1, 0, 1)) / 9
+
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = x / size, y / size
+            d1, d2, tone = 9.0, 9.0, 0.0
+            for sx, sy, t in seeds:
+                dx = (u - sx + 0.5) % 1.0 - 0.5
+                dy = (v - sy + 0.5) % 1.0 - 0.5
+                d = math.sqrt(dx * dx + dy * dy)
+                if d < d1:
+                    d1, d2, tone = d, d1, t
+                elif d < d2:
+                    d2 = d
+            edge = (d2 - d1) * cells  # 0 on a crack, about 1 in a plate's middle
+            # Cracks wide and bright in some places, hairlines in others.
+            width = 0.1 + 0.09 * (0.5 + 0.5 * tiling_waves(x, y, size, WIDTH_WAVES))
+            heat = max(0.0, 1.0 - edge / width) ** 1.5  # the crack's glow
+            rim = max(0.0, 1.0 - edge / 0.4) ** 2  # the warm rim of a plate
+            g = smooth_grain(x, y)
+            # The crust still glows a deep red from below (the pool reads hot from afar),
+            # the rims orange, the cracks yellow.
+            crust = 0.1 * tone + 0.1 * g
+            r = 0.36 + 1.6 * crust + 0.4 * rim + 0.5 * heat
+            gr = 0.05 + 0.5 * crust + 0.18 * rim + 0.6 * heat * heat
+            b = 0.03 + 0.2 * crust + 0.25 * heat ** 4
+            row += [min(255, int(255 * r)), min(255, int(255 * gr)), min(255, int(255 * b)), 255]
+        rows.append(bytes(row))
+    write_png(os.path.join(ROOT, "textures", "mechanisms", "lava.png"), size, size, rows)
+
+
 
 
 def materials():
@@ -182,8 +225,8 @@ def materials():
     # of the camera, additive, hidden until its LavaEffectController raises the tint's alpha. Water: lit and
     # see-through. Ocean: deeper and less see-through than a pool. (Material files take no comments.)
     write_json("materials", "Lava.json", {
-        "kind": "Unlit", "_Color": [1, 0.85, 0.7, 1],
-        "_MainTex": {"texture": "textures/mechanisms/lava.png", "scale": [3, 3]}})
+        "kind": "Unlit", "_Color": [1, 1, 1, 1],
+        "_MainTex": {"texture": "textures/mechanisms/lava.png", "scale": [2, 2]}})
     write_json("materials", "LavaHeat.json", {
         "kind": "Unlit", "blend": "Additive", "_Color": [1, 0.45, 0.12, 1], "_TintColor": [0.5, 0.5, 0.5, 0]})
     write_json("materials", "Water.json", {
@@ -314,9 +357,13 @@ def jump_pad():
                         "onPressedEvent": [plays("#pad")]},
                        sound("audio/jump_pad.wav")],
         "children": [
-            part("Base", "Cylinder", DARK_METAL, (0, 0.1, 0), (1.8, 0.1, 1.8), solid=True),
+            # The drawn shapes are tools/levelgen/gen_props.py's: a bevelled base (drawn in the frame of the
+            # cylinder whose collider it keeps) and two raised chevrons on the glowing plate.
+            part("Base", "Cylinder", DARK_METAL, (0, 0.1, 0), (1.8, 0.1, 1.8), solid=True,
+                 mesh="meshes/PropJumpPadBase.mesh.json"),
             part("Top", "Cylinder", PAD, (0, 0.21, 0), (1.3, 0.015, 1.3), material="builtin/Unlit"),
-            part("Arrow", "Cube", "#FFFFFF", (0, 0.23, 0), (0.25, 0.02, 0.8), (0, 45, 0), material="builtin/Unlit"),
+            part("Arrow", "Cube", "#FFFFFF", (0, 0.225, 0), material="builtin/Unlit",
+                 mesh="meshes/PropJumpPadChevrons.mesh.json"),
         ]})
 
 
@@ -345,7 +392,10 @@ def trampoline():
                                            plays("#tramp")]},
                        sound("audio/trampoline.wav")],
         "children": [
-            part("Frame", "Cylinder", DARK_METAL, (0, 0.25, 0), (2.4, 0.25, 2.4), solid=True),
+            # A padded rim on six legs (tools/levelgen/gen_props.py), drawn in the frame of the cylinder whose
+            # collider it keeps.
+            part("Frame", "Cylinder", PAD, (0, 0.25, 0), (2.4, 0.25, 2.4), solid=True,
+                 mesh="meshes/PropTrampolineFrame.mesh.json"),
             {"name": "Pad", "id": "pad", "position": [0, 0.52, 0], "rotation": [90, 0, 0],
              "scale": [1, 1, 0.3333333], "components": [{"type": "Trampoline"}], "children": [
                 part("Membrane", "Cylinder", SPRING, (0, 0, 0), (2.0, 0.12, 2.0), (-90, 0, 0)),

@@ -19,6 +19,15 @@ and a ball (docs/art-direction.md, "The characters, enemies and props"):
 - assets/meshes/PropRock.mesh.json: a faceted boulder in the unit box, for rocks that
   were boxes.
 - assets/meshes/PropFencePost.mesh.json: a fence post with a pointed top (ladderparts.fence).
+- assets/meshes/PropTrampolineFrame.mesh.json, PropJumpPadBase.mesh.json: a trampoline's
+  rim on six legs and a jump pad's bevelled base, each drawn in the frame of the
+  cylinder whose collider it keeps (gen_mechanisms.py), and PropJumpPadChevrons.mesh.json,
+  the two raised chevrons on a pad's plate.
+- assets/meshes/PropDiscPost.mesh.json: the round column with a collar a spinning disc
+  turns on, in the unit box of its block (ladderparts.post).
+- assets/meshes/PropPortalPad.mesh.json: the bevelled dais in front of a hub portal
+  (hubparts.portal), and PropPortalBase.mesh.json, the stone pad with round corners the
+  portal stands on (gen_hub.py).
 - assets/materials/Foliage.json: the crowns' lit ramp material.
 
 Same output on every run (fixed seeds, rounded numbers). ladderparts.tree and
@@ -258,6 +267,129 @@ def ball():
     return m
 
 
+def in_frame(mesh, center, scale):
+    """Moves a mesh drawn in metres into the unit frame of a built-in shape placed at
+    `center` with `scale` (a cylinder's: radius 0.5, height 2), so it can take that
+    shape's place on the same object and the object's collider stays as it was. The
+    normals go the other way (the renderer's normal matrix undoes the scale)."""
+    mesh.vertices = [tuple((p[i] - center[i]) / scale[i] for i in range(3)) for p in mesh.vertices]
+    mesh.normals = [_norm(tuple(n[i] * scale[i] for i in range(3))) for n in mesh.normals]
+    return mesh
+
+
+def face_out(mesh, points, inside):
+    """A flat face turned away from the point `inside`."""
+    n = _cross(_sub(points[1], points[0]), _sub(points[2], points[0]))
+    c = tuple(sum(p[i] for p in points) / len(points) for i in range(3))
+    mesh.face(points if _dot(n, _sub(c, inside)) > 0 else points[::-1])
+
+
+def ring(mesh, rings, sides):
+    """A band of revolution with a hole: `rings` is [(y, radius)] going round its
+    cross-section (outside up, over the top, inside down), each pair one band of faces."""
+    def at(y, r, k):
+        a = 2 * math.pi * k / sides
+        return (r * math.sin(a), y, r * math.cos(a))
+    for (y0, r0), (y1, r1) in zip(rings, rings[1:]):
+        for k in range(sides):
+            mesh.face([at(y0, r0, k), at(y0, r0, k + 1), at(y1, r1, k + 1), at(y1, r1, k)])
+
+
+def trampoline_frame():
+    """A trampoline's frame in metres (floor at 0): a round padded rim 1.2 m out that
+    holds the mat, on six splayed legs; moved into the frame of the
+    cylinder (2.4 x 0.5 x 2.4, centre 0.25 up) whose collider it draws for."""
+    m = Mesh()
+    ring(m, [(0.38, 1.2), (0.55, 1.2), (0.6, 1.05), (0.5, 1.0), (0.38, 1.2)], sides=12)
+    for i in range(6):
+        a = 2 * math.pi * (i + 0.5) / 6
+        top, foot, w = 1.1, 1.2, 0.055
+        c, s = math.cos(a), math.sin(a)
+        # A leg: four faces from the rim's underside splaying out to the floor.
+        def pt(r, y, du, dr):
+            rr = r + dr
+            return (rr * s + du * c, y, rr * c - du * s)
+        corners = [(-w, -w), (w, -w), (w, w), (-w, w)]
+        for j in range(4):
+            u0, r0 = corners[j]
+            u1, r1 = corners[(j + 1) % 4]
+            face_out(m, [pt(foot, 0.0, u0, r0), pt(foot, 0.0, u1, r1), pt(top, 0.4, u1, r1), pt(top, 0.4, u0, r0)],
+                     pt((top + foot) / 2, 0.2, 0, 0))
+    return in_frame(m, (0, 0.25, 0), (2.4, 0.25, 2.4))
+
+
+def jump_pad_base():
+    """A jump pad's base in metres (floor at 0): a bevelled drum, its top rising in a
+    slope to a lip round the glowing plate, which sits in it; in the frame of the cylinder
+    (1.8 x 0.2 x 1.8, centre 0.1 up) whose collider it draws for."""
+    m = Mesh()
+    lathe(m, [(0.0, 0.92), (0.12, 0.9), (0.24, 0.74), (0.24, 0.68), (0.19, 0.66)], sides=12, top_cap=True)
+    return in_frame(m, (0, 0.1, 0), (1.8, 0.1, 1.8))
+
+
+def jump_pad_chevrons():
+    """Two raised chevrons pointing along +Z, 4 cm over the plate's centre (metres, the
+    arrow's own frame): the sign of a throw, read from any side."""
+    m = Mesh()
+    for z0 in (-0.32, 0.02):
+        for side in (-1, 1):
+            # One arm: a thin slanted block from the point out to the side and back.
+            tip, back = (0.0, z0 + 0.3), (side * 0.36, z0)
+            t = 0.09
+            pts = [tip, back, (back[0], back[1] - t * 1.4), (0.0, tip[1] - t * 1.4)]
+            top = [(x, 0.03, z) for x, z in pts]
+            low = [(x, 0.0, z) for x, z in pts]
+            mid = tuple(sum(p[i] for p in top + low) / 8 for i in range(3))
+            face_out(m, top, mid)
+            for k in range(4):
+                a, b = k, (k + 1) % 4
+                face_out(m, [low[a], low[b], top[b], top[a]], mid)
+    return m
+
+
+def disc_post():
+    """The column a spinning disc turns on, in the unit box of its 1 x 8 x 1 m block: a
+    round shaft on a flared foot (far below, mostly hidden), a collar and a cap ring
+    under the disc."""
+    m = Mesh()
+    lathe(m, [(-4.0, 0.5), (-3.7, 0.44), (-3.5, 0.36), (3.45, 0.36), (3.5, 0.48), (3.72, 0.48), (3.78, 0.4),
+              (4.0, 0.4)], sides=10, top_cap=True)
+    return in_frame(m, (0, 0, 0), (1, 8, 1))
+
+
+def portal_pad():
+    """The pad in front of a hub portal, in the unit box (its object scales it to an oval
+    3 x 1.6 m, 12 cm high): a round dais whose edge is bevelled, with a raised inner
+    ring the player steps onto."""
+    m = Mesh()
+    lathe(m, [(-0.5, 0.5), (0.0, 0.5), (0.25, 0.44), (0.25, 0.36), (0.5, 0.34)], sides=12, top_cap=True)
+    return m
+
+
+def rounded_rect(hx, hz, corner, y, steps=3):
+    """The outline of a rectangle ±hx by ±hz with round corners, counter-clockwise seen from above."""
+    out = []
+    for cx, cz, a0 in ((hx - corner, hz - corner, 0), (-(hx - corner), hz - corner, 90),
+                       (-(hx - corner), -(hz - corner), 180), (hx - corner, -(hz - corner), 270)):
+        for k in range(steps + 1):
+            a = math.radians(a0 + 90 * k / steps)
+            out.append((cx + corner * math.cos(a), y, cz + corner * math.sin(a)))
+    return out
+
+
+def portal_base():
+    """The stone pad a hub portal stands on (3.6 x 2.2 m, 6 cm high, metres, moved into
+    the unit box of its block): round corners and a bevelled edge."""
+    m = Mesh()
+    low, high = rounded_rect(1.8, 1.1, 0.45, -0.03), rounded_rect(1.7, 1.0, 0.36, 0.03)
+    n = len(low)
+    for i in range(n):
+        j = (i + 1) % n
+        face_out(m, [low[i], low[j], high[j], high[i]], (0, -0.5, 0))
+    m.face(high[::-1])
+    return in_frame(m, (0, 0, 0), (3.6, 0.06, 2.2))
+
+
 def ramp_texture():
     os.makedirs(TEXTURES, exist_ok=True)
     row = []
@@ -289,6 +421,14 @@ def main():
     counts["PropRock"] = rock().write("PropRock", "a faceted boulder in the unit box")
     counts["PropFencePost"] = fence_post().write("PropFencePost", "a fence post with a pointed top, in the unit box")
     counts["PropBall"] = ball().write("PropBall", "a ball of radius 0.5 in 80 faces, smooth")
+    counts["PropTrampolineFrame"] = trampoline_frame().write(
+        "PropTrampolineFrame", "a trampoline's rim on six legs, in the frame of the cylinder it draws for")
+    counts["PropJumpPadBase"] = jump_pad_base().write(
+        "PropJumpPadBase", "a jump pad's bevelled base, in the frame of the cylinder it draws for")
+    counts["PropPortalPad"] = portal_pad().write("PropPortalPad", "a hub portal's round dais, in the unit box")
+    counts["PropPortalBase"] = portal_base().write("PropPortalBase", "the stone pad a hub portal stands on, in the unit box")
+    counts["PropDiscPost"] = disc_post().write("PropDiscPost", "a spinning disc's column with a collar, in the unit box")
+    counts["PropJumpPadChevrons"] = jump_pad_chevrons().write("PropJumpPadChevrons", "two raised chevrons pointing along +Z")
     ramp_texture()
     materials()
     print("props:", ", ".join(f"{k} {v} triangles" for k, v in counts.items()))

@@ -190,8 +190,10 @@ def sign_medal():
 RING = ["#FF595E", "#FFCA3A", "#8AC926", "#1982C4", "#6A4C93"]
 
 
-def _mesh(name, shape, color, position, scale, rotation=(0, 0, 0), material="builtin/Lit", collider=False, **extra):
-    comps = [{"type": "MeshFilter", "mesh": "builtin/" + shape}, {"type": "MeshRenderer", "material": material, "color": color}]
+def _mesh(name, shape, color, position, scale, rotation=(0, 0, 0), material="builtin/Lit", collider=False, mesh=None,
+          **extra):
+    """A drawn part: a built-in shape, or `mesh` (tools/levelgen/gen_props.py's) in that shape's unit box."""
+    comps = [{"type": "MeshFilter", "mesh": mesh or "builtin/" + shape}, {"type": "MeshRenderer", "material": material, "color": color}]
     if collider:
         comps.append({"type": "BoxCollider"})
     o = {"name": name, "position": vec(position), "rotation": vec(rotation), "scale": vec(scale), "components": comps}
@@ -227,7 +229,8 @@ def portal(number, at, yaw, color):
             _mesh("Post Left", "Cube", "#E8E4D8", (-1.55, 1.5, 0), (0.35, 3.0, 0.35), collider=True),
             _mesh("Post Right", "Cube", "#E8E4D8", (1.55, 1.5, 0), (0.35, 3.0, 0.35), collider=True),
             _mesh("Lintel", "Cube", color, (0, 3.15, 0), (3.6, 0.4, 0.45), collider=True),
-            _mesh("Step", "Cube", "#BFB8A8", (0, 0.06, 0.2), (3.0, 0.12, 1.6)),
+            _mesh("Step", "Cube", "#BFB8A8", (0, 0.06, 0.2), (3.0, 0.12, 1.6),
+                  mesh="meshes/PropPortalPad.mesh.json"),
             _mesh("Veil", "Cylinder", color, (0, 1.7, -0.05), (2.2, 0.02, 2.2), rotation=(90, 0, 0),
                   material="builtin/Additive"),
             ring,

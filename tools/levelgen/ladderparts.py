@@ -84,8 +84,10 @@ def spinner(name, on, x, z, speed=30):
 
 
 def post(name, x, z, top):
-    """The pillar a spinning disc turns on, its top under the disc's root."""
-    return Floor(name, x=x, top=top, z=(z - 0.5, z + 0.5), width=1, color=STONE, depth=8)
+    """The pillar a spinning disc turns on, its top under the disc's root: drawn as a round
+    column with a collar under the disc (tools/levelgen/gen_props.py), its collider the box."""
+    return Floor(name, x=x, top=top, z=(z - 0.5, z + 0.5), width=1, color=STONE, depth=8,
+                 mesh="meshes/PropDiscPost.mesh.json")
 
 
 def piston(name, on, x, z, out_first, timer=3):

@@ -48,6 +48,7 @@ class Floor:
     depth: float = 4.0
     kind: str = None  # the material kind (levelkit.KINDS); None takes the colour's
     rim_kind: str = "Stone"
+    mesh: str = None  # a drawn shape in the unit box instead of the cube (the collider stays the box)
 
     def contains(self, x, z, margin=0.0):
         return abs(x - self.x) <= self.width / 2 - margin and self.z[0] + margin <= z <= self.z[1] - margin
@@ -261,6 +262,8 @@ class Level:
 def _floor_blocks(f):
     z0, z1 = f.z
     parts = [block(f.name, (f.x, f.top - f.depth / 2, (z0 + z1) / 2), (f.width, f.depth, z1 - z0), f.color, kind=f.kind)]
+    if f.mesh:
+        parts[0]["components"][0]["mesh"] = f.mesh
     if f.rim:
         y = f.top + RIM_HEIGHT / 2
         h, t = RIM_HEIGHT, RIM_THICKNESS
