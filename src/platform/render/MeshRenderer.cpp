@@ -37,7 +37,14 @@ void MeshRenderer::setSharedMaterial(std::shared_ptr<Material> m) {
 
 std::shared_ptr<Material> MeshRenderer::materialPointer() const { return current_ ? current_ : materialAsset.asset; }
 
-MeshFilter* MeshRenderer::filter() const { return gameObject().getComponent<MeshFilter>(); }
+MeshFilter* MeshRenderer::filter() const {
+    // Components are only ever added after the others, so a kept filter still in place is
+    // still the first one: found again only when it goes (no type search every frame).
+    if (MeshFilter* kept = filter_.get(); kept && !kept->destroyRequested() && &kept->gameObject() == &gameObject()) return kept;
+    MeshFilter* found = gameObject().getComponent<MeshFilter>();
+    filter_.reset(found);
+    return found;
+}
 
 Bounds MeshRenderer::worldBounds() const {
     MeshFilter* f = filter();

@@ -5,6 +5,7 @@
 #include "platform/assets/AssetRef.h"
 #include "platform/assets/TypeBuilder.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -55,4 +56,6 @@ private:
     const Mesh* lastMesh_ = nullptr;
     uint64_t lastMeshVersion_ = 0;
     int stillFrames_ = 0;
+    // The filter found last (it stays the first one beside the renderer until it goes).
+    mutable Ref<MeshFilter> filter_;
 };

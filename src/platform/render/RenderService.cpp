@@ -192,7 +192,47 @@ void RenderService::render(Engine&) {
     drawFrame();
 }
 
+void RenderService::markVisible() {
+    // Without a GPU only what is seen matters (it drives work that runs while seen): each
+    // live renderer's world box against each camera's view, and nothing made for drawing.
+    const QualityPreset& preset = quality_.preset();
+    std::vector<Camera*> cams = camerasInOrder();
+    stats_.cameras = static_cast<int>(cams.size());
+    if (cams.empty()) return;
+    int sceneW = std::max(1, static_cast<int>(static_cast<float>(width_) * preset.renderScale));
+    int sceneH = std::max(1, static_cast<int>(static_cast<float>(height_) * preset.renderScale));
+    std::vector<Frustum> frusta;
+    frusta.reserve(cams.size());
+    for (Camera* cam : cams) {
+        int w = std::max(1, static_cast<int>(cam->rect.z * static_cast<float>(sceneW)));
+        int h = std::max(1, static_cast<int>(cam->rect.w * static_cast<float>(sceneH)));
+        float aspect = static_cast<float>(w) / static_cast<float>(h);
+        float farClip = std::min(cam->farClipPlane, preset.drawDistance);
+        float nearClip = std::clamp(cam->nearClipPlane, 0.01f, std::max(0.02f, farClip - 0.01f));
+        Mat4 proj = glm::perspective(glm::radians(cam->fieldOfView), aspect, nearClip, std::max(farClip, nearClip + 0.01f));
+        frusta.push_back(Frustum::fromMatrix(proj * cam->drawnViewMatrix()));
+        if (const auto* fx = cam->gameObject().getComponent<SkyPostEffect>(); fx && live(*fx) && preset.postEffects) ++stats_.postEffects;
+    }
+    for (MeshRenderer* r : renderers_) {
+        if (!live(*r)) continue;
+        MeshFilter* f = r->filter();
+        const Mesh* mesh = f ? f->sharedMesh() : nullptr;
+        if (!mesh || mesh->triangles().empty()) continue;
+        Bounds bounds = mesh->bounds().transformed(r->transform().drawnMatrix());
+        for (const Frustum& frustum : frusta)
+            if (frustum.intersects(bounds)) {
+                r->visible_ = true;
+                ++stats_.visibleRenderers;
+                break;
+            }
+    }
+}
+
 void RenderService::drawFrame() {
+    if (!backend_) {
+        markVisible();
+        return;
+    }
     const QualityPreset& preset = quality_.preset();
     std::vector<Camera*> cams = camerasInOrder();
     stats_.cameras = static_cast<int>(cams.size());

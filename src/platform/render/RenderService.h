@@ -111,6 +111,7 @@ public:
 
 private:
     void drawFrame();
+    void markVisible();  // the headless frame: which renderers a camera sees, nothing drawn
     // The material kinds' maps, read the first time a frame draws a kind.
     const Texture* detailMaps();
 
