@@ -1,7 +1,10 @@
 // The 2D drawing interface the interface module draws through: solid rectangles, textured
 // quads and text glyph quads in screen pixels (origin top left, y down), clipped by a
 // stack of scissor rectangles, batched, and drawn over the 3D scene at the end of the
-// frame in the order given; plus world-space glyph quads for labels placed in the scene.
+// frame as if in the order given; plus world-space glyph quads for labels placed in the
+// scene. A quad joins an earlier batch of its texture and clip when nothing painted since
+// that batch overlaps it, so text, panels and icons interleaved over a screen cost one
+// draw per texture rather than one per change, and the pixels stay the same.
 #pragma once
 
 #include "platform/core/Math.h"
@@ -29,14 +32,18 @@ public:
         Vec2 uv;
         Color color;
     };
-    // Consecutive quads with the same texture and clip are drawn by one call.
+    // Quads with the same texture and clip, drawn by one call.
     struct Batch {
         std::shared_ptr<const Texture> texture;  // null: plain colour
         bool clipped = false;
         ScreenRect clip;
         size_t firstVertex = 0;
         size_t vertexCount = 0;
+        // What the batch's quads may cover on the screen (within the clip).
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
+    // How many batches back a quad looks for one to join.
+    static constexpr size_t batchLookBack = 24;
     struct WorldBatch {
         Mat4 model{1};
         std::shared_ptr<const Texture> texture;
@@ -64,9 +71,15 @@ public:
     void pushScissor(const ScreenRect& r);
     void popScissor();
 
-    // Used by the renderer.
-    const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<Batch>& batches() const { return batches_; }
+    // Used by the renderer: the batches in the order they are drawn, over `vertices()`.
+    const std::vector<Vertex>& vertices() const {
+        settle();
+        return vertices_;
+    }
+    const std::vector<Batch>& batches() const {
+        settle();
+        return batches_;
+    }
     // The glyphs in the scene for the view being rendered: those painted in the frame
     // before, since the interface paints after the scene is drawn.
     const std::vector<Vertex>& worldVertices() const { return sceneWorldVertices_; }
@@ -76,10 +89,16 @@ public:
 
 private:
     void quad(const ScreenRect& r, const ScreenRect& uv, const Color& c, const std::shared_ptr<const Texture>& t);
+    // Lays the quads out batch by batch.
+    void settle() const;
 
     int width_ = 0, height_ = 0;
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
+    // The quads as painted (six vertices each) and the batch each one joined.
+    std::vector<Vertex> painted_;
+    std::vector<uint32_t> quadBatch_;
+    mutable bool settled_ = true;
+    mutable std::vector<Vertex> vertices_;
+    mutable std::vector<Batch> batches_;
     std::vector<ScreenRect> scissors_;
     std::vector<Vertex> worldVertices_;
     std::vector<WorldBatch> worldBatches_;

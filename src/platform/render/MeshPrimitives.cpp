@@ -173,9 +173,12 @@ std::shared_ptr<Mesh> withLowDetail(std::shared_ptr<Mesh> mesh, std::shared_ptr<
 
 std::shared_ptr<Mesh> builtinMesh(std::string_view name) {
     if (name == "Cube") return primitives::box();
-    // The round ones with a quarter of the triangles for shadows and small sizes on screen.
-    if (name == "Sphere") return withLowDetail(primitives::sphere(), primitives::sphere(12, 8));
-    if (name == "Capsule") return withLowDetail(primitives::capsule(), primitives::capsule(12, 4));
+    // The round ones with a quarter of the triangles for shadows and small sizes on screen,
+    // and, for the sphere and capsule, a tenth for the smallest (a few pixels across, where
+    // eight sides still make a round outline).
+    if (name == "Sphere") return withLowDetail(primitives::sphere(), withLowDetail(primitives::sphere(12, 8), primitives::sphere(8, 6)));
+    if (name == "Capsule")
+        return withLowDetail(primitives::capsule(), withLowDetail(primitives::capsule(12, 4), primitives::capsule(8, 3)));
     if (name == "Cylinder") return withLowDetail(primitives::cylinder(), primitives::cylinder(12));
     if (name == "Quad") return primitives::quad();
     if (name == "Plane") return primitives::plane();

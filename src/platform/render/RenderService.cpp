@@ -118,6 +118,26 @@ void RenderService::gatherSprites(const SpriteView& view, const Mat4& viewProj, 
         out.runs.push_back({s->spriteTexture(), s->spriteBlend(), first, out.vertices.size() - first, depth});
     }
     std::stable_sort(out.runs.begin(), out.runs.end(), [](const SpriteRun& a, const SpriteRun& b) { return a.viewDepth > b.viewDepth; });
+    if (out.runs.size() < 2) return;
+    // The vertices laid out in that order, so that neighbours of one texture and blending
+    // draw as one run: the same triangles in the same order.
+    out.spare.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < out.runs.size(); ++i) {
+        SpriteRun run = out.runs[i];
+        size_t first = out.spare.size();
+        auto from = out.vertices.begin() + static_cast<std::ptrdiff_t>(run.firstVertex);
+        out.spare.insert(out.spare.end(), from, from + static_cast<std::ptrdiff_t>(run.vertexCount));
+        SpriteRun* last = kept ? &out.runs[kept - 1] : nullptr;
+        if (last && last->texture == run.texture && last->blend == run.blend) {
+            last->vertexCount += run.vertexCount;
+            continue;
+        }
+        run.firstVertex = first;
+        out.runs[kept++] = run;
+    }
+    out.runs.resize(kept);
+    out.vertices.swap(out.spare);
 }
 
 void RenderService::componentDestroyed(Component& c) {
@@ -156,6 +176,10 @@ std::vector<Camera*> RenderService::camerasInOrder() const {
 }
 
 namespace {
+
+// A mesh's next coarser version draws below this fraction of the size the one before it
+// switched at: each one's outline is then off by about half a pixel where it starts.
+constexpr float kCoarserStep = 0.4f;
 
 struct Prepared {
     MeshRenderer* renderer;
@@ -363,9 +387,14 @@ void RenderService::drawFrame() {
             if (!backend_) continue;
             DrawItem item = p.item;
             item.viewDepth = -(view.view * Vec4(p.bounds.center, 1)).z;
-            if (const Mesh* low = item.mesh->lowDetail().get()) {
+            if (item.mesh->lowDetail()) {
+                // Each coarser version in turn, the next at a smaller size.
                 float size = glm::length(p.bounds.extents) / (std::max(item.viewDepth, 0.01f) * halfHeight);
-                if (size < preset.lowDetailBelow) item.mesh = low;
+                float below = preset.lowDetailBelow;
+                for (const Mesh* low = item.mesh->lowDetail().get(); low && size < below; low = low->lowDetail().get()) {
+                    item.mesh = low;
+                    below *= kCoarserStep;
+                }
             }
             (item.material->transparent() ? transparent : opaque).push_back(item);
         }

@@ -36,7 +36,8 @@ public:
     virtual BlendMode spriteBlend() const = 0;
 };
 
-// One view's sprites: every source's vertices in one array, a run per source.
+// One view's sprites: every source's vertices in one array, back to front, a run per
+// source or per neighbours in that order that share a texture and blending (one draw).
 struct SpriteRun {
     std::shared_ptr<const Texture> texture;
     BlendMode blend = BlendMode::Alpha;
@@ -46,6 +47,7 @@ struct SpriteRun {
 struct SpriteList {
     std::vector<SpriteVertex> vertices;
     std::vector<SpriteRun> runs;
+    std::vector<SpriteVertex> spare;  // kept for the reordering
     void clear() {
         vertices.clear();
         runs.clear();

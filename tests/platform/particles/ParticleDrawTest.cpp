@@ -64,3 +64,46 @@ TEST_F(ParticleDrawTest, ParticlesAreHiddenBehindSurfacesAndBlendOverThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Emitters draw back to front; neighbours in that order with one texture and blending
+// share a draw, and the picture is the one separate draws made.
+TEST_F(ParticleDrawTest, NeighbouringEmittersOfOneKindShareADrawAndKeepTheirOrder) {
+    // Five emitters one behind the other, overlapping on the screen, nearest last in the
+    // scene: two additive ones at the back, then three alpha-blended ones, the middle of
+    // which is red and nearer than the first green one.
+    struct Case {
+        float z;
+        BlendMode blend;
+        Color color;
+    };
+    const Case cases[] = {{4.0f, BlendMode::Additive, {0, 0, 0.5f, 1}},
+                          {3.5f, BlendMode::Additive, {0, 0, 0.4f, 1}},
+                          {1.0f, BlendMode::Alpha, {0, 1, 0, 0.6f}},
+                          {0.5f, BlendMode::Alpha, {1, 0, 0, 0.6f}},
+                          {0.0f, BlendMode::Alpha, {0, 1, 0, 0.6f}}};
+    for (const Case& c : cases) {
+        ParticleEmitter& e = emitter(Vec3(0, 0, c.z));
+        e.burst = 1;
+        e.radius = 0;
+        e.blend = c.blend;
+        e.colorStart = e.colorEnd = c.color;
+    }
+    frame();
+    ScreenPixels p = frame();
+    EXPECT_EQ(render->stats().spriteRuns, 2) << "the additive pair and the alpha-blended three";
+    EXPECT_EQ(render->stats().spriteQuads, 5);
+    // Blue 0.9 at the back; green, red, green blended over it in that order.
+    Color expect{0, 0, 0.9f, 1};
+    for (int i = 2; i < 5; ++i) {
+        const Color& s = cases[i].color;
+        expect = {expect.r * (1 - s.a) + s.r * s.a, expect.g * (1 - s.a) + s.g * s.a, expect.b * (1 - s.a) + s.b * s.a, 1};
+    }
+    Color mid = mean(p, 78, 58, 82, 62);
+    EXPECT_NEAR(mid.r, expect.r, 0.04f);
+    EXPECT_NEAR(mid.g, expect.g, 0.04f);
+    EXPECT_NEAR(mid.b, expect.b, 0.04f);
+}
+
+}  // namespace
