@@ -12,10 +12,9 @@ if [[ -z "$tool" ]]; then
 fi
 cd "$repo"
 mapfile -t files < <(find src tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) -not -path '*/fixtures/*' | sort)
-bad=()
-for f in "${files[@]}"; do
-  "$tool" --style=file "$f" | cmp -s - "$f" || bad+=("$f")
-done
+# Forty files a process, as many processes as cores: one after the other took 24 s.
+mapfile -t bad < <(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 40 -P "$(nproc)" sh -c 'for f; do "$0" --style=file "$f" | cmp -s - "$f" || echo "$f"; done' "$tool" | sort)
 if [[ ${#bad[@]} -gt 0 ]]; then
   echo "${#bad[@]} of ${#files[@]} files are not laid out as .clang-format says:"
   printf '  %s\n' "${bad[@]}" | head -50
