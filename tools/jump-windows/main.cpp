@@ -96,17 +96,6 @@ int farthest(int reach, const std::function<bool(int)>& lands) {
     return k;
 }
 
-std::string sceneName(const std::string& level) {
-    bool digits = !level.empty() && level.find_first_not_of("0123456789") == std::string::npos;
-    return digits ? "Level" + level : level;
-}
-
-fs::path routeFile(const fs::path& scenes, const std::string& scene, const std::string& route) {
-    if (route.empty() || route == "safe") return scenes / (scene + ".route.json");
-    if (fs::exists(route) || route.find('/') != std::string::npos || route.ends_with(".json")) return route;
-    return scenes / (scene + "." + route + ".route.json");
-}
-
 std::string secondsOf(int frames) { return fmt::format("{:.2f} s", frames / static_cast<double>(kFramesASecond)); }
 
 }  // namespace
@@ -140,7 +129,7 @@ int main(int argc, char** argv) {
     auto mine = [&](size_t index) { return static_cast<int>(index % static_cast<size_t>(partN)) == partK - 1; };
 
     setup.scene = sceneName(level);
-    setup.routeFile = routeFile(fs::path(setup.assetDir) / "scenes", setup.scene, route).string();
+    setup.routeFile = routeFile((fs::path(setup.assetDir) / "scenes").string(), setup.scene, route);
     setup.reaction = static_cast<int>(std::lround(reaction * kFramesASecond));
     const int reachFrames = std::max(1, static_cast<int>(std::lround(reach * kFramesASecond)));
     const int waitReachFrames = std::max(1, static_cast<int>(std::lround(waitReach * kFramesASecond)));

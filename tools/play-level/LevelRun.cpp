@@ -222,3 +222,16 @@ std::string describeLevelRun(const LevelRunReport& r) {
     }
     return out;
 }
+
+std::string sceneName(const std::string& level) {
+    bool digits = !level.empty() && level.find_first_not_of("0123456789") == std::string::npos;
+    return digits ? "Level" + level : level;
+}
+
+std::string routeFile(const std::string& scenesFolder, const std::string& scene, const std::string& route) {
+    namespace fs = std::filesystem;
+    const fs::path scenes(scenesFolder);
+    if (route.empty() || route == "safe") return (scenes / (scene + ".route.json")).string();
+    if (fs::exists(route) || route.find('/') != std::string::npos || route.ends_with(".json")) return route;
+    return (scenes / (scene + "." + route + ".route.json")).string();
+}

@@ -63,3 +63,10 @@ LevelRunReport runLevelByRoute(ScenePlay& play, const LevelRunOptions& options);
 
 // The report as a few lines of text.
 std::string describeLevelRun(const LevelRunReport& report);
+
+// "7" and "Level7" both name Level7.
+std::string sceneName(const std::string& level);
+
+// "safe" (the default) is LevelN.route.json, "fast" LevelN.fast.route.json, any other
+// name LevelN.<name>.route.json beside the scene, or a route file's path.
+std::string routeFile(const std::string& scenesFolder, const std::string& scene, const std::string& route);

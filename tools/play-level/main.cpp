@@ -21,20 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "7" and "Level7" both name Level7.
-std::string sceneName(const std::string& level) {
-    bool digits = !level.empty() && level.find_first_not_of("0123456789") == std::string::npos;
-    return digits ? "Level" + level : level;
-}
-
-// "safe" (the default) is LevelN.route.json, "fast" LevelN.fast.route.json, any other
-// name LevelN.<name>.route.json beside the scene, or a route file's path.
-fs::path routeFile(const fs::path& scenes, const std::string& scene, const std::string& route) {
-    if (route.empty() || route == "safe") return scenes / (scene + ".route.json");
-    if (fs::exists(route) || route.find('/') != std::string::npos || route.ends_with(".json")) return route;
-    return scenes / (scene + "." + route + ".route.json");
-}
-
 std::optional<float> parTime(const fs::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
@@ -65,7 +51,7 @@ int main(int argc, char** argv) {
 
     run.scene = sceneName(level);
     fs::path scenes = fs::path(assetDir) / "scenes";
-    run.routeFile = routeFile(scenes, run.scene, route).string();
+    run.routeFile = routeFile(scenes.string(), run.scene, route);
     run.par = parTime(scenes / (run.scene + ".par.json"));
 
     LevelRunReport report;
