@@ -7,19 +7,9 @@ import math
 import os
 import random
 
+from vec3 import cross as _cross, dot as _dot, sub as _sub
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "meshes")
-
-
-def _sub(a, b):
-    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
-
-
-def _cross(a, b):
-    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
-
-
-def _dot(a, b):
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]
 
 
 class MeshBuilder:

@@ -28,6 +28,7 @@ MATERIALS = os.path.join(HERE, "..", "..", "assets", "materials")
 TEXTURES = os.path.join(HERE, "..", "..", "assets", "textures", "props")
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
 from pngfile import write_png  # noqa: E402
+from vec3 import cross as _cross, norm as _norm, sub as _sub  # noqa: E402
 
 KINDS = ("hills", "sea", "rocks")
 DEEP = -45.0  # the near layer's foot: below what a camera over the level sees past its edge
@@ -43,19 +44,6 @@ CREST, SHOULDER, FOOT = 0.0, 0.55, 1.0
 RAMP_DARK = 0.5
 LIGHT = (0.45, 0.55, -0.7)
 RELIEF = 0.55  # how much of the shade is the face's light, the rest its height
-
-
-def _sub(a, b):
-    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
-
-
-def _cross(a, b):
-    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
-
-
-def _norm(a):
-    n = math.sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) or 1.0
-    return (a[0] / n, a[1] / n, a[2] / n)
 
 
 LIGHT_DIR = _norm(LIGHT)

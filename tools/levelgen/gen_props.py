@@ -45,25 +45,13 @@ MATERIALS = os.path.join(ROOT, "assets", "materials")
 TEXTURES = os.path.join(ROOT, "assets", "textures", "props")
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
 from pngfile import write_png  # noqa: E402
+from vec3 import cross as _cross, norm as _norm, sub as _sub  # noqa: E402
 
 CROWNS = ("Round", "Tall", "Wide")
 # The ramp a crown's baked brightness picks its colour from (times the crown's green):
 # cool and dark in the clumps' hollows, warm and light on their tops.
 RAMP_DARK, RAMP_LIGHT = (0.40, 0.50, 0.56), (1.00, 1.00, 0.86)
 RAMP_SIZE = 64
-
-
-def _sub(a, b):
-    return (a[0] - b[0], a[1] - b[1], a[2] - b[2])
-
-
-def _cross(a, b):
-    return (a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0])
-
-
-def _norm(a):
-    n = math.sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]) or 1.0
-    return (a[0] / n, a[1] / n, a[2] / n)
 
 
 def _dot(a, b):
