@@ -12,6 +12,29 @@ std::vector<TextRun> TextGraphic::runs() const {
     return parseRichText(text, base, markup());
 }
 
+namespace {
+
+// The layout at the largest factor between `lo` (whose layout, `atLo`, fits) and `hi`
+// that still fits `size`, bisected `steps` times: wrapping makes fit a step function of
+// the size, so this is a search.
+template <class LayoutAt>
+TextLayoutResult largestFitting(float lo, float hi, int steps, TextLayoutResult atLo, Vec2 size, LayoutAt&& at) {
+    TextLayoutResult best = std::move(atLo);
+    for (int i = 0; i < steps; ++i) {
+        float mid = (lo + hi) / 2;
+        TextLayoutResult r = at(mid);
+        if (TextGraphic::overflows(r, size)) {
+            hi = mid;
+        } else {
+            lo = mid;
+            best = std::move(r);
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 bool TextGraphic::overflows(const TextLayoutResult& r, Vec2 size) {
     // Half a unit of slack for rounding in the glyph advances.
     constexpr float kSlack = 0.5f;
@@ -31,19 +54,7 @@ TextLayoutResult TextGraphic::fitted(const std::vector<TextRun>& base, const Fon
     float lo = std::clamp(minFontSize / fontSize, 0.01f, 1.0f) * factor;
     TextLayoutResult smallest = at(lo);
     if (overflows(smallest, size)) return smallest;
-    float hi = factor;
-    TextLayoutResult best = std::move(smallest);
-    for (int i = 0; i < 8; ++i) {
-        float mid = (lo + hi) / 2;
-        TextLayoutResult r = at(mid);
-        if (overflows(r, size)) {
-            hi = mid;
-        } else {
-            lo = mid;
-            best = std::move(r);
-        }
-    }
-    return best;
+    return largestFitting(lo, factor, 8, std::move(smallest), size, at);
 }
 
 TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size, float scale) const {
@@ -54,18 +65,7 @@ TextLayoutResult TextGraphic::layout(const Fonts& fonts, Vec2 size, float scale)
     // box holds it, and never below its layout at the designed size.
     TextLayoutResult best = fitted(base, fonts, size, 1);
     if (overflows(best, size)) return best;
-    float lo = 1, hi = scale;
-    for (int i = 0; i < 6; ++i) {
-        float mid = (lo + hi) / 2;
-        TextLayoutResult r = fitted(base, fonts, size, mid);
-        if (overflows(r, size)) {
-            hi = mid;
-        } else {
-            lo = mid;
-            best = std::move(r);
-        }
-    }
-    return best;
+    return largestFitting(1, scale, 6, std::move(best), size, [&](float f) { return fitted(base, fonts, size, f); });
 }
 
 const TextLayoutResult& TextGraphic::cachedLayout(const Fonts& fonts, Vec2 size, float scale) {
